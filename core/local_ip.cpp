@@ -1,0 +1,47 @@
+#include "local_ip.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tolvane {
+namespace {
+
+// Any fixed, routable public address serves: a UDP connect only
+// makes the kernel pick a route, no datagram leaves the machine.
+constexpr const char* PROBE_IP = "8.8.8.8";
+constexpr unsigned short PROBE_PORT = 80;
+
+struct SocketCloser {
+  int fd;
+  ~SocketCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+std::string get_local_ip(const char* probe_ip, unsigned short port) {
+  const std::string fallback = "127.0.0.1";
+  SocketCloser sock{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
+  if (sock.fd < 0) return fallback;
+
+  sockaddr_in target{};
+  target.sin_family = AF_INET;
+  target.sin_port = htons(port);
+  if (::inet_pton(AF_INET, probe_ip, &target.sin_addr) != 1) return fallback;
+  if (::connect(sock.fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0)
+    return fallback;
+
+  sockaddr_in local{};
+  socklen_t len = sizeof local;
+  if (::getsockname(sock.fd, reinterpret_cast<sockaddr*>(&local), &len) != 0) return fallback;
+  char text[INET_ADDRSTRLEN] = {};
+  if (::inet_ntop(AF_INET, &local.sin_addr, text, sizeof text) == nullptr) return fallback;
+  return text;
+}
+
+std::string get_local_ip() { return get_local_ip(PROBE_IP, PROBE_PORT); }
+
+}  // namespace tolvane

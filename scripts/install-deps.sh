@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tolvane needs that are not there yet.
+# Usage: scripts/install-deps.sh [run|test|bench]...  (run is always included)
+# Quick and silent when everything is already installed.
+set -euo pipefail
+
+run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
+          nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji fonts-dejavu-core
+          fonts-noto-core)
+test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl)
+bench_pkgs=(curl iperf3 nginx)
+
+wanted=("${run_pkgs[@]}")
+for set in "$@"; do
+  case "$set" in
+    run) ;;
+    test) wanted+=("${test_pkgs[@]}") ;;
+    bench) wanted+=("${bench_pkgs[@]}") ;;
+    *) echo "install-deps: unknown package set '$set'" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+# Node.js and npm drive the browser tests; any installed node/npm will do.
+if [[ " $* " == *" test "* ]]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [[ $(id -u) -eq 0 ]] || SUDO=sudo
+  echo "install-deps: installing ${missing[*]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

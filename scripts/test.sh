@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing (test packages too), builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh run test
+if [[ -f tests/web/package.json ]]; then
+  # The browser tests' npm packages; nothing here downloads a browser.
+  (cd tests/web && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 || npm ci --no-audit --no-fund; })
+fi
+scripts/build.sh build
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "transfer_state.h"
+
+namespace tolvane {
+
+struct ServerSettings {
+  std::string bind_address = "0.0.0.0";  // IPv4 only
+  std::uint16_t port = 5050;             // 0 picks an ephemeral port (tests)
+  std::filesystem::path upload_dir;      // the received folder; must exist
+  std::uint64_t max_content_length = 2147483648ULL;  // largest request body accepted, bytes
+};
+
+enum class ListenerState { NotStarted, Listening, Failed };
+
+// The HTTP service: the routes "/", "/upload", "/desktop-files" and "/download/<token>",
+// one detached thread per accepted connection. The server and the state it is given must
+// outlive every connection thread; the program creates both once and never destroys them.
+class HttpServer {
+ public:
+  HttpServer(ServerSettings settings, TransferState& state);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Opens the listening socket (SO_REUSEADDR, never SO_REUSEPORT). Returns false and sets
+  // state() to Failed, with failure_reason(), when the port cannot be opened.
+  bool bind();
+
+  // Accepts and serves connections until stop(); returns at once if bind() did not succeed.
+  // Call from one thread only (the listener thread).
+  void listen_after_bind();
+
+  // bind() then listen_after_bind(): the listener thread's whole work.
+  void listen();
+
+  // Stops accepting (for tests); connections already open run to their end.
+  void stop();
+
+  ListenerState state() const;
+  // The OS's reason when state() is Failed (for example "Address already in use").
+  std::string failure_reason() const;
+  // The bound port once listening (the ephemeral one when settings asked for 0).
+  std::uint16_t port() const;
+  // Connections now open.
+  int open_connections() const;
+
+  const ServerSettings& settings() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tolvane

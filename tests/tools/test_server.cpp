@@ -1,0 +1,73 @@
+// Serves the real HTTP service on 127.0.0.1 for browser tests and benchmarks.
+// Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--share PATH]...
+// Prints "listening <port>" on its own line once the port is open, then serves until killed.
+// Each --share registers PATH under a fresh token; the tokens are printed as "share <token> <path>".
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "http_server.h"
+#include "transfer_state.h"
+
+namespace {
+
+std::string random_uuid(std::mt19937_64& rng) {
+  std::uniform_int_distribution<int> hex(0, 15);
+  const char* digits = "0123456789abcdef";
+  std::string out;
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) out += '-';
+    int v = hex(rng);
+    if (i == 12) v = 4;
+    if (i == 16) v = 8 | (v & 3);
+    out += digits[v];
+  }
+  return out;
+}
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr, "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
+                       "[--share PATH]...\n");
+  std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tolvane::ServerSettings settings;
+  settings.bind_address = "127.0.0.1";
+  settings.port = 0;
+  std::vector<std::string> shares;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (i + 1 >= argc) usage();
+    std::string value = argv[++i];
+    if (arg == "--port") settings.port = static_cast<std::uint16_t>(std::stoul(value));
+    else if (arg == "--dir") settings.upload_dir = value;
+    else if (arg == "--limit") settings.max_content_length = std::stoull(value);
+    else if (arg == "--share") shares.push_back(value);
+    else usage();
+  }
+  if (settings.upload_dir.empty()) usage();
+
+  auto* state = new tolvane::TransferState();
+  std::mt19937_64 rng{std::random_device{}()};
+  for (const auto& path : shares) {
+    std::string token = random_uuid(rng);
+    state->register_share(token, path, std::filesystem::path(path).filename().string());
+    std::printf("share %s %s\n", token.c_str(), path.c_str());
+  }
+  auto* server = new tolvane::HttpServer(settings, *state);
+  if (!server->bind()) {
+    std::fprintf(stderr, "cannot listen: %s\n", server->failure_reason().c_str());
+    return 1;
+  }
+  std::printf("listening %u\n", unsigned{server->port()});
+  std::fflush(stdout);
+  server->listen_after_bind();
+  return 0;
+}
