@@ -1,5 +1,34 @@
-# Writes OUTPUT, a C++ source defining tolvane::MOBILE_HTML with the exact bytes of INPUT.
-file(READ "${INPUT}" hex HEX)
+# Writes OUTPUT, a C++ source defining tolvane::MOBILE_HTML: INPUT with each @KEY@ placeholder
+# replaced by the HTML-escaped product setting from SETTINGS, every other byte kept as it is.
+# The filled page is also written to HTML_OUTPUT. An unknown placeholder fails the build.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/product_settings.cmake)
+read_product_settings("${SETTINGS}")
+
+set(placeholders DEVELOPER_NAME POSTAL_ADDRESS WEBSITE_TEXT WEBSITE_URL PUBLISHER_NAME
+    LICENCE_PARAGRAPH_1 LICENCE_PARAGRAPH_2 LICENCE_PARAGRAPH_3)
+
+file(READ "${INPUT}" page)
+string(REGEX MATCHALL "@[A-Z][A-Z0-9_]*@" found "${page}")
+foreach(mark IN LISTS found)
+  string(REGEX REPLACE "^@(.*)@$" "\\1" key "${mark}")
+  if(NOT key IN_LIST placeholders)
+    message(FATAL_ERROR "${INPUT}: unknown placeholder ${mark}")
+  endif()
+endforeach()
+
+foreach(key IN LISTS placeholders)
+  set(value "${PRODUCT_${key}}")
+  string(REPLACE "&" "&amp;" value "${value}")
+  string(REPLACE "<" "&lt;" value "${value}")
+  string(REPLACE ">" "&gt;" value "${value}")
+  string(REPLACE "\"" "&quot;" value "${value}")
+  string(REPLACE "'" "&#39;" value "${value}")
+  string(REPLACE "@${key}@" "${value}" page "${page}")
+endforeach()
+file(WRITE "${HTML_OUTPUT}" "${page}")
+
+file(READ "${HTML_OUTPUT}" hex HEX)
 string(LENGTH "${hex}" hex_len)
 math(EXPR byte_count "${hex_len} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
