@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,14 @@ struct ServerSettings {
   std::uint16_t port = 5050;             // 0 picks an ephemeral port (tests)
   std::filesystem::path upload_dir;      // the received folder; must exist
   std::uint64_t max_content_length = 2147483648ULL;  // largest request body accepted, bytes
+
+  // Limits of every connection; tests shorten them.
+  std::chrono::milliseconds idle_timeout{15000};    // waiting for the next request to start
+  std::chrono::milliseconds header_timeout{30000};  // from a request's first byte to its header's end
+  std::chrono::milliseconds body_timeout{60000};    // a body read with no byte arriving
+  std::chrono::milliseconds send_timeout{60000};    // a write the client takes no byte of
+  int max_connections = 1024;        // one more is closed as soon as it is accepted
+  std::size_t header_limit = 16384;  // request line and header fields, bytes; past it 431
 };
 
 enum class ListenerState { NotStarted, Listening, Failed };
@@ -25,6 +35,8 @@ enum class ListenerState { NotStarted, Listening, Failed };
 class HttpServer {
  public:
   HttpServer(ServerSettings settings, TransferState& state);
+  // Stops accepting, cuts the open connections off and waits (up to a few seconds) for their
+  // threads to end. The program never destroys its server; tests do.
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -40,7 +52,7 @@ class HttpServer {
   // bind() then listen_after_bind(): the listener thread's whole work.
   void listen();
 
-  // Stops accepting (for tests); connections already open run to their end.
+  // Stops accepting (for tests); connections already open run to their end. Any thread.
   void stop();
 
   ListenerState state() const;

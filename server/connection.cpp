@@ -1,0 +1,142 @@
+#include "connection.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "route_match.h"
+#include "routes.h"
+
+namespace tolvane::detail {
+
+namespace {
+
+// Room for a header and the start of a body in one read.
+constexpr std::size_t HEADER_BUFFER_SIZE = 64 * 1024;
+// After an answer that leaves part of a body unread, the rest is drained for a while before
+// the socket closes; closing on unread bytes sends a reset that can destroy the answer.
+constexpr auto LINGER_TIME = std::chrono::seconds(2);
+constexpr std::size_t LINGER_BYTES = 64u << 20;
+
+// An answer to a request whose header could not be parsed (so there is no version to echo).
+void send_bare_error(PollStream& stream, http::status status) {
+  http::response<http::string_body> res{status, 11};
+  res.set(http::field::content_type, "text/plain; charset=utf-8");
+  res.body() = std::string(http::obsolete_reason(status));
+  res.keep_alive(false);
+  res.prepare_payload();
+  boost::system::error_code ec;
+  http::write(stream, res, ec);
+}
+
+void linger_close(int fd) {
+  ::shutdown(fd, SHUT_WR);
+  auto until = std::chrono::steady_clock::now() + LINGER_TIME;
+  static thread_local char sink[64 * 1024];
+  std::size_t drained = 0;
+  while (drained < LINGER_BYTES) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    ssize_t n = ::recv(fd, sink, sizeof sink, 0);
+    if (n <= 0) break;
+    drained += static_cast<std::size_t>(n);
+  }
+}
+
+void dispatch(Exchange& ex) {
+  RouteMatch match = match_route(ex.request().target());
+  if (match.route == Route::None) return ex.send_error(http::status::not_found);
+  if (!route_allows(match.route, ex.request().method()))
+    return ex.send_error(http::status::method_not_allowed, allowed_methods(match.route));
+  switch (match.route) {
+    case Route::Index:
+      return index(ex);
+    case Route::Upload:
+      return upload(ex);
+    case Route::DesktopFiles:
+      return desktop_files(ex);
+    case Route::Download:
+      return download(ex, match.token);
+    case Route::None:
+      break;
+  }
+}
+
+}  // namespace
+
+void serve_connection(int fd, const ServerContext& server) noexcept {
+  const ServerSettings& settings = server.settings;
+  PollStream stream(fd);
+  stream.write_inactivity(settings.send_timeout);
+  boost::beast::flat_buffer buffer;
+  std::vector<char> body_buffer;
+  bool drain = false;
+  try {
+    buffer.reserve(HEADER_BUFFER_SIZE);
+    for (;;) {
+      // Between requests the client has the idle time to start the next one, and from then
+      // the header time to finish its header.
+      if (buffer.size() == 0 && !stream.wait_readable(settings.idle_timeout)) break;
+      stream.read_deadline(std::chrono::steady_clock::now() + settings.header_timeout);
+      stream.read_inactivity(std::chrono::milliseconds::max());
+
+      std::optional<RequestParser> parser;
+      parser.emplace();
+      parser->header_limit(static_cast<std::uint32_t>(settings.header_limit));
+      // Content-Length is judged by the upload route itself, against the body limit.
+      parser->body_limit(std::numeric_limits<std::uint64_t>::max());
+      boost::system::error_code ec;
+      http::read_header(stream, buffer, *parser, ec);
+      if (ec == http::error::header_limit) {
+        send_bare_error(stream, http::status::request_header_fields_too_large);
+        drain = true;
+        break;
+      }
+      if (ec == http::error::end_of_stream || ec == boost::asio::error::eof ||
+          ec == boost::beast::error::timeout ||
+          (ec && ec.category() == boost::system::system_category()))
+        break;  // closed, cut off or too slow: nothing to answer
+      if (ec) {
+        send_bare_error(stream, http::status::bad_request);
+        drain = true;
+        break;
+      }
+
+      stream.read_deadline(std::chrono::steady_clock::time_point::max());
+      stream.read_inactivity(settings.body_timeout);
+      Exchange ex(stream, buffer, *parser, server, body_buffer);
+      try {
+        dispatch(ex);
+      } catch (const std::exception&) {
+        if (!ex.response_started()) {
+          ex.close_after();
+          ex.send_error(http::status::internal_server_error);
+          drain = true;
+        }
+        break;
+      }
+      if (!ex.response_started() || !ex.keep_alive()) {
+        drain = ex.response_started() && !ex.keep_alive();
+        break;
+      }
+    }
+  } catch (...) {
+    // a write that failed or timed out: the connection is gone either way
+    drain = false;
+  }
+  if (drain) linger_close(fd);
+}
+
+}  // namespace tolvane::detail

@@ -1,0 +1,116 @@
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "download_headers.h"
+#include "routes.h"
+
+namespace tolvane::detail {
+
+namespace {
+
+// Largest count one sendfile(2) call takes.
+constexpr std::uint64_t SENDFILE_MAX = 0x7ffff000;
+
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Sends [offset, offset + count) of the file by sendfile(2), the whole rest per call, waiting
+// (within the send timeout) whenever the socket is full.
+void send_file(PollStream& stream, int file_fd, std::uint64_t offset, std::uint64_t count) {
+  auto pos = static_cast<off_t>(offset);
+  while (count > 0) {
+    ssize_t n = ::sendfile(stream.native_handle(), file_fd, &pos,
+                           static_cast<std::size_t>(std::min(count, SENDFILE_MAX)));
+    if (n > 0) {
+      count -= static_cast<std::uint64_t>(n);
+      continue;
+    }
+    if (n == 0) throw std::runtime_error("file shrank while sending");
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+      throw std::system_error(errno, std::system_category(), "sendfile");
+    boost::system::error_code ec;
+    stream.wait_writable(ec);
+    if (ec) throw boost::system::system_error(ec);
+  }
+}
+
+}  // namespace
+
+void download(Exchange& ex, const std::string& token) {
+  auto entry = ex.server().state.find_share(token);
+  if (!entry) return ex.send_error(http::status::not_found);
+
+  // Opened first, then measured, so the size sent and the bytes sent are of one file.
+  FileHandle file(::open(entry->path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ex.send_error(http::status::not_found);
+    throw std::system_error(errno, std::system_category(), "open shared file");
+  }
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0)
+    throw std::system_error(errno, std::system_category(), "stat shared file");
+  if (!S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+
+  ByteRange range{0, size == 0 ? 0 : size - 1};
+  bool partial = false;
+  std::string_view range_header = ex.request()[http::field::range];
+  if (!range_header.empty()) {
+    switch (parse_range(range_header, size, range)) {
+      case RangeResult::None:
+        range = {0, size == 0 ? 0 : size - 1};
+        break;
+      case RangeResult::Satisfiable:
+        partial = true;
+        break;
+      case RangeResult::Unsatisfiable: {
+        std::string unsatisfied = "bytes */" + std::to_string(size);
+        return ex.send(http::status::range_not_satisfiable, "text/plain; charset=utf-8",
+                       "Range Not Satisfiable", {{http::field::content_range, unsatisfied}});
+      }
+    }
+  }
+  const std::uint64_t count = size == 0 ? 0 : range.last - range.first + 1;
+
+  http::response<http::empty_body> res{partial ? http::status::partial_content : http::status::ok,
+                                       ex.request().version()};
+  res.set(http::field::content_type, content_type_for(entry->name));
+  res.set(http::field::content_disposition, content_disposition(entry->name));
+  res.set(http::field::accept_ranges, "bytes");
+  if (partial) {
+    res.set(http::field::content_range, "bytes " + std::to_string(range.first) + "-" +
+                                            std::to_string(range.last) + "/" +
+                                            std::to_string(size));
+  }
+  res.content_length(count);
+  if (ex.head_only()) return ex.send_header(res);
+
+  // The download is logged when it begins, before the first byte, and stays logged
+  // whatever happens to it.
+  ex.server().state.put_transfer_event({std::string(DIRECTION_DOWNLOAD), entry->name,
+                                        fmt_size(size), entry->path});
+  ex.send_header(res);
+  send_file(ex.stream(), file.get(), range.first, count);
+}
+
+}  // namespace tolvane::detail

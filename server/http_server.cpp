@@ -1,0 +1,208 @@
+#include "http_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <boost/asio/ip/address_v4.hpp>
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "connection.h"
+#include "exchange.h"
+
+namespace tolvane {
+
+namespace {
+
+// What the connection threads share with the server; they hold it alive while they run.
+struct Shared {
+  Shared(ServerSettings settings, std::filesystem::path dir, TransferState& state)
+      : context{std::move(settings), std::move(dir), state} {}
+
+  detail::ServerContext context;
+  std::mutex mutex;
+  std::condition_variable all_closed;
+  std::set<int> fds;  // guarded by mutex: the sockets now served
+  std::atomic<int> open{0};  // written under mutex, read anywhere
+};
+
+std::filesystem::path absolute_dir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  auto abs = std::filesystem::absolute(dir, ec);
+  return ec || dir.empty() ? dir : abs;
+}
+
+void run_connection(const std::shared_ptr<Shared>& shared, int fd) {
+  // sendfile to a phone that went away raises SIGPIPE; here it is only an error code.
+  sigset_t block;
+  sigemptyset(&block);
+  sigaddset(&block, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &block, nullptr);
+
+  detail::serve_connection(fd, shared->context);
+
+  std::lock_guard lock(shared->mutex);
+  shared->fds.erase(fd);
+  ::close(fd);
+  if (shared->open.fetch_sub(1) == 1) shared->all_closed.notify_all();
+}
+
+}  // namespace
+
+struct HttpServer::Impl {
+  std::shared_ptr<Shared> shared;
+  int listen_fd = -1;
+  int wake_fd = -1;  // an eventfd that stop() signals to end the accept loop
+  std::atomic<ListenerState> state{ListenerState::NotStarted};
+  std::atomic<std::uint16_t> port{0};
+  std::atomic<bool> stopping{false};
+  std::mutex loop_mutex;  // held by listen_after_bind while it runs
+  mutable std::mutex reason_mutex;
+  std::string reason;  // guarded by reason_mutex
+
+  void fail(std::string why) {
+    {
+      std::lock_guard lock(reason_mutex);
+      reason = std::move(why);
+    }
+    state = ListenerState::Failed;
+  }
+
+  void accept_one();
+};
+
+HttpServer::HttpServer(ServerSettings settings, TransferState& state)
+    : impl_(std::make_unique<Impl>()) {
+  auto dir = absolute_dir(settings.upload_dir);
+  impl_->shared = std::make_shared<Shared>(std::move(settings), std::move(dir), state);
+  impl_->wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (impl_->wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");
+}
+
+HttpServer::~HttpServer() {
+  stop();
+  { std::lock_guard loop(impl_->loop_mutex); }
+  if (impl_->listen_fd >= 0) ::close(impl_->listen_fd);
+  {
+    auto& shared = *impl_->shared;
+    std::unique_lock lock(shared.mutex);
+    for (int fd : shared.fds) ::shutdown(fd, SHUT_RDWR);
+    shared.all_closed.wait_for(lock, std::chrono::seconds(5), [&] { return shared.open == 0; });
+  }
+  ::close(impl_->wake_fd);
+}
+
+bool HttpServer::bind() {
+  if (impl_->state == ListenerState::Listening) return true;
+  const ServerSettings& settings = impl_->shared->context.settings;
+  boost::system::error_code ec;
+  auto address = boost::asio::ip::make_address_v4(settings.bind_address, ec);
+  if (ec) {
+    impl_->fail("invalid IPv4 address \"" + settings.bind_address + "\"");
+    return false;
+  }
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) {
+    impl_->fail(std::strerror(errno));
+    return false;
+  }
+  // SO_REUSEADDR lets a restart bind past TIME_WAIT; SO_REUSEPORT is never set, so a second
+  // instance fails to bind instead of silently sharing the port.
+  int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in sa{};
+  sa.sin_family = AF_INET;
+  sa.sin_port = htons(settings.port);
+  sa.sin_addr.s_addr = htonl(address.to_uint());
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
+      ::listen(fd, SOMAXCONN) != 0) {
+    impl_->fail(std::strerror(errno));
+    ::close(fd);
+    return false;
+  }
+  socklen_t len = sizeof sa;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+  impl_->port = ntohs(sa.sin_port);
+  impl_->listen_fd = fd;
+  impl_->state = ListenerState::Listening;
+  return true;
+}
+
+void HttpServer::Impl::accept_one() {
+  int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) {
+    // Out of descriptors or memory: back off instead of spinning on a ready listener.
+    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return;
+  }
+  if (shared->open.load() >= shared->context.settings.max_connections) {
+    ::close(fd);
+    return;
+  }
+  int one = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  {
+    std::lock_guard lock(shared->mutex);
+    shared->fds.insert(fd);
+    shared->open.fetch_add(1);
+  }
+  try {
+    std::thread(run_connection, shared, fd).detach();
+  } catch (const std::system_error&) {
+    std::lock_guard lock(shared->mutex);
+    shared->fds.erase(fd);
+    ::close(fd);
+    shared->open.fetch_sub(1);
+  }
+}
+
+void HttpServer::listen_after_bind() {
+  std::lock_guard loop(impl_->loop_mutex);
+  if (impl_->state != ListenerState::Listening || impl_->listen_fd < 0) return;
+  pollfd fds[2] = {{impl_->listen_fd, POLLIN, 0}, {impl_->wake_fd, POLLIN, 0}};
+  while (!impl_->stopping) {
+    if (::poll(fds, 2, -1) < 0) continue;
+    if (fds[1].revents != 0) break;
+    if (fds[0].revents != 0) impl_->accept_one();
+  }
+  ::close(impl_->listen_fd);
+  impl_->listen_fd = -1;
+}
+
+void HttpServer::listen() {
+  if (bind()) listen_after_bind();
+}
+
+void HttpServer::stop() {
+  impl_->stopping = true;
+  std::uint64_t one = 1;
+  [[maybe_unused]] auto n = ::write(impl_->wake_fd, &one, sizeof one);
+}
+
+ListenerState HttpServer::state() const { return impl_->state; }
+
+std::string HttpServer::failure_reason() const {
+  std::lock_guard lock(impl_->reason_mutex);
+  return impl_->reason;
+}
+
+std::uint16_t HttpServer::port() const { return impl_->port; }
+
+int HttpServer::open_connections() const { return impl_->shared->open.load(); }
+
+const ServerSettings& HttpServer::settings() const { return impl_->shared->context.settings; }
+
+}  // namespace tolvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <boost/beast/http/verb.hpp>
+#include <string>
+#include <string_view>
+
+namespace tolvane::detail {
+
+enum class Route { None, Index, Upload, DesktopFiles, Download };
+
+struct RouteMatch {
+  Route route = Route::None;
+  std::string token;  // the decoded segment after "/download/"
+};
+
+// The route for a request target. The query is ignored; the path is percent-decoded first
+// (malformed escapes stay as they are), so "/download/a%2Fb" is two segments and no route.
+// "/download/<token>" needs one segment of at least one character.
+RouteMatch match_route(std::string_view target);
+
+// Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files" and downloads,
+// POST for "/upload".
+bool route_allows(Route route, boost::beast::http::verb method);
+
+// The Allow header for a route: "GET, HEAD" or "POST".
+std::string_view allowed_methods(Route route);
+
+// "%41b%2f" -> "Ab/"; a "%" not followed by two hex digits is kept as it is; "+" stays "+".
+std::string percent_decode(std::string_view text);
+
+}  // namespace tolvane::detail

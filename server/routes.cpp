@@ -1,0 +1,31 @@
+#include "routes.h"
+
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "mobile_html.h"
+
+namespace tolvane::detail {
+
+void index(Exchange& ex) {
+  ex.send(http::status::ok, "text/html; charset=utf-8", MOBILE_HTML);
+}
+
+void desktop_files(Exchange& ex) {
+  // A snapshot first: the sizes are read with the state lock released.
+  auto shares = ex.server().state.list_shares();
+  auto list = nlohmann::json::array();
+  for (const auto& [token, entry] : shares) {
+    struct stat st {};
+    if (::stat(entry.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    list.push_back({{"token", token},
+                    {"name", entry.name},
+                    {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
+  }
+  // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
+  std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  ex.send(http::status::ok, "application/json", text);
+}
+
+}  // namespace tolvane::detail

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "exchange.h"
+
+// The four endpoints, named after their routes. Each answers through the exchange; a failure
+// it cannot answer itself is thrown and ends the connection with a generic 500.
+namespace tolvane::detail {
+
+// GET "/": the phone page, unchanged, as text/html.
+void index(Exchange& ex);
+
+// POST "/upload": saves the first multipart part "file" into the received folder, answers "ok".
+void upload(Exchange& ex);
+
+// GET "/desktop-files": the shares whose files exist now, as a JSON array, registry order.
+void desktop_files(Exchange& ex);
+
+// GET "/download/<token>": the shared file as an attachment, with single-range support.
+void download(Exchange& ex, const std::string& token);
+
+}  // namespace tolvane::detail

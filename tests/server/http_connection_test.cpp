@@ -1,0 +1,147 @@
+// The listener and connection limits: timeouts, the connection cap, a port already taken.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server_fixture.h"
+
+namespace tolvane::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class TimeoutTest : public ServerTest {
+ protected:
+  void configure(ServerSettings& s) override {
+    s.idle_timeout = 300ms;
+    s.header_timeout = 600ms;
+    s.body_timeout = 300ms;
+  }
+};
+
+TEST_F(TimeoutTest, IdleConnectionIsClosed) {
+  TestClient client(port());
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(client.wait_closed(5s));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+  EXPECT_TRUE(wait_idle());
+}
+
+TEST_F(TimeoutTest, IdleAfterAnAnswerIsClosedToo) {
+  TestClient client(port());
+  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.read_reply());
+  EXPECT_TRUE(client.wait_closed(5s));
+}
+
+TEST_F(TimeoutTest, HeaderTrickledSlowerThanItsDeadlineIsCutOff) {
+  TestClient client(port());
+  // One byte every 100 ms: always inside the idle time, never done within the header time.
+  std::string header = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaa\r\n\r\n";
+  auto start = std::chrono::steady_clock::now();
+  bool closed = false;
+  for (char c : header) {
+    if (!client.send(std::string(1, c))) {
+      closed = true;
+      break;
+    }
+    std::this_thread::sleep_for(100ms);
+    if (std::chrono::steady_clock::now() - start > 3s) break;
+  }
+  EXPECT_TRUE(closed || client.wait_closed(2s));
+  auto reply = client.read_reply(100ms);
+  EXPECT_FALSE(reply);  // never answered
+}
+
+TEST_F(TimeoutTest, StalledUploadBodyIsCutOffAndLeavesNothing) {
+  TestClient client(port());
+  std::string body = form_body({{"file", "stall.bin", std::string(10000, 's')}});
+  std::string req = upload_request(body);
+  ASSERT_TRUE(client.send(req.substr(0, req.size() - 100)));
+  EXPECT_TRUE(client.wait_closed(5s));
+  ASSERT_TRUE(wait_idle());
+  EXPECT_TRUE(received_names().empty());
+  EXPECT_TRUE(take_events().empty());
+}
+
+class CapTest : public ServerTest {
+ protected:
+  void configure(ServerSettings& s) override { s.max_connections = 3; }
+};
+
+TEST_F(CapTest, ConnectionsPastTheCapAreClosedAtOnce) {
+  std::vector<std::unique_ptr<TestClient>> held;
+  for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<TestClient>(port()));
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (server_->open_connections() < 3 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_EQ(server_->open_connections(), 3);
+
+  TestClient extra(port());
+  EXPECT_TRUE(extra.wait_closed(2s));
+
+  // The held ones still work, and a freed place takes a new connection.
+  ASSERT_TRUE(held[0]->send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  auto reply = held[0]->read_reply();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  held.pop_back();
+  deadline = std::chrono::steady_clock::now() + 5s;
+  while (server_->open_connections() > 2 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(request(port(), "GET", "/desktop-files").status, 200);
+}
+
+using ListenerTest = ServerTest;
+
+TEST_F(ListenerTest, SecondServerOnTheSamePortFailsWithTheReason) {
+  TransferState other_state;
+  ServerSettings settings = server_->settings();
+  settings.port = port();
+  HttpServer second(settings, other_state);
+  EXPECT_FALSE(second.bind());
+  EXPECT_EQ(second.state(), ListenerState::Failed);
+  EXPECT_EQ(second.failure_reason(), "Address already in use");
+  second.listen_after_bind();  // returns at once
+  second.listen();             // and so does the whole listener work
+  EXPECT_EQ(second.state(), ListenerState::Failed);
+  // The first one is untouched.
+  EXPECT_EQ(request(port(), "GET", "/desktop-files").status, 200);
+}
+
+TEST_F(ListenerTest, InvalidBindAddressFails) {
+  TransferState other_state;
+  ServerSettings settings = server_->settings();
+  settings.bind_address = "::1";  // IPv4 only
+  HttpServer second(settings, other_state);
+  EXPECT_FALSE(second.bind());
+  EXPECT_EQ(second.state(), ListenerState::Failed);
+  EXPECT_FALSE(second.failure_reason().empty());
+}
+
+TEST_F(ListenerTest, StateBeforeBindAndAfterStop) {
+  TransferState other_state;
+  ServerSettings settings = server_->settings();
+  settings.port = 0;
+  auto second = std::make_unique<HttpServer>(settings, other_state);
+  EXPECT_EQ(second->state(), ListenerState::NotStarted);
+  ASSERT_TRUE(second->bind());
+  std::uint16_t second_port = second->port();
+  EXPECT_NE(second_port, 0);
+  EXPECT_NE(second_port, port());
+  std::thread loop([&] { second->listen_after_bind(); });
+  EXPECT_EQ(request(second_port, "GET", "/desktop-files").status, 200);
+  // A connection left open is cut off when the server goes.
+  TestClient lingering(second_port);
+  second->stop();
+  loop.join();
+  second.reset();
+  EXPECT_TRUE(lingering.wait_closed(2s));
+}
+
+}  // namespace
+}  // namespace tolvane::testing
