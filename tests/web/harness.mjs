@@ -1,0 +1,112 @@
+// Shared pieces of the browser tests: the real server on 127.0.0.1 in a temp folder, Debian's
+// Chromium driven by playwright-core, and a phone-sized page.
+import { spawn } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { chromium } from 'playwright-core';
+
+export const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+
+// The machine has no outside network: keep Chromium from trying to reach it.
+const CHROMIUM_ARGS = ['--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run', '--disable-quic'];
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of names) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch { /* not here */ }
+    }
+  }
+  return undefined;
+}
+
+export function chromiumPath() {
+  const found = process.env.CHROMIUM ?? findOnPath(['chromium', 'chromium-browser']);
+  if (!found) throw new Error('chromium not found on PATH (set CHROMIUM to its path)');
+  return found;
+}
+
+export function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+}
+
+export function tempDir(prefix = 'tolvane-web-') {
+  return mkdtempSync(join(tmpdir(), prefix));
+}
+
+// Starts tolvane_test_server on an ephemeral port with a fresh received folder.
+// Resolves to { url, dir, shares: [{ token, path }], stop() }.
+export function startServer({ limit, share = [] } = {}) {
+  const exe = process.env.TOLVANE_TEST_SERVER;
+  if (!exe) throw new Error('TOLVANE_TEST_SERVER is not set');
+  const dir = tempDir('tolvane-received-');
+  const args = ['--port', '0', '--dir', dir];
+  if (limit !== undefined) args.push('--limit', String(limit));
+  for (const p of share) args.push('--share', p);
+  const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const shares = [];
+  return new Promise((resolve, reject) => {
+    child.once('error', reject);
+    child.once('exit', code => reject(new Error(`test server ended early (${code})`)));
+    createInterface({ input: child.stdout }).on('line', line => {
+      const share = line.match(/^share (\S+) (.*)$/);
+      if (share) shares.push({ token: share[1], path: share[2] });
+      const listening = line.match(/^listening (\d+)$/);
+      if (listening) {
+        child.removeAllListeners('exit');
+        resolve({
+          url: `http://127.0.0.1:${listening[1]}`,
+          dir,
+          shares,
+          async stop() {
+            if (child.exitCode === null) {
+              const gone = new Promise(r => child.once('exit', r));
+              child.kill();
+              await gone;
+            }
+            rmSync(dir, { recursive: true, force: true });
+          },
+        });
+      }
+    });
+  });
+}
+
+// A phone-sized page in its own context; options go to newContext (acceptDownloads...).
+export async function phonePage(browser, options = {}) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  const page = await context.newPage();
+  page.on('pageerror', e => { throw e; });
+  return page;
+}
+
+// Polls fn (which may be async) in real time until it returns a truthy value.
+export async function until(fn, what = 'condition', ms = 10000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await fn();
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise(r => setTimeout(r, 25));
+  }
+}
+
+export function productSettings() {
+  return JSON.parse(readFileSync(new URL('../../web/product_settings.json', import.meta.url)));
+}
+
+// Deterministic bytes that differ from file to file, so a mix-up shows.
+export function bytes(size, seed) {
+  const b = Buffer.alloc(size);
+  let x = (seed * 2654435761) >>> 0 || 1;
+  for (let i = 0; i < size; i++) {
+    x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0;
+    b[i] = x & 0xff;
+  }
+  return b;
+}

@@ -1,0 +1,209 @@
+// The page as it loads: what it asks for, its start state, its texts and its layout.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { launchBrowser, phonePage, productSettings, startServer } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  [server, browser] = await Promise.all([startServer(), launchBrowser()]);
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+async function loaded() {
+  const page = await phonePage(browser);
+  const requests = [];
+  page.on('request', r => requests.push(r.url()));
+  const response = await page.goto(server.url + '/');
+  await page.waitForLoadState('networkidle');
+  return { page, requests, response };
+}
+
+describe('load', () => {
+  test('GET / serves the built page unchanged and the page asks for nothing else', async () => {
+    const { page, requests, response } = await loaded();
+    assert.equal(response.status(), 200);
+    assert.equal(response.headers()['content-type'].replace(/\s/g, '').toLowerCase(),
+      'text/html;charset=utf-8');
+    const built = process.env.TOLVANE_PHONE_HTML;
+    if (built) assert.ok((await response.body()).equals(readFileSync(built)), 'served bytes differ');
+    assert.deepEqual(requests, [server.url + '/']);
+    // No outside resource: the only link is the website link, one inline style sheet and script.
+    const refs = await page.evaluate(() => ({
+      links: [...document.querySelectorAll('[src],[href]')].map(e => e.className),
+      sheets: [...document.styleSheets].map(s => s.href),
+      imports: [...document.styleSheets[0].cssRules].filter(r => r.href !== undefined).length,
+      placeholders: document.documentElement.outerHTML.match(/@[A-Z][A-Z0-9_]*@/g),
+    }));
+    assert.deepEqual(refs, { links: ['about-link'], sheets: [null], imports: 0, placeholders: null });
+    await page.context().close();
+  });
+
+  test('start state: Send active, Send button disabled, progress hidden, empty state', async () => {
+    const { page } = await loaded();
+    const state = await page.evaluate(() => {
+      const btn = document.getElementById('sendBtn');
+      const cs = getComputedStyle(btn);
+      const empty = document.querySelector('#deskFiles > .empty');
+      return {
+        head: [document.documentElement.lang, document.characterSet, document.title,
+          document.querySelector('meta[name=viewport]').content],
+        activeTabs: [...document.querySelectorAll('.tab.active')].map(t => t.textContent),
+        activePanes: [...document.querySelectorAll('.pane.active')].map(p => p.id),
+        receiveDisplay: getComputedStyle(document.getElementById('pane-receive')).display,
+        disabled: btn.disabled,
+        look: [cs.opacity, cs.cursor, cs.boxShadow],
+        prog: getComputedStyle(document.getElementById('progWrap')).display,
+        fill: document.getElementById('pfill').style.width || getComputedStyle(document.getElementById('pfill')).width,
+        queue: document.getElementById('queue').childElementCount,
+        deskFiles: document.getElementById('deskFiles').childElementCount,
+        empty: [...empty.childNodes].map(n => n.nodeName === 'BR' ? '\n' : n.textContent).join(''),
+        toast: [document.getElementById('toast').className, document.getElementById('toast').textContent],
+        toastTop: document.getElementById('toast').getBoundingClientRect().top >= innerHeight,
+      };
+    });
+    assert.deepEqual(state, {
+      head: ['en', 'UTF-8', 'Tolvane', 'width=device-width,initial-scale=1,maximum-scale=1'],
+      activeTabs: ['📤 Send'],
+      activePanes: ['pane-send'],
+      receiveDisplay: 'none',
+      disabled: true,
+      look: ['0.4', 'not-allowed', 'none'],
+      prog: 'none',
+      fill: '0px',
+      queue: 0,
+      deskFiles: 1,
+      empty: 'No files shared yet.\nOn desktop app — choose files\nthen click Share with Mobile.',
+      toast: ['toast', ''],
+      toastTop: true,
+    });
+    await page.context().close();
+  });
+
+  test('the visible texts of header, tabs, cards and about block', async () => {
+    const { page } = await loaded();
+    const text = sel => page.evaluate(s => [...document.querySelectorAll(s)].map(e => e.textContent), sel);
+    const cases = [
+      ['.logo-box', ['📡']],
+      ['.app-name', ['Tolvane']],
+      ['.app-sub', ['Local Network Transfer']],
+      ['.live-pill', ['Connected']],
+      ['.live-pill > .pulse', ['']],
+      ['.tab', ['📤 Send', '📥 Receive']],
+      ['.card-ico', ['📤', '📥']],
+      ['.card-title', ['Send Files to Desktop', 'Files from Desktop']],
+      ['.dz-ico', ['📂']],
+      ['.drop-zone p', ['Tap to choose files', 'Any file type · Up to 2 GB each']],
+      ['.drop-zone p:first-of-type > b', ['Tap to choose files']],
+      ['#ptxt', ['Uploading…']],
+      ['#sendBtn', ['↑ \u00a0Send to Desktop']],
+      ['.sec-lbl', ['Available Files']],
+      ['.btn-outline', ['↻ Refresh']],
+      ['.about-ico', ['📡']],
+      ['.about-app', ['Tolvane']],
+      ['.about-tagline', ['Local Network File Transfer · v1.0.0']],
+      ['.about-desc', ['Tolvane is a free, open local-network file transfer utility. Move files ' +
+        'between your Windows desktop and any mobile device on the same Wi-Fi — instantly, ' +
+        'privately, without cables, cloud storage, or account sign-in.']],
+      ['.about-label', ['Developer', 'Address', 'Website', 'Publisher']],
+      ['.lic-title', ['License & Terms of Use']],
+    ];
+    for (const [sel, want] of cases) assert.deepEqual(await text(sel), want, sel);
+
+    const p = productSettings();
+    assert.deepEqual(await text('.about-value'),
+      [p.DEVELOPER_NAME, p.POSTAL_ADDRESS, p.WEBSITE_TEXT + ' ↗', p.PUBLISHER_NAME]);
+    assert.deepEqual([...await text('.lic-text'), ...await text('.lic-copy')],
+      p.LICENCE_TEXT.split('\n\n'));
+    const link = await page.evaluate(() => {
+      const a = document.querySelector('.about-row:nth-child(3) .about-value > a.about-link');
+      return [a.getAttribute('href'), a.target];
+    });
+    assert.deepEqual(link, [p.WEBSITE_URL, '_blank']);
+    // Shown in capitals by the style, written in mixed case.
+    assert.equal(await page.locator('.sec-lbl').evaluate(e => getComputedStyle(e).textTransform), 'uppercase');
+    await page.context().close();
+  });
+
+  test('the toast prefixes come from the style', async () => {
+    const { page } = await loaded();
+    const prefix = kind => page.evaluate(k => {
+      const t = document.getElementById('toast');
+      t.className = 'toast show ' + k;
+      return getComputedStyle(t, '::before').content;
+    }, kind);
+    assert.equal(await prefix('ok'), '"✓  "');
+    assert.equal(await prefix('err'), '"✗  "');
+    assert.equal(await prefix(''), 'none');
+    await page.context().close();
+  });
+});
+
+describe('layout', () => {
+  const box = (page, sel) => page.locator(sel).first().evaluate(e => {
+    const r = e.getBoundingClientRect();
+    return { x: Math.round(r.x), w: Math.round(r.width), top: Math.round(r.top), h: Math.round(r.height) };
+  });
+
+  test('wide screen: header full width, 460 px column centred, about card the width less 13 px a side', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await page.goto(server.url + '/');
+    assert.deepEqual([await box(page, '.header'), await box(page, '.gold-line')].map(b => [b.x, b.w]),
+      [[0, 1280], [0, 1280]]);
+    for (const sel of ['.tabs', '#pane-send']) assert.deepEqual(
+      [(await box(page, sel)).x, (await box(page, sel)).w], [410, 460], sel);
+    assert.deepEqual([(await box(page, '.about-card')).x, (await box(page, '.about-card')).w], [13, 1254]);
+    await context.close();
+  });
+
+  test('phone: the about card follows the active pane; the header sticks; a long name is cut', async () => {
+    const { page } = await loaded();
+    assert.equal((await box(page, '.about-card')).w, 390 - 26);
+    await page.locator('.tab').nth(1).tap();
+    const pane = await box(page, '#pane-receive');
+    assert.equal((await box(page, '.about-card')).top, pane.top + pane.h);
+
+    await page.evaluate(() => window.scrollTo(0, 400));
+    assert.equal((await box(page, '.header')).top, 0);
+
+    // A name far wider than its row stays on one line with an ellipsis; icon and button keep the
+    // size they have in a row with a short name.
+    await page.locator('.tab').first().tap();
+    await page.evaluate(() => add([new File(['x'], 'a'.repeat(300) + '.pdf'), new File(['x'], 'b.pdf')]));
+    const row = await page.locator('#queue').evaluate(q => {
+      const [long, short] = [...q.children].map(r => {
+        const [icon, mid, btn] = r.children;
+        const name = mid.querySelector('.fn');
+        return { r: r.getBoundingClientRect(), icon: icon.getBoundingClientRect(), btn: btn.getBoundingClientRect(),
+          name, nameBox: name.getBoundingClientRect(), size: mid.querySelector('.fs').getBoundingClientRect() };
+      });
+      return {
+        cut: long.name.scrollWidth > long.name.clientWidth && getComputedStyle(long.name).textOverflow === 'ellipsis',
+        oneLine: long.nameBox.height === short.nameBox.height,
+        sizeUnder: long.size.top >= long.nameBox.bottom,
+        inside: long.btn.right <= long.r.right,
+        iconW: long.icon.width === short.icon.width,
+        btnW: long.btn.width === short.btn.width,
+      };
+    });
+    assert.deepEqual(row, { cut: true, oneLine: true, sizeUnder: true, inside: true, iconW: true, btnW: true });
+
+    // A long toast stays on one line, centred, above the header.
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.evaluate(() => showToast('Failed: ' + 'long-name-'.repeat(20) + '.bin', 'err'));
+    const t = await page.locator('#toast').evaluate(e => {
+      const r = e.getBoundingClientRect();
+      return { h: r.height, mid: r.left + r.width / 2, z: getComputedStyle(e).zIndex,
+        hz: getComputedStyle(document.querySelector('.header')).zIndex };
+    });
+    assert.ok(t.h < 50, `toast wrapped: ${t.h}px`);
+    assert.ok(Math.abs(t.mid - 195) < 1, `toast not centred: ${t.mid}`);
+    assert.ok(Number(t.z) > Number(t.hz));
+    await page.context().close();
+  });
+});

@@ -1,0 +1,43 @@
+// The generated product_settings.h holds exactly the values of web/product_settings.json.
+#include "product_settings.h"
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+TEST(ProductSettings, HeaderMatchesTheJsonSource) {
+  std::ifstream in(TOLVANE_PRODUCT_SETTINGS_JSON);
+  ASSERT_TRUE(in) << TOLVANE_PRODUCT_SETTINGS_JSON;
+  const auto json = nlohmann::json::parse(in);
+  const std::pair<const char*, std::string_view> cases[] = {
+      {"DEVELOPER_NAME", tolvane::product::DEVELOPER_NAME},
+      {"POSTAL_ADDRESS", tolvane::product::POSTAL_ADDRESS},
+      {"WEBSITE_TEXT", tolvane::product::WEBSITE_TEXT},
+      {"WEBSITE_URL", tolvane::product::WEBSITE_URL},
+      {"PUBLISHER_NAME", tolvane::product::PUBLISHER_NAME},
+      {"LICENCE_TEXT", tolvane::product::LICENCE_TEXT},
+  };
+  for (const auto& [key, value] : cases) EXPECT_EQ(json.at(key).get<std::string>(), value) << key;
+  EXPECT_EQ(json.size(), std::size(cases));
+}
+
+TEST(ProductSettings, LicenceIsThreeParagraphs) {
+  const std::string_view text = tolvane::product::LICENCE_TEXT;
+  const auto first = text.find("\n\n");
+  const auto second = text.find("\n\n", first + 2);
+  ASSERT_NE(second, std::string_view::npos);
+  EXPECT_EQ(text.find('\n', second + 2), std::string_view::npos);
+  EXPECT_EQ(text.substr(first + 2, second - first - 2).find('\n'), std::string_view::npos);
+}
+
+TEST(ProductSettings, WebsiteIsTheReservedExampleDomain) {
+  EXPECT_EQ(tolvane::product::WEBSITE_URL, "https://tolvane.example");
+}
+
+}  // namespace

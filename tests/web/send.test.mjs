@@ -1,0 +1,205 @@
+// Send runs with real uploads into the server's received folder.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { bytes, launchBrowser, phonePage, startServer, until } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// Opens the page and records, from then on, every progress text, fill width and toast, and the
+// most uploads in flight at once. uploadBps slows uploads down so that a run can be watched.
+async function open(server, { uploadBps } = {}) {
+  const page = await phonePage(browser);
+  if (uploadBps) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: uploadBps });
+  }
+  await page.goto(server.url + '/');
+  await page.evaluate(() => {
+    const $ = id => document.getElementById(id);
+    const rec = window.rec = { texts: [], widths: [], toasts: [], maxInFlight: 0 };
+    new MutationObserver(() => rec.texts.push({
+      text: $('ptxt').textContent,
+      shown: getComputedStyle($('progWrap')).display !== 'none',
+      sendDisabled: $('sendBtn').disabled,
+    })).observe($('ptxt'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => rec.widths.push($('pfill').style.width))
+      .observe($('pfill'), { attributes: true, attributeFilter: ['style'] });
+    new MutationObserver(() => rec.toasts.push([$('toast').className, $('toast').textContent]))
+      .observe($('toast'), { attributes: true, childList: true, subtree: true, characterData: true });
+    // An upload is in flight from send() until its request is DONE.
+    const sent = [];
+    Object.defineProperty(rec, 'inFlight', { get: () => sent.filter(x => x.readyState !== 4).length });
+    const send = XMLHttpRequest.prototype.send;
+    XMLHttpRequest.prototype.send = function (body) {
+      sent.push(this);
+      rec.maxInFlight = Math.max(rec.maxInFlight, rec.inFlight);
+      return send.call(this, body);
+    };
+  });
+  return page;
+}
+
+const rec = page => page.evaluate(() => ({ ...window.rec, inFlight: window.rec.inFlight }));
+const runEnded = page => until(() => page.evaluate(() =>
+  window.rec.texts.length > 0 && window.rec.inFlight === 0 &&
+  document.getElementById('progWrap').style.display === 'none'), 'the run to end', 30000);
+
+function received(server) {
+  return Object.fromEntries(readdirSync(server.dir).map(n => [n, readFileSync(join(server.dir, n))]));
+}
+
+async function endState(page) {
+  return page.evaluate(() => {
+    const $ = id => document.getElementById(id);
+    return {
+      queue: $('queue').childElementCount,
+      prog: getComputedStyle($('progWrap')).display,
+      fill: getComputedStyle($('pfill')).width,
+      sendDisabled: $('sendBtn').disabled,
+      picker: $('fileInput').files.length,
+    };
+  });
+}
+const IDLE = { queue: 0, prog: 'none', fill: '0px', sendDisabled: true, picker: 0 };
+
+describe('send run', () => {
+  test('three files, one at a time, with progress; all arrive intact', async () => {
+    const server = await startServer();
+    try {
+      const page = await open(server, { uploadBps: 2 * 1024 * 1024 });
+      const files = [['a.bin', bytes(400_000, 1)], ['b.txt', bytes(1000, 2)], ['c.pdf', bytes(600_000, 3)]];
+      await page.setInputFiles('#fileInput', files.map(([name, buffer]) =>
+        ({ name, mimeType: 'application/octet-stream', buffer })));
+      await page.locator('#sendBtn').tap();
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/3: a.bin', 'Sending 2/3: b.txt', 'Sending 3/3: c.pdf']);
+      assert.ok(r.texts.every(t => t.shown && t.sendDisabled), 'progress shown and Send disabled during the run');
+      assert.equal(r.maxInFlight, 1);
+
+      // The fill follows the upload events unrounded, is not reset between files, and ends at 0.
+      const widths = r.widths.map(w => parseFloat(w));
+      assert.equal(widths.at(-1), 0);
+      const during = widths.slice(0, -1);
+      assert.ok(during.every(w => w > 0 && w <= 100), `widths ${r.widths}`);
+      assert.ok(during.includes(100));
+      assert.ok(during.some(w => w < 100 && !Number.isInteger(w)), `no partial, unrounded width in ${r.widths}`);
+
+      assert.deepEqual(r.toasts, [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual(await endState(page), IDLE);
+      assert.deepEqual(received(server), Object.fromEntries(files));
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('a refused second file: one failure toast, the third still sent, no success toast', async () => {
+    const server = await startServer({ limit: 100_000 });
+    try {
+      const page = await open(server);
+      const refused = `big <b>&amp; "q" 'a'.bin`;
+      const files = [['one.bin', bytes(20_000, 4)], [refused, bytes(300_000, 5)], ['three.bin', bytes(20_000, 6)]];
+      await page.setInputFiles('#fileInput', files.map(([name, buffer]) =>
+        ({ name, mimeType: 'application/octet-stream', buffer })));
+      await page.locator('#sendBtn').tap();
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/3: one.bin', `Sending 2/3: ${refused}`, 'Sending 3/3: three.bin']);
+      assert.deepEqual(r.toasts.filter(t => t[0] !== 'toast'), [['toast show err', `Failed: ${refused}`]]);
+      assert.equal(await page.locator('#toast').textContent(), `Failed: ${refused}`);
+      assert.equal(await page.locator('#toast b').count(), 0);
+      assert.deepEqual(await endState(page), IDLE);
+      assert.deepEqual(received(server), { 'one.bin': files[0][1], 'three.bin': files[2][1] });
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('an unreachable desktop fails every file', async () => {
+    const server = await startServer();
+    const page = await open(server);
+    await server.stop();
+    await page.evaluate(() => add([new File(['1'], 'x.txt'), new File(['2'], 'y.txt')]));
+    await page.evaluate(() => sendFiles());
+    await runEnded(page);
+    const r = await rec(page);
+    assert.deepEqual(r.toasts.filter(t => t[0] !== 'toast'),
+      [['toast show err', 'Failed: x.txt'], ['toast show err', 'Failed: y.txt']]);
+    assert.deepEqual(await endState(page), IDLE);
+    await page.context().close();
+  });
+
+  test('the same file queued twice is sent twice and kept twice', async () => {
+    const server = await startServer();
+    try {
+      const page = await open(server);
+      await page.evaluate(() => {
+        const f = new File(['twice'], 'same.txt');
+        add([f]);
+        add([f]);
+      });
+      await page.evaluate(() => sendFiles());
+      await runEnded(page);
+      assert.deepEqual((await rec(page)).toasts, [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual(received(server), { 'same.txt': Buffer.from('twice'), 'same_1.txt': Buffer.from('twice') });
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('a file added during a run joins it; Send stays disabled until the end', async () => {
+    const server = await startServer();
+    try {
+      const page = await open(server, { uploadBps: 256 * 1024 });
+      const first = bytes(300_000, 7);
+      const late = bytes(5_000, 8);
+      await page.setInputFiles('#fileInput', [{ name: 'first.bin', mimeType: 'application/octet-stream', buffer: first }]);
+      await page.locator('#sendBtn').tap();
+      await until(() => page.evaluate(() => window.rec.inFlight === 1), 'the first upload');
+      await page.setInputFiles('#fileInput', [{ name: 'late.bin', mimeType: 'application/octet-stream', buffer: late }]);
+      assert.equal(await page.locator('#sendBtn').isDisabled(), true);
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/1: first.bin', 'Sending 2/2: late.bin']);
+      assert.ok(r.texts.every(t => t.sendDisabled));
+      assert.deepEqual(received(server), { 'first.bin': first, 'late.bin': late });
+      assert.deepEqual(await endState(page), IDLE);
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('removing a sent entry during a run skips no later entry', async () => {
+    const server = await startServer();
+    try {
+      const page = await open(server, { uploadBps: 256 * 1024 });
+      const files = [['a.bin', bytes(5_000, 9)], ['b.bin', bytes(300_000, 10)], ['c.bin', bytes(5_000, 11)]];
+      await page.setInputFiles('#fileInput', files.map(([name, buffer]) =>
+        ({ name, mimeType: 'application/octet-stream', buffer })));
+      await page.locator('#sendBtn').tap();
+      await until(() => page.evaluate(() => document.getElementById('ptxt').textContent === 'Sending 2/3: b.bin'), 'b.bin');
+      await page.locator('#queue .fdel').first().tap();
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/3: a.bin', 'Sending 2/3: b.bin', 'Sending 2/2: c.bin']);
+      assert.deepEqual(received(server), Object.fromEntries(files));
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+});
