@@ -1,48 +1,46 @@
-// Tolvane's entry: prepares the received folder and the shared state, then serves phones.
-#include <chrono>
+// Tolvane's entry: the received folder, the shared state and the server, then the window.
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <thread>
+#include <filesystem>
 
 #include "app_settings.h"
+#include "desktop_settings.h"
 #include "http_server.h"
-#include "local_ip.h"
+#include "tolvane_app.h"
 #include "transfer_state.h"
 
-int main() {
+int main(int, char** argv) {
   using namespace tolvane;
+
+  // The received folder must exist before anything listens; without it there is no program.
   std::filesystem::path upload_dir;
+  std::filesystem::path app_dir;
   try {
     upload_dir = received_folder_for_current_user();
     create_received_folder(upload_dir);
+    app_dir = executable_folder();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Tolvane cannot start: %s\n", e.what());
     return EXIT_FAILURE;
   }
+  const std::filesystem::path icon_path = app_dir / ICON_FILE_NAME;
 
   // Created once and never destroyed: connection threads may still use them at exit.
   auto* state = new TransferState();
-  auto* server = new HttpServer(ServerSettings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH},
-                                *state);
-  const std::string url = server_url(get_local_ip(), PORT);
+  auto* server = new HttpServer(
+      ServerSettings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH}, *state);
 
-  std::thread([server] { server->listen(); }).detach();
-  while (server->state() == ListenerState::NotStarted)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (server->state() == ListenerState::Failed) {
-    std::fprintf(stderr, "Tolvane could not start the server on port %u: %s\n", unsigned{PORT},
-                 server->failure_reason().c_str());
-    return EXIT_FAILURE;
-  }
-  std::printf("Tolvane is serving at %s\nReceived files go to %s\n", url.c_str(),
-              upload_dir.string().c_str());
-  std::fflush(stdout);
-  for (;;) {
-    while (auto event = state->take_transfer_event())
-      std::printf("%s %s (%s) %s\n", event->direction.c_str(), event->name.c_str(),
-                  event->size.c_str(), event->path.c_str());
-    std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  }
+  // The program reads no command line, so Qt is handed the program name alone.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  QApplication app(qt_argc, qt_argv);
+  auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);
+  window->show();
+  const int rc = app.exec();  // returns once the closed window has been destroyed
+
+  // Leave at once: workers may still be mid-transfer, so nothing shared is torn down.
+  std::fflush(nullptr);
+  std::quick_exit(rc);
 }

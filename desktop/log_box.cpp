@@ -1,0 +1,36 @@
+#include "log_box.h"
+
+#include <QScrollBar>
+#include <QTime>
+
+#include "fonts.h"
+#include "palette.h"
+
+namespace tolvane {
+
+LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setFrameShape(QFrame::NoFrame);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Break at spaces, and inside a word (a long path) only where it meets the edge.
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setFont(mono_font(8));
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: %1; color: %2; border: none;"
+                               " selection-background-color: %3; selection-color: %2; }")
+                    .arg(QLatin1String(LOG_BG), QLatin1String(C.text), QLatin1String(C.gold3)));
+  // Inner padding lies around the text area only, so the scrollbar keeps to the very edge;
+  // the margins show the box's own background.
+  document()->setDocumentMargin(0);
+  setViewportMargins(8, 6, 8, 6);
+}
+
+void LogBox::append_line(const QString& msg) {
+  const QString stamp = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+  appendPlainText(QLatin1Char('[') + stamp + QLatin1String("]  ") + msg);
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+}  // namespace tolvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvane {
+
+// One file in the share queue, with the token it will be shared under.
+struct QueueItem {
+  QString path;   // full path as the file dialog returned it
+  QString name;   // last component of path
+  QString token;  // fresh UUID v4 text, lower-case
+};
+
+}  // namespace tolvane

@@ -1,0 +1,64 @@
+#include "theme.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+
+#include "palette.h"
+
+namespace tolvane {
+
+void fill(QWidget* w, const char* colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, QColor(colour));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+void set_fg(QWidget* w, const char* colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, QColor(colour));
+  w->setPalette(pal);
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
+                   const char* bg) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(font);
+  set_fg(label, fg);
+  fill(label, bg);
+  return label;
+}
+
+QFrame* make_band(QWidget* parent, const char* colour, int width, int height) {
+  auto* band = new QFrame(parent);
+  fill(band, colour);
+  if (width > 0) band->setFixedWidth(width);
+  if (height > 0) band->setFixedHeight(height);
+  return band;
+}
+
+QString scrollbar_style_sheet() {
+  // The arrow images are painted in `sub` at build time (tools/make_arrows.cpp).
+  const QString sheet = QStringLiteral(R"(
+QScrollBar:vertical { background: %1; border: 1px solid %2; width: 16px; margin: 16px 0 16px 0; }
+QScrollBar:horizontal { background: %1; border: 1px solid %2; height: 16px; margin: 0 16px 0 16px; }
+QScrollBar::handle { background: %2; border: none; }
+QScrollBar::handle:vertical { min-height: 20px; }
+QScrollBar::handle:horizontal { min-width: 20px; }
+QScrollBar::add-line, QScrollBar::sub-line { background: %2; border: 1px solid %2;
+  subcontrol-origin: margin; }
+QScrollBar::add-line:vertical { height: 14px; subcontrol-position: bottom; }
+QScrollBar::sub-line:vertical { height: 14px; subcontrol-position: top; }
+QScrollBar::add-line:horizontal { width: 14px; subcontrol-position: right; }
+QScrollBar::sub-line:horizontal { width: 14px; subcontrol-position: left; }
+QScrollBar::up-arrow:vertical { image: url(:/theme/arrow_up.png); width: 7px; height: 7px; }
+QScrollBar::down-arrow:vertical { image: url(:/theme/arrow_down.png); width: 7px; height: 7px; }
+QScrollBar::left-arrow:horizontal { image: url(:/theme/arrow_left.png); width: 7px; height: 7px; }
+QScrollBar::right-arrow:horizontal { image: url(:/theme/arrow_right.png); width: 7px; height: 7px; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)");
+  return sheet.arg(QLatin1String(C.bg2), QLatin1String(C.border));
+}
+
+}  // namespace tolvane

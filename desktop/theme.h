@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace tolvane {
+
+// Paints w's whole area in colour (palette Window + auto fill), leaving its children alone.
+void fill(QWidget* w, const char* colour);
+
+// Sets w's text colour (palette WindowText).
+void set_fg(QWidget* w, const char* colour);
+
+// A label in fg on bg with font; no wrapping, no inner padding.
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
+                   const char* bg);
+
+// A solid band of colour; width or height 0 leaves that direction to the layout.
+QFrame* make_band(QWidget* parent, const char* colour, int width, int height);
+
+// Style sheet for every scrollbar of the window: flat, thumb and arrow boxes `border`,
+// trough `bg2`, border `border`, arrows `sub`.
+QString scrollbar_style_sheet();
+
+}  // namespace tolvane

@@ -1,0 +1,80 @@
+#include "harness.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "app_inspector.h"
+#include "log_box.h"
+
+namespace tolvane::test {
+namespace {
+
+int bound_socket(std::uint16_t& port, bool listening) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw std::runtime_error("socket() failed");
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      (listening && ::listen(fd, 4) != 0) ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(fd);
+    throw std::runtime_error("cannot bind a loopback port");
+  }
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// States and servers of finished tests stay reachable here, so nothing reports them leaked.
+std::vector<void*>& kept() {
+  static auto* objects = new std::vector<void*>();
+  return *objects;
+}
+
+}  // namespace
+
+std::uint16_t free_port() {
+  std::uint16_t port = 0;
+  ::close(bound_socket(port, false));
+  return port;
+}
+
+PortHolder::PortHolder() { fd_ = bound_socket(port_, true); }
+PortHolder::~PortHolder() { ::close(fd_); }
+
+Harness::Harness(std::uint16_t port)
+    : port_(port != 0 ? port : free_port()),
+      state_(new TransferState()),
+      server_(nullptr) {
+  if (!dir_.isValid()) throw std::runtime_error("cannot make a temp folder");
+  server_ = new HttpServer(ServerSettings{"127.0.0.1", port_, dir(), 64ULL << 20}, *state_);
+  kept().push_back(state_);
+  kept().push_back(server_);
+}
+
+Harness::~Harness() { server_->stop(); }
+
+TolvaneApp* Harness::open(const std::filesystem::path& icon_path) {
+  auto* app = new TolvaneApp(DesktopSettings{icon_path, port_, dir()}, *state_, *server_);
+  app->show();
+  return app;
+}
+
+std::filesystem::path Harness::dir() const {
+  return std::filesystem::path(dir_.path().toStdString());
+}
+
+QStringList log_lines(const TolvaneApp& app) {
+  return TolvaneAppInspector::log_box(app)->toPlainText().split(QLatin1Char('\n'));
+}
+
+QString message_of(const QString& line) { return line.mid(12); }
+
+}  // namespace tolvane::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
+
+#include "http_server.h"
+#include "tolvane_app.h"
+#include "transfer_state.h"
+
+namespace tolvane::test {
+
+// A port on 127.0.0.1 that was free a moment ago.
+std::uint16_t free_port();
+
+// A listening TCP socket on 127.0.0.1 holding a port until destroyed.
+class PortHolder {
+ public:
+  PortHolder();
+  ~PortHolder();
+  PortHolder(const PortHolder&) = delete;
+  PortHolder& operator=(const PortHolder&) = delete;
+  std::uint16_t port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  std::uint16_t port_ = 0;
+};
+
+// What one window under test runs against: a temp received folder, and a state and a server
+// on 127.0.0.1 that, as in the program, are never destroyed (the detached listener thread may
+// still use them); the destructor only stops the server.
+class Harness {
+ public:
+  // port 0 takes a free port.
+  explicit Harness(std::uint16_t port = 0);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // A new window with the given icon file (empty: none), shown offscreen.
+  TolvaneApp* open(const std::filesystem::path& icon_path = {});
+
+  std::filesystem::path dir() const;
+  std::uint16_t port() const { return port_; }
+  TransferState& state() { return *state_; }
+  HttpServer& server() { return *server_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::uint16_t port_;
+  TransferState* state_;
+  HttpServer* server_;
+};
+
+// The lines of the window's transfer log, oldest first.
+QStringList log_lines(const TolvaneApp& app);
+
+// The message of a log line: what follows "[HH:MM:SS]  ".
+QString message_of(const QString& line);
+
+}  // namespace tolvane::test

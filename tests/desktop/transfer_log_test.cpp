@@ -1,0 +1,309 @@
+// The transfer log and the event bridge: log lines, the ready mark, the poll, real transfers.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTime>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app_inspector.h"
+#include "harness.h"
+#include "http_client.h"
+#include "local_ip.h"
+#include "log_box.h"
+#include "palette.h"
+
+using namespace tolvane;
+using tolvane::test::Harness;
+using tolvane::test::log_lines;
+using tolvane::test::message_of;
+
+namespace {
+
+const QString STARTED = QStringLiteral("Tolvane started \u2014 waiting for connections\u2026");
+
+bool has_colour(const QImage& img, const char* hex) {
+  const QRgb colour = QColor(hex).rgb();
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) == colour) return true;
+  return false;
+}
+
+QString received_line(const QString& name, const QString& size, const std::filesystem::path& p) {
+  return QStringLiteral("[\u2193 Received]   ") + name + QStringLiteral(" (") + size +
+         QStringLiteral(") \u2192 ") + QString::fromStdString(p.string());
+}
+
+QString downloaded_line(const QString& name, const QString& size) {
+  return QStringLiteral("[\u2191 Downloaded] ") + name + QStringLiteral(" (") + size +
+         QStringLiteral(") by mobile");
+}
+
+TransferEvent upload_event(const std::string& name) {
+  return TransferEvent{std::string(DIRECTION_UPLOAD), name, "12 B", "/tmp/r/" + name};
+}
+
+}  // namespace
+
+class TransferLogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Harness> harness_;
+  QPointer<TolvaneApp> app_;
+
+  TolvaneApp* open() {
+    app_ = harness_->open();
+    return app_;
+  }
+  QStringList messages() const {
+    QStringList out;
+    for (const QString& line : log_lines(*app_)) out << message_of(line);
+    return out;
+  }
+
+ private Q_SLOTS:
+  void init() { harness_ = std::make_unique<Harness>(); }
+  void cleanup() {
+    delete app_.data();
+    harness_.reset();
+  }
+
+  void first_line_and_members_after_construction() {
+    TolvaneApp* app = open();
+    const QStringList lines = log_lines(*app);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(message_of(lines[0]), STARTED);
+    QCOMPARE(TolvaneAppInspector::ip(*app), QString::fromStdString(get_local_ip()));
+    QCOMPARE(TolvaneAppInspector::url(*app), QStringLiteral("http://") +
+                                                 TolvaneAppInspector::ip(*app) +
+                                                 QLatin1Char(':') +
+                                                 QString::number(harness_->port()));
+    QVERIFY(TolvaneAppInspector::running(*app));
+    LogBox* box = TolvaneAppInspector::log_box(*app);
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->font().pointSize(), 8);
+  }
+
+  void log_line_format_data() {
+    QTest::addColumn<QString>("msg");
+    QTest::newRow("plain") << QStringLiteral("hello");
+    QTest::newRow("placeholders stay as written") << QStringLiteral("%1 100% %2.txt");
+    QTest::newRow("unicode") << QStringLiteral("[\u2192 Mobile] \u00e9t\u00e9 \U0001F600.jpg ready");
+    QTest::newRow("empty") << QString();
+  }
+  void log_line_format() {
+    QFETCH(QString, msg);
+    TolvaneApp* app = open();
+    const QTime before = QTime::currentTime();
+    TolvaneAppInspector::log(*app, msg);
+    const QTime after = QTime::currentTime();
+    const QStringList lines = log_lines(*app);
+    QCOMPARE(lines.size(), 2);
+    static const QRegularExpression stamp(QStringLiteral("^\\[(\\d\\d:\\d\\d:\\d\\d)\\]  "));
+    const auto m = stamp.match(lines[1]);
+    QVERIFY2(m.hasMatch(), qPrintable(lines[1]));
+    const QTime at = QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss"));
+    QVERIFY(at.isValid());
+    if (before <= after)  // not across midnight
+      QVERIFY(at >= before.addMSecs(-before.msec()) && at <= after);
+    QCOMPARE(message_of(lines[1]), msg);
+  }
+
+  // A new line always brings the end into view, even when the user had scrolled up.
+  void log_scrolls_to_the_end() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    for (int i = 0; i < 200; ++i) TolvaneAppInspector::log(*app, QStringLiteral("line %1").arg(i));
+    QScrollBar* bar = TolvaneAppInspector::log_box(*app)->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->setValue(0);
+    TolvaneAppInspector::log(*app, QStringLiteral("the newest"));
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() > 0);
+  }
+
+  // Long lines wrap: at spaces where there are some, inside a word where there are none.
+  void long_lines_wrap_inside_the_box() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    LogBox* box = TolvaneAppInspector::log_box(*app);
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    const QString path = QStringLiteral("/home/user/Downloads/Tolvane_Received/") +
+                         QString(300, QLatin1Char('x')) + QStringLiteral(".bin");
+    TolvaneAppInspector::log(*app, path);
+    QStringList words;
+    for (int i = 0; i < 60; ++i) words << QStringLiteral("word%1").arg(i);
+    TolvaneAppInspector::log(*app, words.join(QLatin1Char(' ')));
+    QApplication::processEvents();
+
+    const QTextBlock long_word = box->document()->findBlockByNumber(1);
+    QVERIFY(long_word.layout()->lineCount() > 1);
+    const QTextBlock spaced = box->document()->findBlockByNumber(2);
+    QTextLayout* layout = spaced.layout();
+    QVERIFY(layout->lineCount() > 1);
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const QChar last = spaced.text().at(line.textStart() + line.textLength() - 1);
+      QCOMPARE(last, QLatin1Char(' '));
+    }
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+  }
+
+  void log_box_colours_and_padding() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    LogBox* box = TolvaneAppInspector::log_box(*app);
+    const QImage img = box->grab().toImage();
+    QCOMPARE(img.pixel(2, img.height() - 3), QColor(LOG_BG).rgb());
+    QVERIFY(has_colour(img, C.text));
+    // Text starts after 8 px of padding; the scrollbar hugs the right edge.
+    const QWidget* viewport = box->viewport();
+    QCOMPARE(viewport->geometry().left(), 8);
+    QCOMPARE(viewport->geometry().top(), 6);
+    QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->mapTo(box, QPoint(bar->width(), 0)).x(), box->width());
+    QCOMPARE(bar->height(), box->height());
+    QCOMPARE(box->palette().color(QPalette::Highlight), QColor(C.gold3));
+  }
+
+  // The ready mark: not before about 1.4 s, then green dot, address and "Server live".
+  void ready_mark_after_1400_ms() {
+    QElapsedTimer clock;
+    clock.start();
+    TolvaneApp* app = open();
+    QLabel* status = TolvaneAppInspector::status(*app);
+    const QString live = QLatin1Char(' ') + TolvaneAppInspector::ip(*app) + QLatin1Char(':') +
+                         QString::number(harness_->port());
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), live, 8000);
+    QVERIFY2(clock.elapsed() >= 1350, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(harness_->server().state(), ListenerState::Listening);
+    QVERIFY(has_colour(TolvaneAppInspector::dot(*app)->grab().toImage(), C.ok));
+    QVERIFY(has_colour(status->grab().toImage(), LIVE_TEXT));
+    QCOMPARE(messages(), (QStringList{STARTED, QStringLiteral("Server live \u2014 ") +
+                                                   TolvaneAppInspector::url(*app)}));
+  }
+
+  // Another program holds the port: the window runs, and says the server is down.
+  void taken_port_shows_the_failure() {
+    tolvane::test::PortHolder holder;
+    harness_ = std::make_unique<Harness>(holder.port());
+    TolvaneApp* app = open();
+    const QString port = QString::number(holder.port());
+    QLabel* status = TolvaneAppInspector::status(*app);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral(" Port ") + port +
+                                                  QStringLiteral(" in use"), 8000);
+    QVERIFY(has_colour(TolvaneAppInspector::dot(*app)->grab().toImage(), C.danger));
+    const QStringList msgs = messages();
+    QCOMPARE(msgs.size(), 2);
+    QCOMPARE(msgs[1], QStringLiteral("Server could not start on port ") + port +
+                          QStringLiteral(" \u2014 ") +
+                          QString::fromStdString(harness_->server().failure_reason()));
+    QVERIFY(msgs[1].contains(QStringLiteral("in use")));
+    // It stays so, and the poll still runs.
+    harness_->state().put_transfer_event(upload_event("late.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 3, 5000);
+    QVERIFY(!messages().join(QLatin1Char('\n')).contains(QStringLiteral("Server live")));
+  }
+
+  // An event waiting before construction is logged by the first poll, inside the
+  // constructor; the next poll comes about 800 ms later.
+  void first_poll_at_construction_then_every_800_ms() {
+    harness_->state().put_transfer_event(upload_event("early.txt"));
+    TolvaneApp* app = open();
+    QCOMPARE(messages(), (QStringList{STARTED, received_line(QStringLiteral("early.txt"),
+                                                             QStringLiteral("12 B"),
+                                                             "/tmp/r/early.txt")}));
+    QElapsedTimer clock;
+    clock.start();
+    harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
+                                                       "song.mp3", "3.5 MB", "/music/song.mp3"});
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(downloaded_line(QStringLiteral("song.mp3"),
+                                                                 QStringLiteral("3.5 MB"))),
+                             5000);
+    QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
+    Q_UNUSED(app);
+  }
+
+  // All events waiting at a poll are logged by that poll, oldest first.
+  void one_poll_drains_every_waiting_event() {
+    TolvaneApp* app = open();
+    const auto count = [&] { return log_lines(*app).size(); };
+    const qsizetype before = count();
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+      harness_->state().put_transfer_event(upload_event(name));
+    QTRY_VERIFY_WITH_TIMEOUT(count() > before, 5000);
+    // All four came in the same poll: the test regained control only after it returned.
+    const QStringList msgs = messages();
+    QVERIFY(msgs.size() >= before + 4);
+    QStringList names;
+    for (const QString& m : msgs)
+      if (m.startsWith(QStringLiteral("[\u2193 Received]"))) names << m.section(QLatin1Char(' '), 4, 4);
+    QCOMPARE(names, (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+    QVERIFY(!harness_->state().take_transfer_event());
+  }
+
+  // A real upload through the server gives its line with the saved name, size and path.
+  void real_uploads_each_get_their_line() {
+    TolvaneApp* app = open();
+    QTRY_COMPARE_WITH_TIMEOUT(harness_->server().state(), ListenerState::Listening, 5000);
+    const QByteArray content = "hello, phone";  // 12 bytes
+    for (int i = 0; i < 3; ++i) {
+      const auto reply = tolvane::test::post_file(harness_->port(), "note.txt", content);
+      QCOMPARE(reply.status, 200);
+    }
+    const auto dir = harness_->dir();
+    const QStringList want{received_line(QStringLiteral("note.txt"), QStringLiteral("12 B"),
+                                         dir / "note.txt"),
+                           received_line(QStringLiteral("note_1.txt"), QStringLiteral("12 B"),
+                                         dir / "note_1.txt"),
+                           received_line(QStringLiteral("note_2.txt"), QStringLiteral("12 B"),
+                                         dir / "note_2.txt")};
+    QTRY_COMPARE_WITH_TIMEOUT(messages().mid(messages().size() - 3), want, 5000);
+    Q_UNUSED(app);
+  }
+
+  void real_download_gets_its_line() {
+    TolvaneApp* app = open();
+    QTRY_COMPARE_WITH_TIMEOUT(harness_->server().state(), ListenerState::Listening, 5000);
+    const auto shared = harness_->dir() / "report.pdf";
+    { std::ofstream(shared, std::ios::binary) << std::string(2048, 'r'); }
+    const std::string token = "5f0c7a3e-2b1d-4c8e-9a6f-0d2e4b6c8a10";
+    harness_->state().register_share(token, shared.string(), "report.pdf");
+    const auto reply = tolvane::test::http_get(harness_->port(),
+                                               QByteArray("/download/") + token.c_str());
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body.size(), 2048);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        messages().contains(downloaded_line(QStringLiteral("report.pdf"), QStringLiteral("2.0 KB"))),
+        5000);
+    Q_UNUSED(app);
+  }
+
+  // Closing clears the running flag and destroys the window; no poll runs afterwards.
+  void closing_stops_the_poll() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    QVERIFY(app->close());
+    QTRY_VERIFY(app_.isNull());
+    harness_->state().put_transfer_event(upload_event("after.txt"));
+    QTest::qWait(1800);
+    const auto left = harness_->state().take_transfer_event();
+    QVERIFY(left);
+    QCOMPARE(left->name, std::string("after.txt"));
+  }
+};
+
+QTEST_MAIN(TransferLogTest)
+#include "transfer_log_test.moc"

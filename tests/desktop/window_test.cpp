@@ -1,0 +1,321 @@
+// The window frame and theme: size limits, icons, navigation bar, columns, builders, colours.
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "app_inspector.h"
+#include "harness.h"
+#include "log_box.h"
+#include "palette.h"
+
+using namespace tolvane;
+using tolvane::test::Harness;
+
+namespace {
+
+QRgb rgb(const char* hex) { return QColor(hex).rgb(); }
+
+// Whether any pixel of img has exactly colour.
+bool has_colour(const QImage& img, QRgb colour) {
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if ((img.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) return true;
+  return false;
+}
+
+QPoint window_pos(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Harness> harness_;
+  QPointer<TolvaneApp> app_;
+  std::unique_ptr<QTemporaryDir> files_;  // fresh for every case
+
+  TolvaneApp* open(const std::filesystem::path& icon = {}) {
+    app_ = harness_->open(icon);
+    return app_;
+  }
+  std::filesystem::path file(const QString& name) {
+    return std::filesystem::path(files_->filePath(name).toStdString());
+  }
+  std::filesystem::path write_png(const QString& name, QSize size, QColor colour) {
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(colour);
+    const auto path = file(name);
+    if (!img.save(QString::fromStdString(path.string()), "PNG")) qFatal("cannot write png");
+    return path;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    QApplication::setWindowIcon(QIcon());  // each case starts from the toolkit's default
+    harness_ = std::make_unique<Harness>();
+    files_ = std::make_unique<QTemporaryDir>();
+  }
+  void cleanup() {
+    delete app_.data();
+    harness_.reset();
+    files_.reset();
+  }
+
+  void title_size_and_minimum() {
+    TolvaneApp* app = open();
+    QCOMPARE(app->windowTitle(), QStringLiteral("Tolvane"));
+    QCOMPARE(app->size(), QSize(920, 720));
+    QCOMPARE(app->minimumSize(), QSize(800, 620));
+    app->resize(500, 300);
+    QCOMPARE(app->size(), QSize(800, 620));
+    app->resize(1400, 1000);
+    QCOMPARE(app->size(), QSize(1400, 1000));
+  }
+
+  // The toolkit window gets the right icon; it is also every later window's default.
+  void missing_icon_file_gives_a_solid_navy_square() {
+    TolvaneApp* app = open(file("absent.png"));
+    const QImage& icon = TolvaneAppInspector::icon(*app);
+    QCOMPARE(icon.size(), QSize(64, 64));
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) QCOMPARE(icon.pixelColor(x, y), QColor(13, 27, 62, 255));
+    QVERIFY(!app->windowIcon().isNull());
+    QCOMPARE(app->windowIcon().pixmap(64, 64).toImage().pixelColor(30, 30), QColor(C.nav));
+    QWidget later;
+    QCOMPARE(later.windowIcon().pixmap(64, 64).toImage().pixelColor(5, 5), QColor(C.nav));
+    QVERIFY(TolvaneAppInspector::nav_icon(*app).isNull());
+    QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
+  }
+
+  void undecodable_icon_file_keeps_the_default_icon_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("not an image") << QByteArray("this is no PNG at all") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("truncated PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
+    QTest::newRow("a folder in its place") << QByteArray() << true;
+  }
+  void undecodable_icon_file_keeps_the_default_icon() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+    const auto path = file(QStringLiteral("tolvane_icon.png"));
+    if (folder) {
+      QVERIFY(QDir().mkpath(QString::fromStdString(path.string())));
+    } else {
+      QFile f(QString::fromStdString(path.string()));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+    }
+    TolvaneApp* app = open(path);
+    QVERIFY(app->windowIcon().isNull());
+    QVERIFY(TolvaneAppInspector::icon(*app).isNull());
+    QVERIFY(TolvaneAppInspector::nav_icon(*app).isNull());
+    QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
+    // The rest of the window is there.
+    QCOMPARE(tolvane::test::log_lines(*app).size(), 1);
+    QCOMPARE(TolvaneAppInspector::status(*app)->text(), QStringLiteral(" Starting\u2026"));
+  }
+
+  // Without a header icon the title block starts 10 px from the left edge.
+  void title_block_starts_ten_pixels_in_without_icon() {
+    TolvaneApp* app = open();
+    auto* title = app->findChild<QLabel*>(QStringLiteral("nav_title"));
+    QVERIFY(title);
+    QCOMPARE(window_pos(title).x(), 10);
+  }
+
+  void icon_of_any_size_is_scaled_to_64_and_40_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("64 square") << QSize(64, 64);
+    QTest::newRow("large square") << QSize(512, 512);
+    QTest::newRow("wide") << QSize(300, 20);
+    QTest::newRow("tall") << QSize(7, 500);
+    QTest::newRow("one pixel") << QSize(1, 1);
+  }
+  void icon_of_any_size_is_scaled_to_64_and_40() {
+    QFETCH(QSize, size);
+    const QColor colour(200, 40, 90);
+    TolvaneApp* app = open(write_png(QStringLiteral("icon.png"), size, colour));
+    const QImage& icon = TolvaneAppInspector::icon(*app);
+    const QImage& nav = TolvaneAppInspector::nav_icon(*app);
+    QCOMPARE(icon.size(), QSize(64, 64));
+    QCOMPARE(nav.size(), QSize(40, 40));
+    // Aspect is not kept: the colour reaches every corner, nothing is letterboxed.
+    for (const QImage* img : {&icon, &nav})
+      for (QPoint p : {QPoint(0, 0), QPoint(img->width() - 1, img->height() - 1)})
+        QCOMPARE(img->pixelColor(p), colour);
+    QCOMPARE(app->windowIcon().pixmap(64, 64).toImage().pixelColor(32, 32), colour);
+
+    // The header icon sits 14 px in, 9 px below the top of the bar.
+    auto* label = app->findChild<QLabel*>(QStringLiteral("nav_icon"));
+    QVERIFY(label);
+    QCOMPARE(label->pixmap().size(), QSize(40, 40));
+    const QImage bar = app->grab().toImage();
+    QCOMPARE(bar.pixelColor(14, 9), colour);
+    QCOMPARE(bar.pixelColor(53, 48), colour);
+    QCOMPARE(bar.pixel(13, 9), rgb(C.nav));
+    QCOMPARE(bar.pixel(14, 8), rgb(C.nav));
+    QCOMPARE(bar.pixel(54, 48), rgb(C.nav));
+  }
+
+  // Nav bar, gold strip, column margins and the gap between the columns.
+  void frame_layout_and_colours() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    auto* nav = app->findChild<QFrame*>(QStringLiteral("nav"));
+    auto* strip = app->findChild<QFrame*>(QStringLiteral("gold_strip"));
+    QWidget* left = TolvaneAppInspector::left_col(*app);
+    QWidget* right = TolvaneAppInspector::right_col(*app);
+    QVERIFY(nav && strip && left && right);
+    const int nav_h = nav->height();
+    QCOMPARE(nav->width(), app->width());
+    QCOMPARE(window_pos(strip), QPoint(0, nav_h));
+    QCOMPARE(strip->size(), QSize(app->width(), 3));
+
+    const QImage img = app->grab().toImage();
+    QCOMPARE(img.pixel(app->width() / 2, 2), rgb(C.nav));
+    QCOMPARE(img.pixel(5, nav_h + 1), rgb(C.gold));
+    QCOMPARE(img.pixel(9, nav_h + 3 + 9), rgb(C.bg));            // body margin
+    QCOMPARE(img.pixel(app->width() - 3, app->height() - 3), rgb(C.bg));
+
+    const int body_top = nav_h + 3;
+    QCOMPARE(window_pos(left), QPoint(18, body_top + 18));
+    QCOMPARE(window_pos(right).y(), body_top + 18);
+    QCOMPARE(window_pos(right).x() + right->width(), app->width() - 18);
+    QCOMPARE(right->height(), app->height() - body_top - 36);
+    QCOMPARE(window_pos(right).x() - (window_pos(left).x() + left->width()), 16);
+    QVERIFY(left->width() + 16 >= 278);
+
+    // Separator: 2 px of gold, 10 px after the title block, 8 px short of either edge.
+    auto* sep = app->findChild<QFrame*>(QStringLiteral("nav_separator"));
+    QVERIFY(sep);
+    QCOMPARE(sep->width(), 2);
+    QCOMPARE(sep->height(), nav_h - 16);
+    QCOMPARE(img.pixel(window_pos(sep) + QPoint(1, sep->height() / 2)), rgb(C.gold));
+  }
+
+  void extra_width_goes_to_the_right_column() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    QWidget* left = TolvaneAppInspector::left_col(*app);
+    QWidget* right = TolvaneAppInspector::right_col(*app);
+    const int left_w = left->width();
+    const int right_w = right->width();
+    app->resize(1200, 720);
+    QTRY_COMPARE(app->width(), 1200);
+    QTRY_COMPARE(right->width(), right_w + 280);
+    QCOMPARE(left->width(), left_w);
+    app->resize(800, 720);
+    QTRY_COMPARE(right->width(), right_w - 120);
+    QCOMPARE(left->width(), left_w);
+  }
+
+  void status_indicator_starts_amber() {
+    TolvaneApp* app = open();
+    QLabel* dot = TolvaneAppInspector::dot(*app);
+    QLabel* status = TolvaneAppInspector::status(*app);
+    QCOMPARE(dot->text(), QStringLiteral("\u25CF"));
+    QCOMPARE(status->text(), QStringLiteral(" Starting\u2026"));
+    QVERIFY(has_colour(dot->grab().toImage(), rgb(STARTING_DOT)));
+    QVERIFY(has_colour(status->grab().toImage(), rgb(C.nav_sub)));
+    // The indicator keeps 16 px to the right edge of the bar.
+    QCOMPARE(window_pos(status).x() + status->width(), app->width() - 16);
+  }
+
+  // A card: 1 px border, header in card2 with the accent strip, a rule, content below.
+  void card_builder_draws_border_header_and_rule() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    auto* card = app->findChild<QFrame*>(QStringLiteral("log_card"));
+    QVERIFY(card);
+    const QImage img = card->grab().toImage();
+    const int w = img.width();
+    QCOMPARE(img.pixel(0, 0), rgb(C.border));
+    QCOMPARE(img.pixel(w - 1, img.height() / 2), rgb(C.border));
+    QCOMPARE(img.pixel(w / 2, img.height() - 1), rgb(C.border));
+    QCOMPARE(img.pixel(1, 5), rgb(C.blue));   // accent strip, 4 wide
+    QCOMPARE(img.pixel(4, 5), rgb(C.blue));
+    QCOMPARE(img.pixel(5, 3), rgb(C.card2));  // header
+    int rule_y = 1;
+    while (rule_y < img.height() && img.pixel(w - 10, rule_y) == rgb(C.card2)) ++rule_y;
+    QCOMPARE(img.pixel(w - 10, rule_y), rgb(C.border));
+    QCOMPARE(img.pixel(w - 10, rule_y + 1), rgb(C.card));
+    QCOMPARE(img.pixel(4, rule_y + 1), rgb(C.card));  // the strip spans the header only
+    QVERIFY(rule_y > 20);  // the header is as high as its 12 pt icon plus 16 px of margin
+
+    // A new card with another accent.
+    QFrame* gold_card = TolvaneAppInspector::card(*app, app, QStringLiteral("\U0001F4E4"),
+                                                  QStringLiteral("Send File to Mobile"), C.gold);
+    gold_card->resize(300, 120);
+    const QImage gold_img = gold_card->grab().toImage();
+    QCOMPARE(gold_img.pixel(2, 5), rgb(C.gold));
+    QVERIFY(has_colour(gold_img, rgb(C.text)));  // the title
+  }
+
+  void button_builder_variants_data() {
+    QTest::addColumn<bool>("accent");
+    QTest::addColumn<QString>("bg");
+    QTest::addColumn<QString>("fg");
+    QTest::newRow("normal") << false << QString(C.bg2) << QString(C.text);
+    QTest::newRow("accent") << true << QString(C.blue) << QString(WHITE);
+  }
+  void button_builder_variants() {
+    QFETCH(bool, accent);
+    QFETCH(QString, bg);
+    QFETCH(QString, fg);
+    TolvaneApp* app = open();
+    int clicks = 0;
+    QPushButton* button = TolvaneAppInspector::btn(*app, app, QStringLiteral("Clear All"),
+                                                   [&clicks] { ++clicks; }, accent);
+    button->adjustSize();
+    button->show();
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(button->font().bold(), accent);
+    QCOMPARE(button->font().pointSize(), 9);
+    const QImage idle = button->grab().toImage();
+    QCOMPARE(idle.pixel(1, 1), QColor(bg).rgb());  // flat: no border or bevel
+    QVERIFY(has_colour(idle, QColor(fg).rgb()));
+    // Inner padding 14 / 7 around the text.
+    const QFontMetrics fm(button->font());
+    QVERIFY(button->width() >= fm.horizontalAdvance(button->text()) + 28);
+    QVERIFY(button->height() >= fm.height() + 14);
+
+    button->setDown(true);
+    const QImage pressed = button->grab().toImage();
+    QCOMPARE(pressed.pixel(1, 1), rgb(C.nav2));
+    QVERIFY(has_colour(pressed, rgb(WHITE)));
+    button->setDown(false);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+  }
+
+  // Every scrollbar is flat: trough bg2, thumb and arrow boxes border, arrows sub.
+  void scrollbars_take_the_theme() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    for (int i = 0; i < 300; ++i) TolvaneAppInspector::log(*app, QStringLiteral("line"));
+    QScrollBar* bar = TolvaneAppInspector::log_box(*app)->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const QImage img = bar->grab().toImage();
+    const int mid_x = img.width() / 2;
+    QVERIFY(has_colour(img, rgb(C.bg2)));
+    QVERIFY(has_colour(img, rgb(C.sub)));
+    QCOMPARE(img.pixel(0, img.height() / 2), rgb(C.border));      // border
+    QCOMPARE(img.pixel(mid_x, img.height() / 3), rgb(C.bg2));     // trough above the thumb
+    QCOMPARE(img.pixel(mid_x, img.height() - 22), rgb(C.border));  // thumb at the end
+    QCOMPARE(img.pixel(2, 2), rgb(C.border));                      // arrow box
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
