@@ -1,0 +1,312 @@
+#!/usr/bin/env bash
+# Tolvane's throughput and memory benchmark, on loopback (127.0.0.1) only.
+#
+# Measures, in one run, the machine's own limits (loopback TCP with iperf3, disk writes with dd)
+# and two peers (a Node busboy upload server, nginx with sendfile), then the real HTTP service
+# (tolvane_test_server, Release build in build-bench/): a 1 GiB upload, a 1 GiB download, the
+# server's RSS growth during an upload and during two malformed 300 MiB bodies, and 50 concurrent
+# 10 MiB uploads of the same file name. Every figure is printed as a ratio to a figure of the
+# same run, because the machine is shared and noisy; MB is 10^6 bytes, MiB 2^20.
+#
+# Usage: bench/run.sh            (about two minutes after the first build; needs ~4 GB of disk)
+# Results go to standard output, progress to standard error.
+# Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
+# (a missing tool, a server that did not start). Temp files and the processes it started are
+# removed on exit, whatever happens.
+set -euo pipefail
+export LC_ALL=C
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bench=$root/bench
+build=$root/build-bench
+runs=3  # best of N for the 1 GiB transfers
+
+pids=()
+work=""
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  [[ -n "$work" ]] && rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM
+
+note() { printf '%s\n' "$*" >&2; }
+die() { note "bench: $*"; exit 2; }
+
+# ---- setup ----------------------------------------------------------------------------------
+"$root/scripts/install-deps.sh" run test bench
+(cd "$bench" && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 ||
+                  npm ci --no-audit --no-fund --loglevel=error >&2; })
+note "bench: building tolvane_test_server (Release) in $build"
+cmake -S "$root" -B "$build" -DTOLVANE_DESKTOP=OFF -DBUILD_TESTING=ON \
+      -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target tolvane_test_server >/dev/null ||
+  die "tolvane_test_server did not build"
+server_bin=$build/tests/tools/tolvane_test_server
+[[ -x "$server_bin" ]] || die "no $server_bin"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-bench.XXXXXX")
+chmod 755 "$work"  # nginx's worker may run under another user and must reach big.bin
+recv=$work/recv
+recv_busboy=$work/recv-busboy
+mkdir -p "$recv" "$recv_busboy" "$work/nginx-tmp" "$work/src"
+
+# ---- helpers --------------------------------------------------------------------------------
+free_port() {
+  node -e 'const s=require("net").createServer().listen(0,"127.0.0.1",()=>{
+             console.log(s.address().port); s.close(); })'
+}
+
+# start_listening LOG CMD...: starts CMD in the background and waits for its "listening <port>"
+# line; sets started_pid and started_port.
+start_listening() {
+  local log=$1; shift
+  : >"$log"
+  "$@" >"$log" 2>&1 &
+  started_pid=$!
+  pids+=("$started_pid")
+  local i
+  for ((i = 0; i < 200; i++)); do
+    started_port=$(awk '$1 == "listening" { print $2; exit }' "$log")
+    [[ -n "$started_port" ]] && return 0
+    kill -0 "$started_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$log" >&2
+  die "$1 did not start listening"
+}
+
+status_kib() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
+
+# Samples VmRSS of PID every ~20 ms until STOP exists (or PID ends); writes the peak KiB to OUT.
+rss_sampler() {
+  local pid=$1 out=$2 stop=$3 peak=0 key val _
+  while [[ ! -e "$stop" ]] && [[ -r "/proc/$pid/status" ]]; do
+    while read -r key val _; do
+      if [[ "$key" == VmRSS: ]]; then ((val > peak)) && peak=$val; break; fi
+    done <"/proc/$pid/status" || true
+    sleep 0.02
+  done
+  echo "$peak" >"$out"
+}
+
+# watch_begin PID / watch_end: the peak RSS growth of PID in between, in KiB (watch_growth).
+# VmHWM is reset first (clear_refs 5) so that it catches a spike between two samples.
+watch_begin() {
+  watch_pid=$1
+  watch_base=$(status_kib "$watch_pid" VmRSS)
+  echo 5 >"/proc/$watch_pid/clear_refs" 2>/dev/null || true
+  rm -f "$work/rss.stop"
+  rss_sampler "$watch_pid" "$work/rss.peak" "$work/rss.stop" &
+  watch_sampler=$!
+  pids+=("$watch_sampler")
+}
+watch_end() {
+  touch "$work/rss.stop"
+  wait "$watch_sampler" || true
+  local peak hwm
+  peak=$(cat "$work/rss.peak")
+  hwm=$(status_kib "$watch_pid" VmHWM)
+  ((hwm > peak)) && peak=$hwm
+  watch_growth=$((peak - watch_base))
+}
+
+empty() { find "$1" -mindepth 1 -delete; }  # hidden temp files too
+
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+mbps() { awk -v b="$1" -v s="$2" 'BEGIN { printf "%.0f", (s > 0 ? b / s / 1e6 : 0) }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+max_of() { awk -v a="$1" -v b="$2" 'BEGIN { print (a > b ? a : b) }'; }
+min_of() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b ? a : b) }'; }
+
+# upload URL FILE NAME [CURL ARGS...]: prints "seconds http_code".
+upload() {
+  local url=$1 file=$2 name=$3; shift 3
+  curl -sS -o /dev/null --max-time 300 -w '%{time_total} %{http_code}\n' "$@" \
+       -F "file=@$file;filename=$name" "$url" || true  # -w reports 000 when curl fails
+}
+
+verdicts=()
+failed=0
+verdict() {  # verdict OK? TEXT
+  if [[ "$1" == 1 ]]; then verdicts+=("PASS  $2"); else verdicts+=("FAIL  $2"); failed=1; fi
+}
+
+big=$work/big.bin
+big_bytes=$((1024 * 1024 * 1024))
+
+# ---- limits of this machine ------------------------------------------------------------------
+note "bench: iperf3 over loopback (5 s)"
+iperf_port=$(free_port)
+iperf3 -s -B 127.0.0.1 -p "$iperf_port" -1 >"$work/iperf-server.log" 2>&1 &
+iperf_pid=$!
+pids+=("$iperf_pid")
+sleep 0.3
+iperf3 -c 127.0.0.1 -p "$iperf_port" -t 5 -J >"$work/iperf.json" 2>&1 ||
+  { cat "$work/iperf.json" >&2; die "iperf3 failed"; }
+wait "$iperf_pid" || true
+iperf_mbps=$(node -e 'const j=JSON.parse(require("fs").readFileSync(process.argv[1]));
+  console.log(Math.round(j.end.sum_received.bits_per_second / 8 / 1e6))' "$work/iperf.json")
+
+# ---- servers ---------------------------------------------------------------------------------
+note "bench: making 1 GiB of random data"
+head -c "$big_bytes" /dev/urandom >"$big"
+
+start_listening "$work/tolvane.log" "$server_bin" --port 0 --dir "$recv" --share "$big"
+tolvane_pid=$started_pid
+tolvane_port=$started_port
+token=$(awk '$1 == "share" { print $2; exit }' "$work/tolvane.log")
+[[ -n "$token" ]] || die "tolvane_test_server printed no share token"
+
+start_listening "$work/busboy.log" node "$bench/busboy_server.js" --port 0 --dir "$recv_busboy"
+busboy_port=$started_port
+
+# ---- 1 GiB upload: dd, tolvane and busboy taking turns ----------------------------------------
+# The disk is the slower limit and the noisiest one, so dd runs in every round, beside the uploads.
+note "bench: dd 1 GiB + fsync into the received folder's file system, and 1 GiB uploads, best of $runs"
+dd_best=0 t_best=0 b_best=0 up_growth=0 up_codes="" intact=1
+for ((r = 1; r <= runs; r++)); do
+  dd_out=$(dd if=/dev/zero of="$recv/dd.bin" bs=4M count=256 conv=fsync 2>&1) ||
+    { note "$dd_out"; die "dd failed"; }
+  rm -f "$recv/dd.bin"
+  dd_secs=$(awk '/copied/ { for (i = 1; i <= NF; i++) if ($i ~ /^s,?$/) print $(i - 1) }' <<<"$dd_out")
+  dd_best=$(max_of "$dd_best" "$(mbps "$big_bytes" "${dd_secs/,/}")")
+
+  watch_begin "$tolvane_pid"
+  read -r secs code < <(upload "http://127.0.0.1:$tolvane_port/upload" "$big" big.bin)
+  watch_end
+  up_growth=$(max_of "$up_growth" "$watch_growth")
+  up_codes+="$code "
+  if [[ "$code" == 200 ]] && cmp -s "$big" "$recv/big.bin"; then
+    t_best=$(max_of "$t_best" "$(mbps "$big_bytes" "$secs")")
+  else
+    intact=0
+  fi
+  empty "$recv"
+
+  read -r secs code < <(upload "http://127.0.0.1:$busboy_port/upload" "$big" big.bin)
+  [[ "$code" == 200 ]] && cmp -s "$big" "$recv_busboy/big.bin" ||
+    die "busboy upload failed ($code)"
+  b_best=$(max_of "$b_best" "$(mbps "$big_bytes" "$secs")")
+  empty "$recv_busboy"
+done
+dd_mbps=$dd_best
+limit_mbps=$(min_of "$iperf_mbps" "$dd_mbps")
+
+# ---- malformed 300 MiB bodies -----------------------------------------------------------------
+# One body, two claims: with boundary=AAA its "file" part opens and never closes; with
+# boundary=BBB the boundary never occurs at all. Both must give 400, bounded memory, no file.
+note "bench: malformed 300 MiB bodies"
+bad=$work/bad.body
+{ printf -- '--AAA\r\nContent-Disposition: form-data; name="file"; filename="x.bin"\r\n'
+  printf 'Content-Type: application/octet-stream\r\n\r\n'
+  head -c $((300 * 1024 * 1024)) /dev/urandom; } >"$bad"
+bad_report=""
+bad_ok=1
+for b in AAA BBB; do
+  watch_begin "$tolvane_pid"
+  code=$(curl -sS -o /dev/null --max-time 300 -w '%{http_code}' -X POST -T "$bad" \
+              -H "Content-Type: multipart/form-data; boundary=$b" \
+              "http://127.0.0.1:$tolvane_port/upload" || true)
+  watch_end
+  left=$(find "$recv" -mindepth 1 | wc -l)
+  what="never closed"; [[ $b == BBB ]] && what="no boundary"
+  bad_report+="$what: $code, RSS growth $(mib "$watch_growth") MiB, $left file(s) left;  "
+  [[ "$code" == 400 && "$watch_growth" -lt $((16 * 1024)) && "$left" == 0 ]] || bad_ok=0
+  empty "$recv"
+done
+rm -f "$bad"
+
+# ---- 1 GiB download, tolvane and nginx taking turns -------------------------------------------
+note "bench: 1 GiB downloads, best of $runs"
+nginx_port=$(free_port)
+user_line=""
+[[ $(id -u) -eq 0 ]] && user_line="user $(id -un) $(id -gn);"
+sed -e "s|@USER_LINE@|$user_line|" -e "s|@WORK@|$work|g" -e "s|@PORT@|$nginx_port|" \
+    -e "s|@ROOT@|$work|" "$bench/nginx.conf.in" >"$work/nginx.conf"
+nginx -c "$work/nginx.conf" -p "$work" -e "$work/nginx-error.log" &
+pids+=("$!")
+for ((i = 0; i < 100; i++)); do
+  curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && break
+  sleep 0.05
+done
+
+download() {  # download URL: prints "seconds http_code bytes"
+  curl -sS -o /dev/null --max-time 300 -w '%{time_total} %{http_code} %{size_download}\n' "$1" ||
+    true
+}
+td_best=0 n_best=0 dl_growth=0 dl_ok=1
+for ((r = 1; r <= runs; r++)); do
+  watch_begin "$tolvane_pid"
+  read -r secs code bytes < <(download "http://127.0.0.1:$tolvane_port/download/$token")
+  watch_end
+  dl_growth=$(max_of "$dl_growth" "$watch_growth")
+  if [[ "$code" == 200 && "$bytes" == "$big_bytes" ]]; then
+    td_best=$(max_of "$td_best" "$(mbps "$bytes" "$secs")")
+  else
+    dl_ok=0
+  fi
+  read -r secs code bytes < <(download "http://127.0.0.1:$nginx_port/big.bin")
+  [[ "$code" == 200 && "$bytes" == "$big_bytes" ]] || die "nginx download failed ($code)"
+  n_best=$(max_of "$n_best" "$(mbps "$bytes" "$secs")")
+done
+rm -f "$big"
+
+# ---- 50 concurrent 10 MiB uploads of "same.bin" -----------------------------------------------
+note "bench: 50 concurrent 10 MiB uploads"
+n=50
+for ((i = 0; i < n; i++)); do head -c $((10 * 1024 * 1024)) /dev/urandom >"$work/src/$i.bin"; done
+start=$(date +%s.%N)
+curls=()
+for ((i = 0; i < n; i++)); do
+  upload "http://127.0.0.1:$tolvane_port/upload" "$work/src/$i.bin" same.bin >"$work/src/$i.out" &
+  curls+=("$!")
+  pids+=("$!")
+done
+for p in "${curls[@]}"; do wait "$p" || true; done
+elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+ok=$(cat "$work"/src/*.out | awk '$2 == 200' | wc -l)
+names=$(find "$recv" -mindepth 1 -printf '%f\n' | grep -cE '^same(_[1-9][0-9]*)?\.bin$' || true)
+files=$(find "$recv" -mindepth 1 | wc -l)
+(cd "$work/src" && sha256sum ./*.bin | awk '{ print $1 }' | sort) >"$work/src.sums"
+(cd "$recv" && find . -type f -exec sha256sum {} + | awk '{ print $1 }' | sort) >"$work/recv.sums"
+distinct_src=$(sort -u "$work/src.sums" | wc -l)
+if cmp -s "$work/src.sums" "$work/recv.sums" && [[ "$distinct_src" == "$n" ]]; then
+  integrity="all intact"
+else
+  integrity="NOT intact ($(comm -12 "$work/src.sums" "$work/recv.sums" | wc -l)/$n sources found)"
+fi
+conc_mbps=$(mbps $((n * 10 * 1024 * 1024)) "$elapsed")
+
+# ---- report ----------------------------------------------------------------------------------
+up_ratio_limit=$(ratio "$t_best" "$limit_mbps")
+up_ratio_busboy=$(ratio "$t_best" "$b_best")
+dl_ratio=$(ratio "$td_best" "$n_best")
+echo
+echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only"
+echo "limits: iperf3 loopback $iperf_mbps MB/s, dd 1 GiB + fsync $dd_mbps MB/s (best of $runs);" \
+     "peers: busboy upload $b_best MB/s, nginx download $n_best MB/s (best of $runs)"
+echo "upload   1 GiB: $t_best MB/s = $up_ratio_limit x min(iperf3 $iperf_mbps MB/s, dd $dd_mbps MB/s)" \
+     "[target >= 0.5]  and = $up_ratio_busboy x busboy $b_best MB/s [target >= 1.0]" \
+     "(codes: ${up_codes% }; saved file $([[ $intact == 1 ]] && echo identical || echo DIFFERENT))"
+echo "upload   peak RSS growth: $(mib "$up_growth") MiB [target < 16 MiB];" \
+     "malformed 300 MiB: ${bad_report%;  } [400, < 16 MiB, nothing saved]"
+echo "download 1 GiB: $td_best MB/s = $dl_ratio x nginx $n_best MB/s [target >= 1.0]" \
+     "(peak RSS growth $(mib "$dl_growth") MiB)"
+echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
+     "($conc_mbps MB/s together)"
+
+verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_limit" 0.5 && echo 1)" \
+        "upload >= 0.5 x min(iperf3, dd)"
+verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_busboy" 1.0 && echo 1)" "upload >= 1.0 x busboy"
+verdict "$( ((up_growth < 16 * 1024)) && echo 1)" "upload RSS growth < 16 MiB"
+verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
+verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
+verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == "all intact" ]] &&
+            echo 1)" "$n concurrent uploads all saved, distinct, intact"
+echo
+printf '%s\n' "${verdicts[@]}"
+exit "$failed"
