@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The name under which an upload is saved: reduction of the phone's file name to a safe plain
-// name, and the search for the first free candidate (spec Part 2.2, upload steps 3 and 4).
+// name, and the search for the first free candidate.
 // All functions are pure and may be called from any thread.
 namespace tolvane {
 
@@ -38,7 +38,7 @@ struct NameParts {
   std::string extension;  // "" or from the last dot (included) to the end
 };
 
-// The spec's split: the extension runs from the last dot to the end, provided some character
+// Stem and extension: the extension runs from the last dot to the end, provided some character
 // other than a dot comes before that dot. "archive.tar.gz" gives "archive.tar" + ".gz",
 // "README" gives "README" + "", ".env" gives ".env" + "".
 NameParts split_name(std::string_view reduced);

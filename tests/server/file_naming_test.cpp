@@ -33,7 +33,8 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
-// What the spec's step 3 and Windows ask of a name inside the received folder.
+// What the received folder and Windows ask of a saved file's name: no directory part, no
+// separator, never "." or "..", nothing Windows forbids.
 void expect_safe(const std::string& name, std::size_t max_bytes) {
   ASSERT_LE(name.size(), max_bytes);
   ASSERT_TRUE(is_valid_utf8(name));
