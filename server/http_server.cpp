@@ -174,7 +174,10 @@ void HttpServer::listen_after_bind() {
   if (impl_->state != ListenerState::Listening || impl_->listen_fd < 0) return;
   pollfd fds[2] = {{impl_->listen_fd, POLLIN, 0}, {impl_->wake_fd, POLLIN, 0}};
   while (!impl_->stopping) {
-    if (::poll(fds, 2, -1) < 0) continue;
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
     if (fds[1].revents != 0) break;
     if (fds[0].revents != 0) impl_->accept_one();
   }

@@ -1,0 +1,98 @@
+// The temp file behind an upload, on both of its paths: O_TMPFILE and the hidden named temp.
+#include "received_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "server_fixture.h"
+
+namespace tolvane::testing {
+namespace {
+
+using detail::ReceivedFile;
+
+class ReceivedFileTest : public ::testing::TestWithParam<ReceivedFile::TempKind> {
+ protected:
+  void SetUp() override {
+    std::string templ = (std::filesystem::temp_directory_path() / "tolvane-rf-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+      out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_P(ReceivedFileTest, CommitNamesTheFileWithEveryByte) {
+  write_file(dir_ / "a.txt", "taken");
+  std::string content = pattern_bytes(20 * 1024 * 1024 + 3, 5);  // past a writeback step
+  {
+    ReceivedFile file(dir_, GetParam());
+    for (std::size_t at = 0; at < content.size(); at += 1 << 20)
+      file.write(std::string_view(content).substr(at, 1 << 20));
+    auto saved = file.commit("a.txt");
+    EXPECT_EQ(saved.name, "a_1.txt");
+    EXPECT_EQ(saved.path, dir_ / "a_1.txt");
+    EXPECT_EQ(saved.size, content.size());
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "a_1.txt"}));
+  EXPECT_TRUE(read_file(dir_ / "a_1.txt") == content);
+  EXPECT_EQ(read_file(dir_ / "a.txt"), "taken");
+  // An ordinary file for the desktop user, not a private 0600 temp.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir_ / "a_1.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
+}
+
+TEST_P(ReceivedFileTest, UncommittedLeavesNothing) {
+  {
+    ReceivedFile file(dir_, GetParam());
+    file.write("partial");
+  }
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_P(ReceivedFileTest, MissingFolderThrows) {
+  EXPECT_THROW(ReceivedFile(dir_ / "gone", GetParam()), std::system_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTemps, ReceivedFileTest,
+                         ::testing::Values(ReceivedFile::TempKind::Unnamed,
+                                           ReceivedFile::TempKind::Hidden));
+
+TEST(ReceivedFileKinds, HiddenTempIsTheOnlyThingVisibleWhileWriting) {
+  std::string templ = (std::filesystem::temp_directory_path() / "tolvane-rf-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+  std::filesystem::path dir = templ;
+  {
+    ReceivedFile unnamed(dir);
+    EXPECT_EQ(unnamed.kind(), ReceivedFile::TempKind::Unnamed);  // this file system has O_TMPFILE
+    ReceivedFile hidden(dir, ReceivedFile::TempKind::Hidden);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      names.push_back(e.path().filename().string());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with(".tolvane-") && names[0].ends_with(".part")) << names[0];
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tolvane::testing
