@@ -42,7 +42,9 @@ function dispositionName(header) {
 // window.dryRun set, the link is recorded but not followed.
 async function openReceive() {
   const page = await phonePage(browser, { acceptDownloads: true });
+  await page.clock.install({ time: 0 });
   await page.goto(server.url + '/');
+  await page.clock.pauseAt(100_000); // no refresh rebuilds the rows under the test
   await page.evaluate(() => {
     window.clicked = [];
     const click = HTMLAnchorElement.prototype.click;
