@@ -8,7 +8,7 @@
 # 10 MiB uploads of the same file name. Every figure is printed as a ratio to a figure of the
 # same run, because the machine is shared and noisy; MB is 10^6 bytes, MiB 2^20.
 #
-# Usage: bench/run.sh            (about two minutes after the first build; needs ~4 GB of disk)
+# Usage: bench/run.sh            (two to four minutes after the first build; about 3 GB of free disk)
 # Results go to standard output, progress to standard error.
 # Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
 # (a missing tool, a server that did not start). Temp files and the processes it started are
@@ -19,7 +19,8 @@ export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$root/bench
 build=$root/build-bench
-runs=3  # best of N for the 1 GiB transfers
+runs=3     # best of N for the 1 GiB uploads (each round also runs dd)
+dl_runs=5  # best of N for the 1 GiB downloads, which take a second or two each
 
 pids=()
 work=""
@@ -39,9 +40,10 @@ die() { note "bench: $*"; exit 2; }
 "$root/scripts/install-deps.sh" run test bench
 (cd "$bench" && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 ||
                   npm ci --no-audit --no-fund --loglevel=error >&2; })
-note "bench: building tolvane_test_server (Release) in $build"
+note "bench: building tolvane_test_server (Release, -O2) in $build"
+# -O2, the optimisation level the program itself is built with (scripts/build.sh), without -g.
 cmake -S "$root" -B "$build" -DTOLVANE_DESKTOP=OFF -DBUILD_TESTING=ON \
-      -DCMAKE_BUILD_TYPE=Release >/dev/null
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target tolvane_test_server >/dev/null ||
   die "tolvane_test_server did not build"
 server_bin=$build/tests/tools/tolvane_test_server
@@ -221,7 +223,7 @@ done
 rm -f "$bad"
 
 # ---- 1 GiB download, tolvane and nginx taking turns -------------------------------------------
-note "bench: 1 GiB downloads, best of $runs"
+note "bench: 1 GiB downloads, best of $dl_runs"
 nginx_port=$(free_port)
 user_line=""
 [[ $(id -u) -eq 0 ]] && user_line="user $(id -un) $(id -gn);"
@@ -239,7 +241,7 @@ download() {  # download URL: prints "seconds http_code bytes"
     true
 }
 td_best=0 n_best=0 dl_growth=0 dl_ok=1
-for ((r = 1; r <= runs; r++)); do
+for ((r = 1; r <= dl_runs; r++)); do
   watch_begin "$tolvane_pid"
   read -r secs code bytes < <(download "http://127.0.0.1:$tolvane_port/download/$token")
   watch_end
@@ -288,7 +290,7 @@ dl_ratio=$(ratio "$td_best" "$n_best")
 echo
 echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only"
 echo "limits: iperf3 loopback $iperf_mbps MB/s, dd 1 GiB + fsync $dd_mbps MB/s (best of $runs);" \
-     "peers: busboy upload $b_best MB/s, nginx download $n_best MB/s (best of $runs)"
+     "peers: busboy upload $b_best MB/s (best of $runs), nginx download $n_best MB/s (best of $dl_runs)"
 echo "upload   1 GiB: $t_best MB/s = $up_ratio_limit x min(iperf3 $iperf_mbps MB/s, dd $dd_mbps MB/s)" \
      "[target >= 0.5]  and = $up_ratio_busboy x busboy $b_best MB/s [target >= 1.0]" \
      "(codes: ${up_codes% }; saved file $([[ $intact == 1 ]] && echo identical || echo DIFFERENT))"
