@@ -139,19 +139,23 @@ describe('send run', () => {
     await page.context().close();
   });
 
-  test('the same file queued twice is sent twice and kept twice', async () => {
+  test('the same file queued twice is sent twice and kept twice, also with Receive open', async () => {
     const server = await startServer();
     try {
-      const page = await open(server);
+      const page = await open(server, { uploadBps: 256 * 1024 });
       await page.evaluate(() => {
-        const f = new File(['twice'], 'same.txt');
+        const f = new File([new Uint8Array(100_000).fill(7)], 'same.txt');
         add([f]);
         add([f]);
       });
-      await page.evaluate(() => sendFiles());
+      await page.locator('#sendBtn').tap();
+      await page.locator('.tab').nth(1).tap(); // the run goes on out of sight
       await runEnded(page);
-      assert.deepEqual((await rec(page)).toasts, [['toast show ok', 'Files sent successfully!']]);
-      assert.deepEqual(received(server), { 'same.txt': Buffer.from('twice'), 'same_1.txt': Buffer.from('twice') });
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/2: same.txt', 'Sending 2/2: same.txt']);
+      assert.deepEqual(r.toasts, [['toast show ok', 'Files sent successfully!']]);
+      const same = Buffer.alloc(100_000, 7);
+      assert.deepEqual(received(server), { 'same.txt': same, 'same_1.txt': same });
       await page.context().close();
     } finally {
       await server.stop();
