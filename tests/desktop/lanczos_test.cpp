@@ -51,17 +51,27 @@ class LanczosTest : public QObject {
         QCOMPARE(out.pixelColor(x, y).rgba(), colour.rgba());
   }
 
-  // A one-pixel checkerboard shrunk 4x must come out as an even grey: a filter without the
+  // A one-pixel checkerboard shrunk must come out as an even grey: a filter without the
   // widened kernel (or nearest-neighbour sampling) keeps black and white extremes.
+  void shrunk_checkerboard_does_not_alias_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("256 to 64") << 256 << 64;
+    QTest::newRow("256 to 40") << 256 << 40;
+    QTest::newRow("333 to 64") << 333 << 64;
+  }
   void shrunk_checkerboard_does_not_alias() {
-    QImage src(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) src.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
-    const QImage out = lanczos_scale(src, 64, 64);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QImage src(from, from, QImage::Format_RGB32);
+    for (int y = 0; y < from; ++y)
+      for (int x = 0; x < from; ++x) src.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+    const QImage out = lanczos_scale(src, to, to);
+    for (int y = 0; y < to; ++y)
+      for (int x = 0; x < to; ++x) {
         const int grey = qGray(out.pixel(x, y));
-        QVERIFY2(grey > 110 && grey < 145, qPrintable(QString::number(grey)));
+        QVERIFY2(grey > 110 && grey < 145,
+                 qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(grey)));
       }
   }
 

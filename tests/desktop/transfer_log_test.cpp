@@ -296,6 +296,9 @@ class TransferLogTest : public QObject {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     QVERIFY(app->close());
+    // Destruction is deferred to the event loop; the flag is already down.
+    QVERIFY(!app_.isNull());
+    QVERIFY(!TolvaneAppInspector::running(*app));
     QTRY_VERIFY(app_.isNull());
     harness_->state().put_transfer_event(upload_event("after.txt"));
     QTest::qWait(1800);

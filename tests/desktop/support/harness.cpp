@@ -14,7 +14,8 @@
 namespace tolvane::test {
 namespace {
 
-int bound_socket(std::uint16_t& port, bool listening) {
+// A socket listening on an ephemeral loopback port, which it stores in port.
+int listening_socket(std::uint16_t& port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("socket() failed");
   sockaddr_in addr{};
@@ -23,7 +24,7 @@ int bound_socket(std::uint16_t& port, bool listening) {
   addr.sin_port = 0;
   socklen_t len = sizeof addr;
   if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      (listening && ::listen(fd, 4) != 0) ||
+      ::listen(fd, 4) != 0 ||
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     ::close(fd);
     throw std::runtime_error("cannot bind a loopback port");
@@ -40,23 +41,20 @@ std::vector<void*>& kept() {
 
 }  // namespace
 
-std::uint16_t free_port() {
-  std::uint16_t port = 0;
-  ::close(bound_socket(port, false));
-  return port;
-}
-
-PortHolder::PortHolder() { fd_ = bound_socket(port_, true); }
+PortHolder::PortHolder() { fd_ = listening_socket(port_); }
 PortHolder::~PortHolder() { ::close(fd_); }
 
-Harness::Harness(std::uint16_t port)
-    : port_(port != 0 ? port : free_port()),
-      state_(new TransferState()),
-      server_(nullptr) {
+Harness::Harness(std::uint16_t port) : port_(port), state_(new TransferState()), server_(nullptr) {
   if (!dir_.isValid()) throw std::runtime_error("cannot make a temp folder");
   server_ = new HttpServer(ServerSettings{"127.0.0.1", port_, dir(), 64ULL << 20}, *state_);
   kept().push_back(state_);
   kept().push_back(server_);
+  // An ephemeral port is bound here, so the window can show it; the window's listener thread
+  // then finds the socket open and serves on it. A given port is left to the window.
+  if (port_ == 0) {
+    if (!server_->bind()) throw std::runtime_error("cannot bind a loopback port");
+    port_ = server_->port();
+  }
 }
 
 Harness::~Harness() { server_->stop(); }

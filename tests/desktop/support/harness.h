@@ -12,9 +12,6 @@
 
 namespace tolvane::test {
 
-// A port on 127.0.0.1 that was free a moment ago.
-std::uint16_t free_port();
-
 // A listening TCP socket on 127.0.0.1 holding a port until destroyed.
 class PortHolder {
  public:
@@ -34,7 +31,8 @@ class PortHolder {
 // still use them); the destructor only stops the server.
 class Harness {
  public:
-  // port 0 takes a free port.
+  // port 0: binds an ephemeral port at once; any other port is opened by the window's
+  // listener thread, as in the program.
   explicit Harness(std::uint16_t port = 0);
   ~Harness();
   Harness(const Harness&) = delete;
