@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "route_match.h"
 #include "routes.h"
@@ -92,13 +91,12 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
       stream.read_deadline(std::chrono::steady_clock::now() + settings.header_timeout);
       stream.read_inactivity(std::chrono::milliseconds::max());
 
-      std::optional<RequestParser> parser;
-      parser.emplace();
-      parser->header_limit(static_cast<std::uint32_t>(settings.header_limit));
+      RequestParser parser;  // one per request: Beast's parsers are not reusable
+      parser.header_limit(static_cast<std::uint32_t>(settings.header_limit));
       // Content-Length is judged by the upload route itself, against the body limit.
-      parser->body_limit(std::numeric_limits<std::uint64_t>::max());
+      parser.body_limit(std::numeric_limits<std::uint64_t>::max());
       boost::system::error_code ec;
-      http::read_header(stream, buffer, *parser, ec);
+      http::read_header(stream, buffer, parser, ec);
       if (ec == http::error::header_limit) {
         send_bare_error(stream, http::status::request_header_fields_too_large);
         drain = true;
@@ -116,7 +114,7 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
 
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
       stream.read_inactivity(settings.body_timeout);
-      Exchange ex(stream, buffer, *parser, server, body_buffer);
+      Exchange ex(stream, buffer, parser, server, body_buffer);
       try {
         dispatch(ex);
       } catch (const std::exception&) {
