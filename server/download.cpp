@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -33,12 +36,38 @@ class FileHandle {
   int fd_;
 };
 
-// Sends [offset, offset + count) of the file by sendfile(2), the whole rest per call, waiting
-// (within the send timeout) whenever the socket is full.
-void send_file(PollStream& stream, int file_fd, std::uint64_t offset, std::uint64_t count) {
+// While the file goes out the socket blocks, with SO_SNDTIMEO as the send timeout: the kernel
+// then waits for room inside one sendfile call instead of a poll() round trip per socket
+// buffer, which is what keeps a download at full loopback speed.
+class BlockingSend {
+ public:
+  BlockingSend(int fd, std::chrono::milliseconds timeout) : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+    timeval tv{};
+    tv.tv_sec = static_cast<time_t>(timeout.count() / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    ::fcntl(fd_, F_SETFL, flags_ & ~O_NONBLOCK);
+  }
+  ~BlockingSend() {
+    timeval none{};
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none);
+    ::fcntl(fd_, F_SETFL, flags_);
+  }
+  BlockingSend(const BlockingSend&) = delete;
+  BlockingSend& operator=(const BlockingSend&) = delete;
+
+ private:
+  int fd_;
+  int flags_;
+};
+
+// Sends [offset, offset + count) of the file by sendfile(2), the whole rest per call.
+void send_file(int socket_fd, std::chrono::milliseconds timeout, int file_fd,
+               std::uint64_t offset, std::uint64_t count) {
+  BlockingSend blocking(socket_fd, timeout);
   auto pos = static_cast<off_t>(offset);
   while (count > 0) {
-    ssize_t n = ::sendfile(stream.native_handle(), file_fd, &pos,
+    ssize_t n = ::sendfile(socket_fd, file_fd, &pos,
                            static_cast<std::size_t>(std::min(count, SENDFILE_MAX)));
     if (n > 0) {
       count -= static_cast<std::uint64_t>(n);
@@ -46,11 +75,8 @@ void send_file(PollStream& stream, int file_fd, std::uint64_t offset, std::uint6
     }
     if (n == 0) throw std::runtime_error("file shrank while sending");
     if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK)
-      throw std::system_error(errno, std::system_category(), "sendfile");
-    boost::system::error_code ec;
-    stream.wait_writable(ec);
-    if (ec) throw boost::system::system_error(ec);
+    // EAGAIN on a blocking socket: the send timeout passed with no byte taken
+    throw std::system_error(errno, std::system_category(), "sendfile");
   }
 }
 
@@ -110,7 +136,8 @@ void download(Exchange& ex, const std::string& token) {
   ex.server().state.put_transfer_event({std::string(DIRECTION_DOWNLOAD), entry->name,
                                         fmt_size(size), entry->path});
   ex.send_header(res);
-  send_file(ex.stream(), file.get(), range.first, count);
+  send_file(ex.stream().native_handle(), ex.server().settings.send_timeout, file.get(),
+            range.first, count);
 }
 
 }  // namespace tolvane::detail

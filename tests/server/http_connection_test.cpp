@@ -20,6 +20,7 @@ class TimeoutTest : public ServerTest {
     s.idle_timeout = 300ms;
     s.header_timeout = 600ms;
     s.body_timeout = 300ms;
+    s.send_timeout = 300ms;
   }
 };
 
@@ -66,6 +67,17 @@ TEST_F(TimeoutTest, StalledUploadBodyIsCutOffAndLeavesNothing) {
   ASSERT_TRUE(wait_idle());
   EXPECT_TRUE(received_names().empty());
   EXPECT_TRUE(take_events().empty());
+}
+
+TEST_F(TimeoutTest, DownloadToAClientThatStopsReadingIsCutOff) {
+  // Far more than the socket buffers on both ends hold.
+  std::string token = share_file("big.bin", std::string(64u << 20, 'd'));
+  TestClient client(port());
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(server_->open_connections(), 1);
+  EXPECT_TRUE(wait_idle(5s));  // the server gave up on its own, the client still holds on
+  EXPECT_EQ(take_events().size(), 1u);  // a download that began is logged all the same
 }
 
 class CapTest : public ServerTest {
