@@ -217,6 +217,19 @@ class TransferLogTest : public QObject {
     QVERIFY(!messages().join(QLatin1Char('\n')).contains(QStringLiteral("Server live")));
   }
 
+  // Any other reason the listener cannot start gets a fitting status and the OS's words.
+  void other_listener_failure_says_unavailable() {
+    harness_ = std::make_unique<Harness>(1, "256.0.0.1");  // never binds anything
+    TolvaneApp* app = open();
+    QTRY_COMPARE_WITH_TIMEOUT(TolvaneAppInspector::status(*app)->text(),
+                              QStringLiteral(" Port 1 unavailable"), 8000);
+    QVERIFY(has_colour(TolvaneAppInspector::dot(*app)->grab().toImage(), C.danger));
+    const QString reason = QString::fromStdString(harness_->server().failure_reason());
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(messages().last(),
+             QStringLiteral("Server could not start on port 1 \u2014 ") + reason);
+  }
+
   // An event waiting before construction is logged by the first poll, inside the
   // constructor; the next poll comes about 800 ms later.
   void first_poll_at_construction_then_every_800_ms() {

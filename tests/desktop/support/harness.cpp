@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app_inspector.h"
@@ -44,9 +45,11 @@ std::vector<void*>& kept() {
 PortHolder::PortHolder() { fd_ = listening_socket(port_); }
 PortHolder::~PortHolder() { ::close(fd_); }
 
-Harness::Harness(std::uint16_t port) : port_(port), state_(new TransferState()), server_(nullptr) {
+Harness::Harness(std::uint16_t port, std::string bind_address)
+    : port_(port), state_(new TransferState()), server_(nullptr) {
   if (!dir_.isValid()) throw std::runtime_error("cannot make a temp folder");
-  server_ = new HttpServer(ServerSettings{"127.0.0.1", port_, dir(), 64ULL << 20}, *state_);
+  server_ = new HttpServer(ServerSettings{std::move(bind_address), port_, dir(), 64ULL << 20},
+                           *state_);
   kept().push_back(state_);
   kept().push_back(server_);
   // An ephemeral port is bound here, so the window can show it; the window's listener thread

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "http_server.h"
 #include "tolvane_app.h"
@@ -33,7 +34,7 @@ class Harness {
  public:
   // port 0: binds an ephemeral port at once; any other port is opened by the window's
   // listener thread, as in the program.
-  explicit Harness(std::uint16_t port = 0);
+  explicit Harness(std::uint16_t port = 0, std::string bind_address = "127.0.0.1");
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
