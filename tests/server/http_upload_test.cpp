@@ -1,5 +1,8 @@
 // POST /upload over real connections: naming, limits, malformed bodies, cut-off uploads.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -171,6 +174,25 @@ TEST_F(UploadTest, UnwritableFolderGives500WithAGenericBody) {
   EXPECT_EQ(request(port(), "GET", "/desktop-files").status, 200);
 }
 
+TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
+  // A file size limit makes the server's writes fail past 1 MiB, as a full disk would.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 1 << 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  HttpReply reply = upload_file(port(), "too-big.bin", std::string(3u << 20, 'b'));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_EQ(reply.status, 500);
+  EXPECT_EQ(reply.body, "Internal Server Error");
+  ASSERT_TRUE(wait_idle());
+  EXPECT_TRUE(received_names().empty());
+  EXPECT_TRUE(take_events().empty());
+}
+
 class UploadLimitTest : public ServerTest {
  protected:
   static constexpr std::uint64_t LIMIT = 4096;
@@ -230,6 +252,7 @@ TEST_F(UploadLimitTest, ChunkedBodyIsCutOffAsItPassesTheLimit) {
   auto reply = client.read_reply(std::chrono::seconds(5));
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 413);
+  client.close();
   ASSERT_TRUE(wait_idle());
   EXPECT_TRUE(received_names().empty());
 }
