@@ -141,17 +141,33 @@ big=$work/big.bin
 big_bytes=$((1024 * 1024 * 1024))
 
 # ---- limits of this machine ------------------------------------------------------------------
-note "bench: iperf3 over loopback (5 s)"
-iperf_port=$(free_port)
-iperf3 -s -B 127.0.0.1 -p "$iperf_port" -1 >"$work/iperf-server.log" 2>&1 &
-iperf_pid=$!
-pids+=("$iperf_pid")
-sleep 0.3
-iperf3 -c 127.0.0.1 -p "$iperf_port" -t 5 -J >"$work/iperf.json" 2>&1 ||
-  { cat "$work/iperf.json" >&2; die "iperf3 failed"; }
-wait "$iperf_pid" || true
-iperf_mbps=$(node -e 'const j=JSON.parse(require("fs").readFileSync(process.argv[1]));
-  console.log(Math.round(j.end.sum_received.bits_per_second / 8 / 1e6))' "$work/iperf.json")
+# Both limits are noisy on a shared machine, so each is measured in every upload round, beside the
+# uploads, and the best round counts (the highest limit is the strictest yardstick).
+
+# Each sets measured: iperf_once to the MB/s of one 3 s single-stream iperf3 run over loopback,
+# dd_once BS COUNT to the MB/s of writing 1 GiB of zeros into the received folder with fsync.
+iperf_once() {
+  local port
+  port=$(free_port)
+  iperf3 -s -B 127.0.0.1 -p "$port" -1 >"$work/iperf-server.log" 2>&1 &
+  local server=$!
+  pids+=("$server")
+  sleep 0.3
+  iperf3 -c 127.0.0.1 -p "$port" -t 3 -J >"$work/iperf.json" 2>&1 ||
+    { cat "$work/iperf.json" >&2; die "iperf3 failed"; }
+  wait "$server" || true
+  measured=$(node -e 'const j=JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(Math.round(j.end.sum_received.bits_per_second / 8 / 1e6))' "$work/iperf.json")
+}
+
+dd_once() {
+  local out secs
+  out=$(dd if=/dev/zero of="$recv/dd.bin" bs="$1" count="$2" conv=fsync 2>&1) ||
+    { note "$out"; die "dd failed"; }
+  rm -f "$recv/dd.bin"
+  secs=$(awk '/copied/ { for (i = 1; i <= NF; i++) if ($i ~ /^s,?$/) print $(i - 1) }' <<<"$out")
+  measured=$(mbps "$big_bytes" "$secs")
+}
 
 # ---- servers ---------------------------------------------------------------------------------
 note "bench: making 1 GiB of random data"
@@ -166,16 +182,18 @@ token=$(awk '$1 == "share" { print $2; exit }' "$work/tolvane.log")
 start_listening "$work/busboy.log" node "$bench/busboy_server.js" --port 0 --dir "$recv_busboy"
 busboy_port=$started_port
 
-# ---- 1 GiB upload: dd, tolvane and busboy taking turns ----------------------------------------
-# The disk is the slower limit and the noisiest one, so dd runs in every round, beside the uploads.
-note "bench: dd 1 GiB + fsync into the received folder's file system, and 1 GiB uploads, best of $runs"
-dd_best=0 t_best=0 b_best=0 up_growth=0 up_codes="" intact=1
+# ---- 1 GiB upload: the limits, tolvane and busboy taking turns -------------------------------
+note "bench: iperf3, dd 1 GiB + fsync and 1 GiB uploads, best of $runs rounds"
+iperf_mbps=0 dd4_mbps=0 dd1_mbps=0 t_best=0 b_best=0 up_growth=0 up_codes="" intact=1
 for ((r = 1; r <= runs; r++)); do
-  dd_out=$(dd if=/dev/zero of="$recv/dd.bin" bs=4M count=256 conv=fsync 2>&1) ||
-    { note "$dd_out"; die "dd failed"; }
-  rm -f "$recv/dd.bin"
-  dd_secs=$(awk '/copied/ { for (i = 1; i <= NF; i++) if ($i ~ /^s,?$/) print $(i - 1) }' <<<"$dd_out")
-  dd_best=$(max_of "$dd_best" "$(mbps "$big_bytes" "${dd_secs/,/}")")
+  iperf_once
+  iperf_mbps=$(max_of "$iperf_mbps" "$measured")
+  # bs=4M writes measured slower here than 1 MiB writes of the same data; the faster one
+  # is the disk's limit.
+  dd_once 4M 256
+  dd4_mbps=$(max_of "$dd4_mbps" "$measured")
+  dd_once 1M 1024
+  dd1_mbps=$(max_of "$dd1_mbps" "$measured")
 
   watch_begin "$tolvane_pid"
   read -r secs code < <(upload "http://127.0.0.1:$tolvane_port/upload" "$big" big.bin)
@@ -195,7 +213,7 @@ for ((r = 1; r <= runs; r++)); do
   b_best=$(max_of "$b_best" "$(mbps "$big_bytes" "$secs")")
   empty "$recv_busboy"
 done
-dd_mbps=$dd_best
+dd_mbps=$(max_of "$dd4_mbps" "$dd1_mbps")
 limit_mbps=$(min_of "$iperf_mbps" "$dd_mbps")
 
 # ---- malformed 300 MiB bodies -----------------------------------------------------------------
@@ -289,7 +307,8 @@ up_ratio_busboy=$(ratio "$t_best" "$b_best")
 dl_ratio=$(ratio "$td_best" "$n_best")
 echo
 echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only"
-echo "limits: iperf3 loopback $iperf_mbps MB/s, dd 1 GiB + fsync $dd_mbps MB/s (best of $runs);" \
+echo "limits: iperf3 loopback $iperf_mbps MB/s, dd 1 GiB + fsync bs=4M $dd4_mbps MB/s," \
+     "bs=1M $dd1_mbps MB/s (best of $runs);" \
      "peers: busboy upload $b_best MB/s (best of $runs), nginx download $n_best MB/s (best of $dl_runs)"
 echo "upload   1 GiB: $t_best MB/s = $up_ratio_limit x min(iperf3 $iperf_mbps MB/s, dd $dd_mbps MB/s)" \
      "[target >= 0.5]  and = $up_ratio_busboy x busboy $b_best MB/s [target >= 1.0]" \
