@@ -87,7 +87,8 @@ void download(Exchange& ex, const std::string& token) {
   if (!entry) return ex.send_error(http::status::not_found);
 
   // Opened first, then measured, so the size sent and the bytes sent are of one file.
-  FileHandle file(::open(entry->path.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: a FIFO at the path must not hold the worker before the regular-file check.
+  FileHandle file(::open(entry->path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return ex.send_error(http::status::not_found);
     throw std::system_error(errno, std::system_category(), "open shared file");

@@ -1,5 +1,6 @@
 // The routes other than the upload, over real connections to the real server.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -114,6 +115,11 @@ TEST_F(RoutesTest, ListFollowsRegistryOrderAndTheFilesOnDisk) {
   list = nlohmann::json::parse(request(port(), "GET", "/desktop-files").body);
   EXPECT_EQ(list.size(), 2u);
   EXPECT_EQ(request(port(), "GET", "/download/" + b).status, 404);
+  // Nor is a FIFO, and opening it must not wait for a writer.
+  std::filesystem::remove(shared_path("a.txt"));
+  ASSERT_EQ(::mkfifo(shared_path("a.txt").c_str(), 0644), 0);
+  EXPECT_EQ(nlohmann::json::parse(request(port(), "GET", "/desktop-files").body).size(), 1u);
+  EXPECT_EQ(request(port(), "GET", "/download/" + a).status, 404);
   EXPECT_TRUE(take_events().empty());
 }
 
