@@ -19,7 +19,7 @@ export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$root/bench
 build=$root/build-bench
-runs=3     # best of N for the 1 GiB uploads (each round also runs dd)
+runs=3     # best of N for the 1 GiB uploads (each round also runs iperf3 and dd)
 dl_runs=5  # best of N for the 1 GiB downloads, which take a second or two each
 
 pids=()
