@@ -52,7 +52,8 @@ class HttpServer {
   // bind() then listen_after_bind(): the listener thread's whole work.
   void listen();
 
-  // Stops accepting (for tests); connections already open run to their end. Any thread.
+  // Stops accepting and closes the port (for tests); connections already open run to their
+  // end. Any thread. state() keeps its value.
   void stop();
 
   ListenerState state() const;
