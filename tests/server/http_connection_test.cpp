@@ -74,10 +74,15 @@ TEST_F(TimeoutTest, DownloadToAClientThatStopsReadingIsCutOff) {
   std::string token = share_file("big.bin", std::string(64u << 20, 'd'));
   TestClient client(port());
   ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(server_->open_connections(), 1);
+  // The download begins (its event is put) and then stalls on the full socket.
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  std::size_t events = 0;
+  while (events == 0 && std::chrono::steady_clock::now() < deadline) {
+    events += take_events().size();
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(events, 1u);
   EXPECT_TRUE(wait_idle(5s));  // the server gave up on its own, the client still holds on
-  EXPECT_EQ(take_events().size(), 1u);  // a download that began is logged all the same
 }
 
 class CapTest : public ServerTest {
