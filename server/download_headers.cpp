@@ -149,12 +149,12 @@ RangeResult parse_range(std::string_view header, std::uint64_t size, ByteRange& 
   const std::string_view value = trim_ows(header);
   const auto eq = value.find('=');
   if (eq == std::string_view::npos || !iequals(value.substr(0, eq), "bytes")) return RangeResult::None;
-  const std::string_view spec = trim_ows(value.substr(eq + 1));
-  if (spec.find(',') != std::string_view::npos) return RangeResult::None;  // several ranges
-  const auto dash = spec.find('-');
+  const std::string_view range_text = trim_ows(value.substr(eq + 1));
+  if (range_text.find(',') != std::string_view::npos) return RangeResult::None;  // several ranges
+  const auto dash = range_text.find('-');
   if (dash == std::string_view::npos) return RangeResult::None;
-  const std::string_view first_text = spec.substr(0, dash);
-  const std::string_view last_text = spec.substr(dash + 1);
+  const std::string_view first_text = range_text.substr(0, dash);
+  const std::string_view last_text = range_text.substr(dash + 1);
 
   if (first_text.empty()) {  // bytes=-n: the last n bytes
     const auto suffix = parse_digits(last_text);
