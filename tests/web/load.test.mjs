@@ -129,6 +129,32 @@ describe('load', () => {
     await page.context().close();
   });
 
+  test('a tab tap moves active to that tab and its pane, and leaves the send queue as it was', async () => {
+    const { page } = await loaded();
+    await page.evaluate(() => add([new File(['x'], 'a.pdf'), new File(['y'], 'b.txt')]));
+    const state = () => page.evaluate(() => ({
+      tabs: [...document.querySelectorAll('.tab.active')].map(t => t.textContent),
+      panes: [...document.querySelectorAll('.pane')].map(p => [p.id, p.className, getComputedStyle(p).display]),
+      queue: [...document.querySelectorAll('#queue .fn')].map(n => n.textContent),
+      sendDisabled: document.getElementById('sendBtn').disabled,
+    }));
+    await page.locator('.tab').nth(1).tap();
+    assert.deepEqual(await state(), {
+      tabs: ['📥 Receive'],
+      panes: [['pane-send', 'pane', 'none'], ['pane-receive', 'pane active', 'block']],
+      queue: ['a.pdf', 'b.txt'],
+      sendDisabled: false,
+    });
+    await page.locator('.tab').nth(0).tap();
+    assert.deepEqual(await state(), {
+      tabs: ['📤 Send'],
+      panes: [['pane-send', 'pane active', 'block'], ['pane-receive', 'pane', 'none']],
+      queue: ['a.pdf', 'b.txt'],
+      sendDisabled: false,
+    });
+    await page.context().close();
+  });
+
   test('the toast prefixes come from the style', async () => {
     const { page } = await loaded();
     const prefix = kind => page.evaluate(k => {
@@ -167,6 +193,10 @@ describe('layout', () => {
     await page.locator('.tab').nth(1).tap();
     const pane = await box(page, '#pane-receive');
     assert.equal((await box(page, '.about-card')).top, pane.top + pane.h);
+
+    // Separator lines under every about row but the last.
+    assert.deepEqual(await page.locator('.about-row').evaluateAll(rs => rs.map(r => getComputedStyle(r).borderBottomStyle)),
+      ['solid', 'solid', 'solid', 'none']);
 
     await page.evaluate(() => window.scrollTo(0, 400));
     assert.equal((await box(page, '.header')).top, 0);

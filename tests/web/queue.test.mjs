@@ -1,7 +1,9 @@
 // The send queue: adding through the picker and by a drop, removing, and the Send button's rule.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, phonePage, startServer } from './harness.mjs';
+import { rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchBrowser, phonePage, startServer, tempDir } from './harness.mjs';
 
 let server;
 let browser;
@@ -54,6 +56,31 @@ describe('queue', () => {
     await page.setInputFiles('#fileInput', [{ name: 'song.mp3', mimeType: 'audio/mpeg', buffer: Buffer.alloc(1) }]);
     assert.deepEqual((await rows(page)).map(r => r[1]), ['photo.JPG', 'notes.txt', 'song.mp3']);
     await page.context().close();
+  });
+
+  test('a file chosen again from disk joins the queue again, also after its row was removed', async () => {
+    // A file on disk, as a phone's picker hands it over: the browser ignores a choice that equals
+    // the selection the picker still holds.
+    const dir = tempDir('tolvane-picked-');
+    const path = join(dir, 'photo.jpg');
+    writeFileSync(path, Buffer.alloc(5));
+    try {
+      const page = await open();
+      const choose = async () => {
+        const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.locator('#dropZone').tap()]);
+        await chooser.setFiles(path);
+      };
+      await choose();
+      await page.locator('#queue .fdel').first().tap();
+      assert.equal(await sendDisabled(page), true);
+      await choose();
+      assert.deepEqual(await rows(page), [['🖼️', 'photo.jpg', '5 B', '✕']]);
+      await choose();
+      assert.deepEqual((await rows(page)).map(r => r[1]), ['photo.jpg', 'photo.jpg']);
+      await page.context().close();
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   test('a drop adds its files; dragging over marks the zone, leaving or dropping unmarks it', async () => {
