@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
@@ -161,7 +162,8 @@ void TolvaneApp::_build_nav() {
   lines->addWidget(make_label(title_block, QStringLiteral("Local Network File Transfer"),
                               ui_font(7), C.nav_sub, C.nav),
                    0, Qt::AlignLeft);
-  row->addWidget(title_block);
+  // At its own height, centred: a taller header icon must not spread the two lines apart.
+  row->addWidget(title_block, 0, Qt::AlignVCenter);
 
   auto* sep_box = new QWidget(nav);
   auto* sep_row = new QHBoxLayout(sep_box);
@@ -337,12 +339,17 @@ QPushButton* TolvaneApp::_btn(QWidget* parent, const QString& text, std::functio
   auto* button = new QPushButton(text, parent);
   button->setFont(ui_font(9, accent));
   button->setCursor(Qt::PointingHandCursor);
+  // A style sheet colour holds in every state, so the disabled text is named explicitly,
+  // as the toolkit's own disabled colour; otherwise a disabled button looks enabled.
+  const QString disabled_text =
+      button->palette().color(QPalette::Disabled, QPalette::ButtonText).name();
   button->setStyleSheet(
       QStringLiteral("QPushButton { background-color: %1; color: %2; border: 0px;"
                      " padding: 7px 14px; }"
-                     " QPushButton:pressed { background-color: %3; color: %4; }")
+                     " QPushButton:pressed { background-color: %3; color: %4; }"
+                     " QPushButton:disabled { color: %5; }")
           .arg(QLatin1String(accent ? C.blue : C.bg2), QLatin1String(accent ? WHITE : C.text),
-               QLatin1String(C.nav2), QLatin1String(WHITE)));
+               QLatin1String(C.nav2), QLatin1String(WHITE), disabled_text));
   connect(button, &QPushButton::clicked, this, [cmd = std::move(cmd)] { cmd(); });
   return button;
 }

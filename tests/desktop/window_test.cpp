@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 #include "app_inspector.h"
 #include "harness.h"
@@ -130,6 +131,45 @@ class WindowTest : public QObject {
     auto* title = app->findChild<QLabel*>(QStringLiteral("nav_title"));
     QVERIFY(title);
     QCOMPARE(window_pos(title).x(), 10);
+  }
+
+  // The title block keeps its own height, centred: a taller header icon leaves the two
+  // lines as close together as they are without it.
+  void title_lines_keep_their_spacing_beside_the_icon() {
+    const auto line_gap = [](TolvaneApp* app) {
+      auto* title = app->findChild<QLabel*>(QStringLiteral("nav_title"));
+      auto* nav = app->findChild<QFrame*>(QStringLiteral("nav"));
+      const QImage img = nav->grab().toImage();
+      const int x0 = window_pos(title).x();
+      const int x1 = x0 + title->parentWidget()->width() - 10;
+      const auto ink_rows = [&](int y0, int y1) {
+        QList<int> rows;
+        for (int y = y0; y < y1; ++y)
+          for (int x = x0; x < x1; ++x)
+            if (img.pixel(x, y) != rgb(C.nav)) {
+              rows << y;
+              break;
+            }
+        return rows;
+      };
+      const int split = window_pos(title).y() + title->height();
+      const QList<int> upper = ink_rows(0, split);
+      const QList<int> lower = ink_rows(split, img.height());
+      // Distance between the lines' tops; ink-free rows above and below, and the bar height.
+      return std::tuple{lower.first() - upper.first(),
+                        upper.first() + (img.height() - 1 - lower.last()), img.height()};
+    };
+    TolvaneApp* plain = open();
+    QVERIFY(QTest::qWaitForWindowExposed(plain));
+    const auto [plain_gap, plain_margins, plain_h] = line_gap(plain);
+    delete plain;
+    TolvaneApp* with_icon = open(write_png(QStringLiteral("icon.png"), QSize(64, 64), Qt::red));
+    QVERIFY(QTest::qWaitForWindowExposed(with_icon));
+    const auto [icon_gap, icon_margins, icon_h] = line_gap(with_icon);
+    QVERIFY(icon_h > plain_h);  // 40 px of icon and 18 of margin are taller than the block
+    QCOMPARE(icon_gap, plain_gap);
+    // What the taller bar adds goes above and below the block, not between its lines.
+    QCOMPARE(icon_margins, plain_margins + (icon_h - plain_h));
   }
 
   void icon_of_any_size_is_scaled_to_64_and_40_data() {
@@ -297,6 +337,14 @@ class WindowTest : public QObject {
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicks, 1);
+
+    // Disabled: same background, text in the toolkit's disabled colour instead of fg.
+    button->setEnabled(false);
+    const QImage disabled = button->grab().toImage();
+    QCOMPARE(disabled.pixel(1, 1), QColor(bg).rgb());
+    QVERIFY(!has_colour(disabled, QColor(fg).rgb()));
+    QVERIFY(has_colour(disabled,
+                       button->palette().color(QPalette::Disabled, QPalette::ButtonText).rgb()));
   }
 
   // Every scrollbar is flat: trough bg2, thumb and arrow boxes border, arrows sub.
