@@ -223,6 +223,16 @@ describe('layout', () => {
     });
     assert.deepEqual(row, { cut: true, oneLine: true, sizeUnder: true, inside: true, iconW: true, btnW: true });
 
+    // The progress text breaks a long name inside the card instead of running past its edge.
+    const ptxt = await page.evaluate(() => {
+      document.getElementById('progWrap').style.display = 'block';
+      const t = document.getElementById('ptxt');
+      t.textContent = 'Sending 1/2: ' + 'a'.repeat(300) + '.pdf';
+      const card = t.closest('.card-body').getBoundingClientRect();
+      return { fits: t.scrollWidth <= t.clientWidth, right: t.getBoundingClientRect().right <= card.right };
+    });
+    assert.deepEqual(ptxt, { fits: true, right: true });
+
     // A long toast stays on one line, centred, above the header.
     await page.evaluate(() => window.scrollTo(0, 0));
     await page.evaluate(() => showToast('Failed: ' + 'long-name-'.repeat(20) + '.bin', 'err'));
