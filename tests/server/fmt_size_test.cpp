@@ -23,7 +23,8 @@ constexpr Case CASES[] = {
     {1536, "1.5 KB"},
     {1280, "1.2 KB"},              // exactly 1.25 KB: tie goes to the even digit
     {1792, "1.8 KB"},              // exactly 1.75 KB
-    {MB - 51, "1024.0 KB"},        // unit chosen before rounding
+    {MB - 52, "1023.9 KB"},
+    {MB - 51, "1024.0 KB"},        // unit chosen before rounding: the last 51 counts below 1 MB
     {MB - 1, "1024.0 KB"},
     {MB, "1.0 MB"},
     {MB + MB / 4, "1.2 MB"},       // exactly 1.25 MB

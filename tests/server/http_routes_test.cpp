@@ -158,6 +158,23 @@ TEST_F(RoutesTest, DownloadSendsAttachmentAndPutsEventBeforeTheBytes) {
   EXPECT_EQ(take_events().size(), 1u);
 }
 
+TEST_F(RoutesTest, FileThatShrinksWhileSendingEndsTheConnectionShort) {
+  const std::uint64_t size = 64u << 20;
+  std::string token = share_file("growing.log", "");
+  std::filesystem::resize_file(shared_path("growing.log"), size);
+  TestClient client(port());
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  auto reply = client.read_reply(std::chrono::seconds(10), /*head=*/true);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->header("content-length"), std::to_string(size));
+  std::filesystem::resize_file(shared_path("growing.log"), 1u << 20);
+  // Fewer bytes than promised and then the end of the connection: the phone sees a failed
+  // download, never a complete one, and the connection does not hang.
+  EXPECT_FALSE(client.read_bytes(size));
+  EXPECT_TRUE(client.wait_closed(std::chrono::seconds(5)));
+  EXPECT_EQ(take_events().size(), 1u);  // the download had begun
+}
+
 TEST_F(RoutesTest, DownloadNameOutsideAsciiTravelsInFilenameStar) {
   std::string token = share_file("Grüße 🎉.txt", "hallo");
   HttpReply reply = request(port(), "GET", "/download/" + token);

@@ -79,6 +79,7 @@ TEST_F(UploadTest, FreeNameSearch) {
 TEST_F(UploadTest, EmptyFileIsSaved) {
   HttpReply reply = upload_file(port(), "empty.txt", "");
   EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "ok");
   EXPECT_EQ(std::filesystem::file_size(received_dir_ / "empty.txt"), 0u);
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
@@ -188,6 +189,30 @@ TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
 
   EXPECT_EQ(reply.status, 500);
   EXPECT_EQ(reply.body, "Internal Server Error");
+  ASSERT_TRUE(wait_idle());
+  EXPECT_TRUE(received_names().empty());
+  EXPECT_TRUE(take_events().empty());
+}
+
+TEST_F(UploadTest, TheProgramsLimitIsTwoGiBOfBody) {
+  // Judged on the header: 2147483648 bytes are asked for, one byte more is refused at once.
+  const std::string header = "POST /upload HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+                             "Content-Type: multipart/form-data; boundary=" +
+                             std::string(BOUNDARY) + "\r\nContent-Length: ";
+  {
+    TestClient client(port());
+    ASSERT_TRUE(client.send(header + "2147483648\r\n\r\n"));
+    auto reply = client.read_reply(std::chrono::seconds(5));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 100);
+  }
+  {
+    TestClient client(port());
+    ASSERT_TRUE(client.send(header + "2147483649\r\n\r\n"));
+    auto reply = client.read_reply(std::chrono::seconds(5));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 413);
+  }
   ASSERT_TRUE(wait_idle());
   EXPECT_TRUE(received_names().empty());
   EXPECT_TRUE(take_events().empty());
