@@ -52,10 +52,10 @@ struct Parameter {
 };
 
 // The parameters after the first ";" of a header value: `; name=value; name="quoted"`.
-// Inside quotes, \" and \\ stand for " and \; any other backslash is kept, as old browsers
-// sent Windows paths unescaped. A parameter without "=" is skipped. Nothing on an
-// unterminated quoted string.
-std::optional<std::vector<Parameter>> parse_parameters(std::string_view s) {
+// Inside quotes, with `escapes`, \" and \\ stand for " and \; any other backslash is kept,
+// as old browsers sent Windows paths unescaped. Without `escapes` every backslash is literal.
+// A parameter without "=" is skipped. Nothing on an unterminated quoted string.
+std::optional<std::vector<Parameter>> parse_parameters(std::string_view s, bool escapes = true) {
   std::vector<Parameter> out;
   std::size_t i = s.find(';');
   while (i != std::string_view::npos && i < s.size()) {
@@ -72,7 +72,8 @@ std::optional<std::vector<Parameter>> parse_parameters(std::string_view s) {
       for (++i;; ++i) {
         if (i >= s.size()) return std::nullopt;
         if (s[i] == '"') break;
-        if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) ++i;
+        if (escapes && s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\'))
+          ++i;
         p.value += s[i];
       }
       i = s.find(';', i + 1);  // anything between the closing quote and ';' is ignored
@@ -150,7 +151,10 @@ std::optional<std::string> decode_ext_value(std::string_view s) {
 PartInfo part_info(std::string_view disposition, std::string_view content_type) {
   PartInfo info;
   info.content_type = std::string(content_type);
-  const auto params = parse_parameters(disposition);
+  // Browsers send a backslash raw, so a name that ends in one reads as an escaped closing
+  // quote ("a\"); read that way the value never ends, and the backslash is taken literally.
+  auto params = parse_parameters(disposition);
+  if (!params) params = parse_parameters(disposition, /*escapes=*/false);
   if (!params) throw MultipartError("multipart: unterminated quoted string in Content-Disposition");
   if (const Parameter* p = find_parameter(*params, "name")) info.name = decode_browser_escapes(p->value);
   if (const Parameter* p = find_parameter(*params, "filename*")) info.filename = decode_ext_value(p->value);

@@ -44,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(close != std::string::npos);
   const std::string_view fallback = std::string_view(value).substr(OPEN.size(), close - OPEN.size());
   FUZZ_CHECK(fallback.find('\\') == std::string_view::npos);
+  FUZZ_CHECK(fallback.find('%') == std::string_view::npos);  // some clients decode it
   FUZZ_CHECK(!fallback.empty());
+  // A plain ASCII name is its own fallback, for clients that know no filename*.
+  bool plain = true;
+  for (char c : name) plain = plain && c >= 0x20 && c < 0x7F && c != '"' && c != '\\' && c != '%';
+  if (plain) FUZZ_CHECK(fallback == name);
   FUZZ_CHECK(std::string_view(value).substr(close).starts_with(STAR));
 
   const std::string_view encoded = std::string_view(value).substr(close + STAR.size());

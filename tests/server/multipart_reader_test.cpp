@@ -266,6 +266,9 @@ TEST(MultipartReader, PartInfoFromHeaders) {
       {cd + "name=\"file\"; filename=\"say \\\"hi\\\" \\\\ x.txt\"\r\n", "file", "say \"hi\" \\ x.txt", ""},
       // A lone backslash stays (old browsers sent "C:\path\name").
       {cd + "name=\"file\"; filename=\"C:\\Users\\me\\a.jpg\"\r\n", "file", "C:\\Users\\me\\a.jpg", ""},
+      // A name that ends in a backslash, sent raw as browsers do: not an escaped quote.
+      {cd + "name=\"file\"; filename=\"back\\\"\r\n", "file", "back\\", ""},
+      {cd + "name=\"file\"; filename=\"a\\\\\\\"\r\n", "file", "a\\\\\\", ""},
       // A semicolon inside quotes does not end the value.
       {cd + "name=\"file\"; filename=\"a;b=c.txt\"\r\n", "file", "a;b=c.txt", ""},
       // filename* wins over filename when present.
