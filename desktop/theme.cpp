@@ -1,8 +1,10 @@
 #include "theme.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "palette.h"
 
@@ -29,6 +31,22 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, cons
   fill(label, bg);
   return label;
 }
+
+namespace {
+
+template <class Layout>
+Layout* tight(QWidget* w, QMargins margins) {
+  auto* layout = new Layout(w);
+  layout->setContentsMargins(margins);
+  layout->setSpacing(0);
+  return layout;
+}
+
+}  // namespace
+
+QVBoxLayout* make_column(QWidget* w, QMargins margins) { return tight<QVBoxLayout>(w, margins); }
+
+QHBoxLayout* make_row(QWidget* w, QMargins margins) { return tight<QHBoxLayout>(w, margins); }
 
 QFrame* make_band(QWidget* parent, const char* colour, int width, int height) {
   auto* band = new QFrame(parent);

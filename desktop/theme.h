@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 class QFont;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace tolvane {
@@ -21,6 +24,11 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, cons
 
 // A solid band of colour; width or height 0 leaves that direction to the layout.
 QFrame* make_band(QWidget* parent, const char* colour, int width, int height);
+
+// A layout on w with the given margins (left, top, right, bottom) and no spacing: every gap in
+// the window is an explicit margin, never the style's default.
+QVBoxLayout* make_column(QWidget* w, QMargins margins = {});
+QHBoxLayout* make_row(QWidget* w, QMargins margins = {});
 
 // Style sheet for every scrollbar of the window: flat, thumb and arrow boxes `border`,
 // trough `bg2`, border `border`, arrows `sub`.

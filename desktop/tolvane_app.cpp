@@ -112,9 +112,7 @@ void TolvaneApp::_setup_theme() {
 }
 
 void TolvaneApp::_build() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  root->setSpacing(0);
+  auto* root = make_column(this);
   _build_nav();
 
   auto* body = new QFrame(this);
@@ -128,9 +126,7 @@ void TolvaneApp::_build_nav() {
   auto* nav = new QFrame(this);
   nav->setObjectName(QStringLiteral("nav"));
   fill(nav, C.nav);
-  auto* row = new QHBoxLayout(nav);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = make_row(nav);
 
   // Header icon: only when the file loads; no stand-in image here.
   try {
@@ -152,9 +148,7 @@ void TolvaneApp::_build_nav() {
   auto* title_block = new QFrame(nav);
   title_block->setObjectName(QStringLiteral("title_block"));
   fill(title_block, C.nav);
-  auto* lines = new QVBoxLayout(title_block);
-  lines->setContentsMargins(10, 9, 0, 9);
-  lines->setSpacing(0);
+  auto* lines = make_column(title_block, {10, 9, 0, 9});
   auto* title = make_label(title_block, QStringLiteral("Tolvane"), serif_font(14, true), WHITE,
                            C.nav);
   title->setObjectName(QStringLiteral("nav_title"));
@@ -166,8 +160,7 @@ void TolvaneApp::_build_nav() {
   row->addWidget(title_block, 0, Qt::AlignVCenter);
 
   auto* sep_box = new QWidget(nav);
-  auto* sep_row = new QHBoxLayout(sep_box);
-  sep_row->setContentsMargins(10, 8, 10, 8);
+  auto* sep_row = make_row(sep_box, {10, 8, 10, 8});
   auto* separator = make_band(sep_box, C.gold, 2, 0);
   separator->setObjectName(QStringLiteral("nav_separator"));
   sep_row->addWidget(separator);
@@ -176,9 +169,7 @@ void TolvaneApp::_build_nav() {
 
   auto* indicator = new QFrame(nav);
   fill(indicator, C.nav);
-  auto* pair = new QHBoxLayout(indicator);
-  pair->setContentsMargins(16, 0, 16, 0);
-  pair->setSpacing(0);
+  auto* pair = make_row(indicator, {16, 0, 16, 0});
   _dot = make_label(indicator, QStringLiteral("\u25CF"), ui_font(9), STARTING_DOT, C.nav);
   _dot->setObjectName(QStringLiteral("dot"));
   _status = make_label(indicator, QStringLiteral(" Starting\u2026"), ui_font(8), C.nav_sub,
@@ -196,29 +187,21 @@ void TolvaneApp::_build_nav() {
 }
 
 void TolvaneApp::_build_main(QWidget* body) {
-  auto* outer = new QVBoxLayout(body);
-  outer->setContentsMargins(18, 18, 18, 18);
-  outer->setSpacing(0);
+  auto* outer = make_column(body, {18, 18, 18, 18});
   auto* columns = new QFrame(body);
   columns->setObjectName(QStringLiteral("columns"));
   fill(columns, C.bg);
   outer->addWidget(columns);
-  auto* row = new QHBoxLayout(columns);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = make_row(columns);
 
   // Left cell: no extra width, at least 278 wide; the 16 px on its right is the column gap.
   auto* left_cell = new QWidget(columns);
   left_cell->setMinimumWidth(278);
-  auto* left_fill = new QVBoxLayout(left_cell);
-  left_fill->setContentsMargins(0, 0, 16, 0);
-  left_fill->setSpacing(0);
+  auto* left_fill = make_column(left_cell, {0, 0, 16, 0});
   _left_col = new QFrame(left_cell);
   _left_col->setObjectName(QStringLiteral("left_column"));
   fill(_left_col, C.bg);
-  auto* left_stack = new QVBoxLayout(_left_col);
-  left_stack->setContentsMargins(0, 0, 0, 0);
-  left_stack->setSpacing(0);
+  auto* left_stack = make_column(_left_col);
   // The connect card and the about card go here, top down, above this stretch.
   left_stack->addStretch(1);
   left_fill->addWidget(_left_col);
@@ -227,9 +210,7 @@ void TolvaneApp::_build_main(QWidget* body) {
   _right_col = new QFrame(columns);
   _right_col->setObjectName(QStringLiteral("right_column"));
   fill(_right_col, C.bg);
-  auto* right_stack = new QVBoxLayout(_right_col);
-  right_stack->setContentsMargins(0, 0, 0, 0);
-  right_stack->setSpacing(0);
+  make_column(_right_col);  // the share card and the log card stack here
   row->addWidget(_right_col, 1);
   _build_send_panel(_right_col);
 }
@@ -244,9 +225,7 @@ void TolvaneApp::_build_send_panel(QWidget* parent) {
 
   auto* body = new QFrame(card);
   fill(body, C.card);
-  auto* inner = new QHBoxLayout(body);
-  inner->setContentsMargins(14, 8, 14, 14);
-  inner->setSpacing(0);
+  auto* inner = make_row(body, {14, 8, 14, 14});
   _log_box = new LogBox(body);
   _log_box->setObjectName(QStringLiteral("log_box"));
   inner->addWidget(_log_box);
@@ -262,15 +241,11 @@ QFrame* TolvaneApp::_card(QWidget* parent, const QString& icon, const QString& t
   card->setStyleSheet(QStringLiteral("QFrame[tolvane_card=\"true\"] { background-color: %1;"
                                      " border: 1px solid %2; }")
                           .arg(QLatin1String(C.card), QLatin1String(C.border)));
-  auto* stack = new QVBoxLayout(card);
-  stack->setContentsMargins(0, 0, 0, 0);
-  stack->setSpacing(0);
+  auto* stack = make_column(card);
 
   auto* header = new QFrame(card);
   fill(header, C.card2);
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = make_row(header);
   row->addWidget(make_band(header, accent_color, 4, 0));
   const QColor default_text = QApplication::palette().color(QPalette::WindowText);
   auto* icon_lbl = make_label(header, icon, ui_font(12), qPrintable(default_text.name()), C.card2);

@@ -38,7 +38,7 @@ class TolvaneApp : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  friend struct TolvaneAppInspector;  // tests read the members below
+  friend struct TolvaneAppAccess;  // tests read the members below
 
   void _set_icon();
   void _setup_theme();

@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,9 +69,31 @@ TEST(LocalIp, FallsBackToLoopbackWhenTheProbeFails) {
   EXPECT_EQ(get_local_ip("255.255.255.255", 80), "127.0.0.1");
 }
 
+// The first IPv4 address of an interface other than loopback, or "" when there is none.
+std::string non_loopback_address() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return "";
+  std::string found;
+  for (ifaddrs* a = list; a != nullptr && found.empty(); a = a->ifa_next) {
+    if (a->ifa_addr == nullptr || a->ifa_addr->sa_family != AF_INET) continue;
+    if ((a->ifa_flags & IFF_LOOPBACK) != 0) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+    if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text) != nullptr) found = text;
+  }
+  freeifaddrs(list);
+  return found;
+}
+
 TEST(LocalIp, ReportsTheRouteSourceAddress) {
-  // Towards loopback the kernel picks 127.0.0.1 as the source; nothing is sent.
+  // A UDP connect sends nothing; it only makes the kernel choose the route and its source.
   EXPECT_EQ(get_local_ip("127.0.0.1", 9), "127.0.0.1");
+  // Towards one of this machine's own addresses, that address is the source: a function that
+  // always fell back to loopback would fail here.
+  const std::string own = non_loopback_address();
+  if (!own.empty()) {
+    EXPECT_EQ(get_local_ip(own.c_str(), 9), own);
+  }
   std::string ip = get_local_ip();
   in_addr parsed{};
   EXPECT_EQ(inet_pton(AF_INET, ip.c_str(), &parsed), 1) << ip;

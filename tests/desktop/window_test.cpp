@@ -11,7 +11,7 @@
 #include <memory>
 #include <tuple>
 
-#include "app_inspector.h"
+#include "app_access.h"
 #include "harness.h"
 #include "log_box.h"
 #include "palette.h"
@@ -84,7 +84,7 @@ class WindowTest : public QObject {
   // The toolkit window gets the right icon; it is also every later window's default.
   void missing_icon_file_gives_a_solid_navy_square() {
     TolvaneApp* app = open(file("absent.png"));
-    const QImage& icon = TolvaneAppInspector::icon(*app);
+    const QImage& icon = TolvaneAppAccess::icon(*app);
     QCOMPARE(icon.size(), QSize(64, 64));
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) QCOMPARE(icon.pixelColor(x, y), QColor(13, 27, 62, 255));
@@ -92,7 +92,7 @@ class WindowTest : public QObject {
     QCOMPARE(app->windowIcon().pixmap(64, 64).toImage().pixelColor(30, 30), QColor(C.nav));
     QWidget later;
     QCOMPARE(later.windowIcon().pixmap(64, 64).toImage().pixelColor(5, 5), QColor(C.nav));
-    QVERIFY(TolvaneAppInspector::nav_icon(*app).isNull());
+    QVERIFY(TolvaneAppAccess::nav_icon(*app).isNull());
     QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
   }
 
@@ -117,12 +117,12 @@ class WindowTest : public QObject {
     }
     TolvaneApp* app = open(path);
     QVERIFY(app->windowIcon().isNull());
-    QVERIFY(TolvaneAppInspector::icon(*app).isNull());
-    QVERIFY(TolvaneAppInspector::nav_icon(*app).isNull());
+    QVERIFY(TolvaneAppAccess::icon(*app).isNull());
+    QVERIFY(TolvaneAppAccess::nav_icon(*app).isNull());
     QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
     // The rest of the window is there.
     QCOMPARE(tolvane::test::log_lines(*app).size(), 1);
-    QCOMPARE(TolvaneAppInspector::status(*app)->text(), QStringLiteral(" Starting\u2026"));
+    QCOMPARE(TolvaneAppAccess::status(*app)->text(), QStringLiteral(" Starting\u2026"));
   }
 
   // Without a header icon the title block starts 10 px from the left edge.
@@ -184,8 +184,8 @@ class WindowTest : public QObject {
     QFETCH(QSize, size);
     const QColor colour(200, 40, 90);
     TolvaneApp* app = open(write_png(QStringLiteral("icon.png"), size, colour));
-    const QImage& icon = TolvaneAppInspector::icon(*app);
-    const QImage& nav = TolvaneAppInspector::nav_icon(*app);
+    const QImage& icon = TolvaneAppAccess::icon(*app);
+    const QImage& nav = TolvaneAppAccess::nav_icon(*app);
     QCOMPARE(icon.size(), QSize(64, 64));
     QCOMPARE(nav.size(), QSize(40, 40));
     // Aspect is not kept: the colour reaches every corner, nothing is letterboxed.
@@ -212,8 +212,8 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* nav = app->findChild<QFrame*>(QStringLiteral("nav"));
     auto* strip = app->findChild<QFrame*>(QStringLiteral("gold_strip"));
-    QWidget* left = TolvaneAppInspector::left_col(*app);
-    QWidget* right = TolvaneAppInspector::right_col(*app);
+    QWidget* left = TolvaneAppAccess::left_col(*app);
+    QWidget* right = TolvaneAppAccess::right_col(*app);
     QVERIFY(nav && strip && left && right);
     const int nav_h = nav->height();
     QCOMPARE(nav->width(), app->width());
@@ -245,8 +245,8 @@ class WindowTest : public QObject {
   void extra_width_goes_to_the_right_column() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    QWidget* left = TolvaneAppInspector::left_col(*app);
-    QWidget* right = TolvaneAppInspector::right_col(*app);
+    QWidget* left = TolvaneAppAccess::left_col(*app);
+    QWidget* right = TolvaneAppAccess::right_col(*app);
     const int left_w = left->width();
     const int right_w = right->width();
     app->resize(1200, 720);
@@ -260,8 +260,8 @@ class WindowTest : public QObject {
 
   void status_indicator_starts_amber() {
     TolvaneApp* app = open();
-    QLabel* dot = TolvaneAppInspector::dot(*app);
-    QLabel* status = TolvaneAppInspector::status(*app);
+    QLabel* dot = TolvaneAppAccess::dot(*app);
+    QLabel* status = TolvaneAppAccess::status(*app);
     QCOMPARE(dot->text(), QStringLiteral("\u25CF"));
     QCOMPARE(status->text(), QStringLiteral(" Starting\u2026"));
     QVERIFY(has_colour(dot->grab().toImage(), rgb(STARTING_DOT)));
@@ -292,7 +292,7 @@ class WindowTest : public QObject {
     QVERIFY(rule_y > 20);  // the header is as high as its 12 pt icon plus 16 px of margin
 
     // A new card with another accent.
-    QFrame* gold_card = TolvaneAppInspector::card(*app, app, QStringLiteral("\U0001F4E4"),
+    QFrame* gold_card = TolvaneAppAccess::card(*app, app, QStringLiteral("\U0001F4E4"),
                                                   QStringLiteral("Send File to Mobile"), C.gold);
     gold_card->resize(300, 120);
     const QImage gold_img = gold_card->grab().toImage();
@@ -313,7 +313,7 @@ class WindowTest : public QObject {
     QFETCH(QString, fg);
     TolvaneApp* app = open();
     int clicks = 0;
-    QPushButton* button = TolvaneAppInspector::btn(*app, app, QStringLiteral("Clear All"),
+    QPushButton* button = TolvaneAppAccess::btn(*app, app, QStringLiteral("Clear All"),
                                                    [&clicks] { ++clicks; }, accent);
     button->adjustSize();
     button->show();
@@ -351,8 +351,8 @@ class WindowTest : public QObject {
   void scrollbars_take_the_theme() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    for (int i = 0; i < 300; ++i) TolvaneAppInspector::log(*app, QStringLiteral("line"));
-    QScrollBar* bar = TolvaneAppInspector::log_box(*app)->verticalScrollBar();
+    for (int i = 0; i < 300; ++i) TolvaneAppAccess::log(*app, QStringLiteral("line"));
+    QScrollBar* bar = TolvaneAppAccess::log_box(*app)->verticalScrollBar();
     bar->setValue(bar->maximum());
     const QImage img = bar->grab().toImage();
     const int mid_x = img.width() / 2;

@@ -27,17 +27,17 @@ const rows = page => page.locator('#queue > .frow').evaluateAll(rs => rs.map(r =
 const sendDisabled = page => page.locator('#sendBtn').isDisabled();
 
 // Builds the files and a drop's DataTransfer inside the page, then drags them over and drops.
-function drop(page, specs) {
-  return page.evaluate(specs => {
+function drop(page, files) {
+  return page.evaluate(files => {
     const dt = new DataTransfer();
-    for (const [name, size] of specs) dt.items.add(new File([new Uint8Array(size)], name));
+    for (const [name, size] of files) dt.items.add(new File([new Uint8Array(size)], name));
     const zone = document.getElementById('dropZone');
     const fire = type => zone.dispatchEvent(new DragEvent(type, { dataTransfer: dt, bubbles: true, cancelable: true }));
     const overKept = fire('dragover');
     const dragDuringOver = zone.classList.contains('drag');
     const dropKept = fire('drop');
     return { overKept, dragDuringOver, dropKept, dragAfter: zone.classList.contains('drag') };
-  }, specs);
+  }, files);
 }
 
 describe('queue', () => {

@@ -21,8 +21,8 @@ after(async () => {
 afterEach(async () => { await server?.stop(); server = undefined; });
 
 // Shares the given files ([name, size] or [name, null] for one not on disk yet).
-async function serve(specs) {
-  const paths = specs.map(([name, size]) => {
+async function serve(files) {
+  const paths = files.map(([name, size]) => {
     const p = join(shareDir, name);
     rmSync(p, { force: true });
     if (size !== null) writeFileSync(p, Buffer.alloc(size, 7));

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app_inspector.h"
+#include "app_access.h"
 #include "log_box.h"
 
 namespace tolvane::test {
@@ -73,7 +73,7 @@ std::filesystem::path Harness::dir() const {
 }
 
 QStringList log_lines(const TolvaneApp& app) {
-  return TolvaneAppInspector::log_box(app)->toPlainText().split(QLatin1Char('\n'));
+  return TolvaneAppAccess::log_box(app)->toPlainText().split(QLatin1Char('\n'));
 }
 
 QString message_of(const QString& line) { return line.mid(12); }

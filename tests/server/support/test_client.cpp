@@ -52,7 +52,7 @@ bool TestClient::send(std::string_view bytes) {
   return true;
 }
 
-bool TestClient::fill(std::chrono::steady_clock::time_point deadline) {
+bool TestClient::readable_before(std::chrono::steady_clock::time_point deadline) {
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -60,7 +60,13 @@ bool TestClient::fill(std::chrono::steady_clock::time_point deadline) {
     pollfd p{fd_, POLLIN, 0};
     int r = ::poll(&p, 1, static_cast<int>(left.count()));
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
+    return r > 0;
+  }
+}
+
+bool TestClient::fill(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (!readable_before(deadline)) return false;
     char buf[65536];
     ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
     if (n < 0 && errno == EINTR) continue;
@@ -130,13 +136,7 @@ std::optional<std::string> TestClient::read_bytes(std::size_t n,
 bool TestClient::wait_closed(std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    pollfd p{fd_, POLLIN, 0};
-    int r = ::poll(&p, 1, static_cast<int>(left.count()));
-    if (r < 0 && errno == EINTR) continue;
-    if (r == 0) return false;
+    if (!readable_before(deadline)) return false;
     char buf[65536];
     ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
     if (n <= 0) return true;

@@ -43,6 +43,8 @@ class TestClient {
   void close();
 
  private:
+  // Waits until the socket is readable; false once the deadline passes.
+  bool readable_before(std::chrono::steady_clock::time_point deadline);
   // Reads more bytes into in_; false on end of stream, error or deadline.
   bool fill(std::chrono::steady_clock::time_point deadline);
 

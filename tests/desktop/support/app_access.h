@@ -5,7 +5,7 @@
 namespace tolvane {
 
 // Read access to the window's members for tests.
-struct TolvaneAppInspector {
+struct TolvaneAppAccess {
   static const QString& ip(const TolvaneApp& app) { return app._ip; }
   static const QString& url(const TolvaneApp& app) { return app._url; }
   static bool running(const TolvaneApp& app) { return app._running; }
