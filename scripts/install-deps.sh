@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tolvane needs that are not there yet.
-# Usage: scripts/install-deps.sh [run|test|bench]...  (run is always included)
+# Usage: scripts/install-deps.sh [run|test|package|bench]...  (run is always included)
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
@@ -8,6 +8,11 @@ run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libbo
           nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji fonts-dejavu-core
           fonts-noto-core)
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl)
+# Building the .deb and checking it: shlibdeps, lintian, the menu entry and AppStream
+# validators, XML, and what the test of the unpacked program uses (a stand-in user database,
+# strace, curl).
+package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream libxml2-utils libnss-wrapper
+              strace curl)
 bench_pkgs=(curl iperf3 nginx)
 
 wanted=("${run_pkgs[@]}")
@@ -15,6 +20,7 @@ for set in "$@"; do
   case "$set" in
     run) ;;
     test) wanted+=("${test_pkgs[@]}") ;;
+    package) wanted+=("${package_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
     *) echo "install-deps: unknown package set '$set'" >&2; exit 2 ;;
   esac
