@@ -69,7 +69,7 @@ check "the changelog's latest entry is this version" \
 check "manual page" test -f "$root/usr/share/man/man1/tolvane.1.gz"
 
 echo "== menu entry and AppStream metadata"
-desktop=$root/usr/share/applications/example.tolvane.Tolvane.desktop
+desktop=$root/usr/share/applications/tolvane.desktop
 metainfo=$root/usr/share/metainfo/example.tolvane.Tolvane.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"
 check "the menu entry starts the program on the path" grep -qx 'Exec=tolvane' "$desktop"
