@@ -23,6 +23,7 @@
 #include "log_card.h"
 #include "nav_bar.h"
 #include "palette.h"
+#include "share_card.h"
 #include "theme.h"
 #include "transfer_state.h"
 
@@ -132,6 +133,10 @@ void TolvaneApp::build_columns(QWidget* body) {
   fill(right_column, C.bg);
   auto* right_stack = make_column(right_column);
   row->addWidget(right_column, 1);
+  share_card_ = new ShareCard(
+      state_, [this](const QString& msg) { log_card_->log(msg); }, right_column);
+  right_stack->addWidget(share_card_);
+  right_stack->addSpacing(14);
   log_card_ = new LogCard(right_column);
   right_stack->addWidget(log_card_, 1);  // takes every pixel the column gains in height
 }

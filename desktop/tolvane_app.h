@@ -13,6 +13,7 @@ namespace tolvane {
 class HttpServer;
 class LogCard;
 class NavBar;
+class ShareCard;
 class TransferState;
 
 // The main window: the navigation bar over two columns of cards. It puts the cards together,
@@ -56,6 +57,7 @@ class TolvaneApp : public QWidget {
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;
+  ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
 };
 
