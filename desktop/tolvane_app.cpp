@@ -15,7 +15,9 @@
 #include <thread>
 #include <utility>
 
+#include "about_card.h"
 #include "app_settings.h"
+#include "connect_card.h"
 #include "http_server.h"
 #include "icon_file.h"
 #include "lanczos.h"
@@ -26,6 +28,7 @@
 #include "share_card.h"
 #include "theme.h"
 #include "transfer_state.h"
+#include "uncut_column.h"
 
 namespace tolvane {
 namespace {
@@ -117,15 +120,17 @@ void TolvaneApp::build_columns(QWidget* body) {
   auto* row = make_row(columns);
 
   // Left cell: no extra width, at least 278 wide; the 16 px on its right is the column gap.
-  auto* left_cell = new QWidget(columns);
-  left_cell->setMinimumWidth(278);
-  auto* left_fill = make_column(left_cell, {0, 0, 16, 0});
+  // The column does not scroll: in a short window the about card loses its lower part.
+  auto* left_cell = new UncutColumn(16, 278, columns);
   auto* left_column = new QFrame(left_cell);
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, C.bg);
   auto* left_stack = make_column(left_column);
+  left_stack->addWidget(new ConnectCard(url_, settings_.upload_dir, left_column));
+  left_stack->addSpacing(10);
+  left_stack->addWidget(new AboutCard(left_column));
   left_stack->addStretch(1);
-  left_fill->addWidget(left_column);
+  left_cell->set_content(left_column);
   row->addWidget(left_cell, 0);
 
   auto* right_column = new QFrame(columns);
