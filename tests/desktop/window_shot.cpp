@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "harness.h"
+#include "modal.h"
 #include "share_card.h"
 #include "tolvane_app.h"
 
@@ -20,16 +21,6 @@ namespace {
 const char* const SAMPLE_NAMES[] = {"holiday_photo.jpg", "meeting notes.docx", "song.mp3",
                                     "invoice-2026-03.pdf", "backup.zip", "readme.txt",
                                     "clip.mp4", "app-release.apk"};
-
-// Closes the information box once it is up, so a share does not wait for a person.
-void close_message_box_when_shown() {
-  QTimer::singleShot(200, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      box->accept();
-    else
-      close_message_box_when_shown();
-  });
-}
 
 }  // namespace
 
@@ -76,7 +67,7 @@ int main(int argc, char** argv) {
   // After the ready mark, so the live status shows.
   QTimer::singleShot(2000, app, [app, card, out, share] {
     if (share) {
-      close_message_box_when_shown();
+      tolvane::test::answer_message_box([](QMessageBox* box) { box->accept(); });
       card->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
     }
     QApplication::processEvents();
