@@ -1,4 +1,6 @@
-// Saves a PNG of the real window, for looking at its layout and colours.
+// Saves a PNG of the real window, for looking at its layout and colours. On a real display
+// (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
+// the window paints itself into the image. Prints "url <server URL>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N] [--share]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --share    then shares them and closes the information box before the shot
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -71,7 +74,10 @@ int main(int argc, char** argv) {
       card->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
     }
     QApplication::processEvents();
-    const bool ok = app->grab().save(out, "PNG");
+    std::printf("url %s\n", qPrintable(app->url()));
+    const bool on_screen = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPixmap shot = on_screen ? app->screen()->grabWindow(app->winId()) : app->grab();
+    const bool ok = shot.save(out, "PNG");
     std::fprintf(ok ? stdout : stderr, ok ? "saved %s\n" : "cannot save %s\n", qPrintable(out));
     QApplication::exit(ok ? 0 : 1);
   });
