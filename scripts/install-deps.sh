@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tolvane needs that are not there yet.
-# Usage: scripts/install-deps.sh [run|test|bench]...  (run is always included)
+# Usage: scripts/install-deps.sh [run|test|bench|walk]...  (run is always included)
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
@@ -9,6 +9,7 @@ run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libbo
           fonts-noto-core fonts-droid-fallback)
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools)
 bench_pkgs=(curl iperf3 nginx)
+walk_pkgs=(xdotool iproute2 util-linux)  # scripts/walk.sh drives the real window
 
 wanted=("${run_pkgs[@]}")
 for set in "$@"; do
@@ -16,6 +17,7 @@ for set in "$@"; do
     run) ;;
     test) wanted+=("${test_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
+    walk) wanted+=("${walk_pkgs[@]}") ;;
     *) echo "install-deps: unknown package set '$set'" >&2; exit 2 ;;
   esac
 done
@@ -26,7 +28,7 @@ for p in "${wanted[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 # Node.js and npm drive the browser tests; any installed node/npm will do.
-if [[ " $* " == *" test "* ]]; then
+if [[ " $* " == *" test "* || " $* " == *" walk "* ]]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
 fi
