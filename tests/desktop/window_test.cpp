@@ -263,6 +263,44 @@ class WindowTest : public QObject {
     QCOMPARE(left->width(), left_w);
   }
 
+  // Right column: the share card at the top, 14 px, the log card to the bottom. Left column:
+  // the connect card, 10 px, the about card, each at the height it asks for; in a short window
+  // the about card is cut at the bottom instead of squeezed.
+  void cards_in_their_columns() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    auto* right = app->findChild<QWidget*>(QStringLiteral("right_column"));
+    auto* share = app->findChild<QFrame*>(QStringLiteral("share_card"));
+    auto* log = app->findChild<QFrame*>(QStringLiteral("log_card"));
+    auto* connect = app->findChild<QFrame*>(QStringLiteral("connect_card"));
+    auto* about = app->findChild<QFrame*>(QStringLiteral("about_card"));
+    QVERIFY(share && log && connect && about);
+    QCOMPARE(window_pos(share).y(), window_pos(right).y());
+    QCOMPARE(share->width(), right->width());
+    QCOMPARE(window_pos(log).y(), window_pos(share).y() + share->height() + 14);
+    QCOMPARE(window_pos(log).y() + log->height(), window_pos(right).y() + right->height());
+    QCOMPARE(window_pos(connect).y(), window_pos(right).y());
+    QCOMPARE(window_pos(about).y(), window_pos(connect).y() + connect->height() + 10);
+
+    app->resize(920, 1100);
+    QTRY_COMPARE(app->height(), 1100);
+    QTRY_VERIFY(about->height() == about->sizeHint().height());
+    const int connect_h = connect->height();
+    const int about_h = about->height();
+    const int share_h = share->height();
+    const int log_h = log->height();
+    app->resize(800, 620);
+    QTRY_COMPARE(app->height(), 620);
+    QCOMPARE(connect->height(), connect_h);
+    QCOMPARE(about->height(), about_h);
+    QCOMPARE(share->height(), share_h);
+    QCOMPARE(log->height(), log_h - 480);  // the log card takes what the window loses
+    const int column_bottom = app->height() - 18;
+    QVERIFY(window_pos(about).y() + about->height() > column_bottom);
+    const QImage img = app->grab().toImage();
+    QCOMPARE(img.pixel(window_pos(about).x() + 5, column_bottom + 2), rgb(C.bg));
+  }
+
   void status_indicator_starts_amber() {
     TolvaneApp* app = open();
     QLabel* dot = nav_bar_of(*app)->dot();
