@@ -4,8 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "fonts.h"
 #include "palette.h"
 
 namespace tolvane {
@@ -54,6 +58,27 @@ QFrame* make_band(QWidget* parent, const char* colour, int width, int height) {
   if (width > 0) band->setFixedWidth(width);
   if (height > 0) band->setFixedHeight(height);
   return band;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& text, std::function<void()> action,
+                         bool accent) {
+  auto* button = new QPushButton(text, parent);
+  button->setFont(ui_font(9, accent));
+  button->setCursor(Qt::PointingHandCursor);
+  // A style sheet colour holds in every state, so the disabled text is named explicitly,
+  // as the toolkit's own disabled colour; otherwise a disabled button looks enabled.
+  const QString disabled_text =
+      button->palette().color(QPalette::Disabled, QPalette::ButtonText).name();
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; color: %2; border: 0px;"
+                     " padding: 7px 14px; }"
+                     " QPushButton:pressed { background-color: %3; color: %4; }"
+                     " QPushButton:disabled { color: %5; }")
+          .arg(QLatin1String(accent ? C.blue : C.bg2), QLatin1String(accent ? WHITE : C.text),
+               QLatin1String(C.nav2), QLatin1String(WHITE), disabled_text));
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [action = std::move(action)] { action(); });
+  return button;
 }
 
 QString scrollbar_style_sheet() {

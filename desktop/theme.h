@@ -2,11 +2,13 @@
 
 #include <QMargins>
 #include <QString>
+#include <functional>
 
 class QFont;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -29,6 +31,12 @@ QFrame* make_band(QWidget* parent, const char* colour, int width, int height);
 // the window is an explicit margin, never the style's default.
 QVBoxLayout* make_column(QWidget* w, QMargins margins = {});
 QHBoxLayout* make_row(QWidget* w, QMargins margins = {});
+
+// The button builder: a flat button (no border, no bevel) with the pointing-hand cursor and
+// 14/7 px of inner padding that runs action on a click. Normal: `text` on `bg2`, 9 pt; accent:
+// white on `blue`, 9 pt bold; either turns white on `nav2` while pressed. Enabled, not placed.
+QPushButton* make_button(QWidget* parent, const QString& text, std::function<void()> action,
+                         bool accent = false);
 
 // Style sheet for every scrollbar of the window: flat, thumb and arrow boxes `border`,
 // trough `bg2`, border `border`, arrows `sub`.

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tolvane needs that are not there yet.
-# Usage: scripts/install-deps.sh [run|test|package|bench]...  (run is always included)
+# Usage: scripts/install-deps.sh [run|test|package|bench|walk]...  (run is always included)
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
           nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji fonts-dejavu-core
-          fonts-noto-core)
-test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl)
+          fonts-noto-core fonts-droid-fallback)
+test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools)
 # Building the .deb and checking it: shlibdeps, lintian, the menu entry and AppStream
 # validators, XML, and what the test of the unpacked program uses (a stand-in user database,
 # strace, curl).
 package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream libxml2-utils libnss-wrapper
               strace curl)
 bench_pkgs=(curl iperf3 nginx)
+walk_pkgs=(xdotool iproute2 util-linux)  # scripts/walk.sh drives the real window
 
 wanted=("${run_pkgs[@]}")
 for set in "$@"; do
@@ -22,6 +23,7 @@ for set in "$@"; do
     test) wanted+=("${test_pkgs[@]}") ;;
     package) wanted+=("${package_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
+    walk) wanted+=("${walk_pkgs[@]}") ;;
     *) echo "install-deps: unknown package set '$set'" >&2; exit 2 ;;
   esac
 done
@@ -32,7 +34,7 @@ for p in "${wanted[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 # Node.js and npm drive the browser tests; any installed node/npm will do.
-if [[ " $* " == *" test "* ]]; then
+if [[ " $* " == *" test "* || " $* " == *" walk "* ]]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
 fi

@@ -14,8 +14,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app_access.h"
 #include "harness.h"
+#include "log_card.h"
+#include "nav_bar.h"
 #include "http_client.h"
 #include "local_ip.h"
 #include "log_box.h"
@@ -23,6 +24,8 @@
 
 using namespace tolvane;
 using tolvane::test::Harness;
+using tolvane::test::log_card_of;
+using tolvane::test::nav_bar_of;
 using tolvane::test::log_lines;
 using tolvane::test::message_of;
 
@@ -83,13 +86,13 @@ class TransferLogTest : public QObject {
     const QStringList lines = log_lines(*app);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(message_of(lines[0]), STARTED);
-    QCOMPARE(TolvaneAppAccess::ip(*app), QString::fromStdString(get_local_ip()));
-    QCOMPARE(TolvaneAppAccess::url(*app), QStringLiteral("http://") +
-                                                 TolvaneAppAccess::ip(*app) +
+    QCOMPARE(app->ip(), QString::fromStdString(get_local_ip()));
+    QCOMPARE(app->url(), QStringLiteral("http://") +
+                                                 app->ip() +
                                                  QLatin1Char(':') +
                                                  QString::number(harness_->port()));
-    QVERIFY(TolvaneAppAccess::running(*app));
-    LogBox* box = TolvaneAppAccess::log_box(*app);
+    QVERIFY(app->running());
+    LogBox* box = log_card_of(*app)->log_box();
     QVERIFY(box->isReadOnly());
     QCOMPARE(box->font().pointSize(), 8);
   }
@@ -105,7 +108,7 @@ class TransferLogTest : public QObject {
     QFETCH(QString, msg);
     TolvaneApp* app = open();
     const QTime before = QTime::currentTime();
-    TolvaneAppAccess::log(*app, msg);
+    log_card_of(*app)->log(msg);
     const QTime after = QTime::currentTime();
     const QStringList lines = log_lines(*app);
     QCOMPARE(lines.size(), 2);
@@ -123,12 +126,12 @@ class TransferLogTest : public QObject {
   void log_scrolls_to_the_end() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    for (int i = 0; i < 200; ++i) TolvaneAppAccess::log(*app, QStringLiteral("line %1").arg(i));
-    QScrollBar* bar = TolvaneAppAccess::log_box(*app)->verticalScrollBar();
+    for (int i = 0; i < 200; ++i) log_card_of(*app)->log(QStringLiteral("line %1").arg(i));
+    QScrollBar* bar = log_card_of(*app)->log_box()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
     bar->setValue(0);
-    TolvaneAppAccess::log(*app, QStringLiteral("the newest"));
+    log_card_of(*app)->log(QStringLiteral("the newest"));
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(bar->maximum() > 0);
   }
@@ -137,14 +140,14 @@ class TransferLogTest : public QObject {
   void long_lines_wrap_inside_the_box() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    LogBox* box = TolvaneAppAccess::log_box(*app);
+    LogBox* box = log_card_of(*app)->log_box();
     QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     const QString path = QStringLiteral("/home/user/Downloads/Tolvane_Received/") +
                          QString(300, QLatin1Char('x')) + QStringLiteral(".bin");
-    TolvaneAppAccess::log(*app, path);
+    log_card_of(*app)->log(path);
     QStringList words;
     for (int i = 0; i < 60; ++i) words << QStringLiteral("word%1").arg(i);
-    TolvaneAppAccess::log(*app, words.join(QLatin1Char(' ')));
+    log_card_of(*app)->log(words.join(QLatin1Char(' ')));
     QApplication::processEvents();
 
     const QTextBlock long_word = box->document()->findBlockByNumber(1);
@@ -163,7 +166,7 @@ class TransferLogTest : public QObject {
   void log_box_colours_and_padding() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    LogBox* box = TolvaneAppAccess::log_box(*app);
+    LogBox* box = log_card_of(*app)->log_box();
     const QImage img = box->grab().toImage();
     QCOMPARE(img.pixel(2, img.height() - 3), QColor(LOG_BG).rgb());
     QVERIFY(has_colour(img, C.text));
@@ -183,16 +186,16 @@ class TransferLogTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     TolvaneApp* app = open();
-    QLabel* status = TolvaneAppAccess::status(*app);
-    const QString live = QLatin1Char(' ') + TolvaneAppAccess::ip(*app) + QLatin1Char(':') +
+    QLabel* status = nav_bar_of(*app)->status();
+    const QString live = QLatin1Char(' ') + app->ip() + QLatin1Char(':') +
                          QString::number(harness_->port());
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), live, 8000);
     QVERIFY2(clock.elapsed() >= 1350, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(harness_->server().state(), ListenerState::Listening);
-    QVERIFY(has_colour(TolvaneAppAccess::dot(*app)->grab().toImage(), C.ok));
+    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), C.ok));
     QVERIFY(has_colour(status->grab().toImage(), LIVE_TEXT));
     QCOMPARE(messages(), (QStringList{STARTED, QStringLiteral("Server live \u2014 ") +
-                                                   TolvaneAppAccess::url(*app)}));
+                                                   app->url()}));
   }
 
   // Another program holds the port: the window runs, and says the server is down.
@@ -201,10 +204,10 @@ class TransferLogTest : public QObject {
     harness_ = std::make_unique<Harness>(holder.port());
     TolvaneApp* app = open();
     const QString port = QString::number(holder.port());
-    QLabel* status = TolvaneAppAccess::status(*app);
+    QLabel* status = nav_bar_of(*app)->status();
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral(" Port ") + port +
                                                   QStringLiteral(" in use"), 8000);
-    QVERIFY(has_colour(TolvaneAppAccess::dot(*app)->grab().toImage(), C.danger));
+    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), C.danger));
     const QStringList msgs = messages();
     QCOMPARE(msgs.size(), 2);
     QCOMPARE(msgs[1], QStringLiteral("Server could not start on port ") + port +
@@ -221,9 +224,9 @@ class TransferLogTest : public QObject {
   void other_listener_failure_says_unavailable() {
     harness_ = std::make_unique<Harness>(1, "256.0.0.1");  // never binds anything
     TolvaneApp* app = open();
-    QTRY_COMPARE_WITH_TIMEOUT(TolvaneAppAccess::status(*app)->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(nav_bar_of(*app)->status()->text(),
                               QStringLiteral(" Port 1 unavailable"), 8000);
-    QVERIFY(has_colour(TolvaneAppAccess::dot(*app)->grab().toImage(), C.danger));
+    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), C.danger));
     const QString reason = QString::fromStdString(harness_->server().failure_reason());
     QVERIFY(!reason.isEmpty());
     QCOMPARE(messages().last(),
@@ -311,7 +314,7 @@ class TransferLogTest : public QObject {
     QVERIFY(app->close());
     // Destruction is deferred to the event loop; the flag is already down.
     QVERIFY(!app_.isNull());
-    QVERIFY(!TolvaneAppAccess::running(*app));
+    QVERIFY(!app->running());
     QTRY_VERIFY(app_.isNull());
     harness_->state().put_transfer_event(upload_event("after.txt"));
     QTest::qWait(1800);

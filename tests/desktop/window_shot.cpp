@@ -1,28 +1,83 @@
-// Saves a PNG of the real window, for looking at its layout and colours.
-// Usage: tolvane_window_shot OUT.png [ICON.png] [WIDTHxHEIGHT]
+// Saves a PNG of the real window, for looking at its layout and colours. On a real display
+// (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
+// the window paints itself into the image. Prints "url <server URL>" and then "saved <file>".
+// Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N] [--share]
+//   --queue N  puts N sample files (of assorted kinds) into the share queue
+//   --share    then shares them and closes the information box before the shot
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "harness.h"
+#include "modal.h"
+#include "share_card.h"
 #include "tolvane_app.h"
+
+namespace {
+
+const char* const SAMPLE_NAMES[] = {"holiday_photo.jpg", "meeting notes.docx", "song.mp3",
+                                    "invoice-2026-03.pdf", "backup.zip", "readme.txt",
+                                    "clip.mp4", "app-release.apk"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tolvane_window_shot OUT.png [ICON.png] [WxH]\n");
+    std::fprintf(stderr,
+                 "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N] [--share]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
-  tolvane::test::Harness harness;
-  auto* app = harness.open(argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::path());
-  if (argc > 3) {
-    const QStringList wh = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
-    if (wh.size() == 2) app->resize(wh[0].toInt(), wh[1].toInt());
+  std::filesystem::path icon;
+  QString size;
+  int queued = 0;
+  bool share = false;
+  for (int i = 2; i < argc; ++i) {
+    const QByteArray arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--icon" && has_value) icon = argv[++i];
+    else if (arg == "--size" && has_value) size = QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--queue" && has_value) queued = QByteArray(argv[++i]).toInt();
+    else if (arg == "--share") share = true;
+    else {
+      std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+      return 2;
+    }
   }
+  tolvane::test::Harness harness;
+  auto* app = harness.open(icon);
+  const QStringList wh = size.split(QLatin1Char('x'));
+  if (wh.size() == 2) app->resize(wh[0].toInt(), wh[1].toInt());
+
+  QTemporaryDir files;
+  QStringList paths;
+  for (int i = 0; i < queued; ++i) {
+    const QString path = files.filePath(QString::fromLatin1(SAMPLE_NAMES[i % 8]));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(1000 * (i + 1), 'x'));
+    paths << path;
+  }
+  auto* card = app->findChild<tolvane::ShareCard*>();
+  card->add_files(paths);
+
   // After the ready mark, so the live status shows.
-  QTimer::singleShot(2000, app, [app, out] {
-    const bool ok = app->grab().save(out, "PNG");
+  QTimer::singleShot(2000, app, [app, card, out, share] {
+    if (share) {
+      tolvane::test::answer_message_box([](QMessageBox* box) { box->accept(); });
+      card->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
+    }
+    QApplication::processEvents();
+    std::printf("url %s\n", qPrintable(app->url()));
+    const bool on_screen = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPixmap shot = on_screen ? app->screen()->grabWindow(app->winId()) : app->grab();
+    const bool ok = shot.save(out, "PNG");
     std::fprintf(ok ? stdout : stderr, ok ? "saved %s\n" : "cannot save %s\n", qPrintable(out));
     QApplication::exit(ok ? 0 : 1);
   });

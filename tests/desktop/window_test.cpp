@@ -11,13 +11,18 @@
 #include <memory>
 #include <tuple>
 
-#include "app_access.h"
+#include "card_frame.h"
 #include "harness.h"
+#include "log_card.h"
+#include "nav_bar.h"
 #include "log_box.h"
 #include "palette.h"
+#include "theme.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
+using tolvane::test::log_card_of;
+using tolvane::test::nav_bar_of;
 
 namespace {
 
@@ -84,7 +89,7 @@ class WindowTest : public QObject {
   // The toolkit window gets the right icon; it is also every later window's default.
   void missing_icon_file_gives_a_solid_navy_square() {
     TolvaneApp* app = open(file("absent.png"));
-    const QImage& icon = TolvaneAppAccess::icon(*app);
+    const QImage& icon = app->icon();
     QCOMPARE(icon.size(), QSize(64, 64));
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) QCOMPARE(icon.pixelColor(x, y), QColor(13, 27, 62, 255));
@@ -92,7 +97,7 @@ class WindowTest : public QObject {
     QCOMPARE(app->windowIcon().pixmap(64, 64).toImage().pixelColor(30, 30), QColor(C.nav));
     QWidget later;
     QCOMPARE(later.windowIcon().pixmap(64, 64).toImage().pixelColor(5, 5), QColor(C.nav));
-    QVERIFY(TolvaneAppAccess::nav_icon(*app).isNull());
+    QVERIFY(nav_bar_of(*app)->icon().isNull());
     QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
   }
 
@@ -117,12 +122,12 @@ class WindowTest : public QObject {
     }
     TolvaneApp* app = open(path);
     QVERIFY(app->windowIcon().isNull());
-    QVERIFY(TolvaneAppAccess::icon(*app).isNull());
-    QVERIFY(TolvaneAppAccess::nav_icon(*app).isNull());
+    QVERIFY(app->icon().isNull());
+    QVERIFY(nav_bar_of(*app)->icon().isNull());
     QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
     // The rest of the window is there.
     QCOMPARE(tolvane::test::log_lines(*app).size(), 1);
-    QCOMPARE(TolvaneAppAccess::status(*app)->text(), QStringLiteral(" Starting\u2026"));
+    QCOMPARE(nav_bar_of(*app)->status()->text(), QStringLiteral(" Starting\u2026"));
   }
 
   // Without a header icon the title block starts 10 px from the left edge.
@@ -184,8 +189,8 @@ class WindowTest : public QObject {
     QFETCH(QSize, size);
     const QColor colour(200, 40, 90);
     TolvaneApp* app = open(write_png(QStringLiteral("icon.png"), size, colour));
-    const QImage& icon = TolvaneAppAccess::icon(*app);
-    const QImage& nav = TolvaneAppAccess::nav_icon(*app);
+    const QImage& icon = app->icon();
+    const QImage& nav = nav_bar_of(*app)->icon();
     QCOMPARE(icon.size(), QSize(64, 64));
     QCOMPARE(nav.size(), QSize(40, 40));
     // Aspect is not kept: the colour reaches every corner, nothing is letterboxed.
@@ -212,8 +217,8 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* nav = app->findChild<QFrame*>(QStringLiteral("nav"));
     auto* strip = app->findChild<QFrame*>(QStringLiteral("gold_strip"));
-    QWidget* left = TolvaneAppAccess::left_col(*app);
-    QWidget* right = TolvaneAppAccess::right_col(*app);
+    QWidget* left = app->findChild<QWidget*>(QStringLiteral("left_column"));
+    QWidget* right = app->findChild<QWidget*>(QStringLiteral("right_column"));
     QVERIFY(nav && strip && left && right);
     const int nav_h = nav->height();
     QCOMPARE(nav->width(), app->width());
@@ -245,8 +250,8 @@ class WindowTest : public QObject {
   void extra_width_goes_to_the_right_column() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    QWidget* left = TolvaneAppAccess::left_col(*app);
-    QWidget* right = TolvaneAppAccess::right_col(*app);
+    QWidget* left = app->findChild<QWidget*>(QStringLiteral("left_column"));
+    QWidget* right = app->findChild<QWidget*>(QStringLiteral("right_column"));
     const int left_w = left->width();
     const int right_w = right->width();
     app->resize(1200, 720);
@@ -258,10 +263,48 @@ class WindowTest : public QObject {
     QCOMPARE(left->width(), left_w);
   }
 
+  // Right column: the share card at the top, 14 px, the log card to the bottom. Left column:
+  // the connect card, 10 px, the about card, each at the height it asks for; in a short window
+  // the about card is cut at the bottom instead of squeezed.
+  void cards_in_their_columns() {
+    TolvaneApp* app = open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    auto* right = app->findChild<QWidget*>(QStringLiteral("right_column"));
+    auto* share = app->findChild<QFrame*>(QStringLiteral("share_card"));
+    auto* log = app->findChild<QFrame*>(QStringLiteral("log_card"));
+    auto* connect = app->findChild<QFrame*>(QStringLiteral("connect_card"));
+    auto* about = app->findChild<QFrame*>(QStringLiteral("about_card"));
+    QVERIFY(share && log && connect && about);
+    QCOMPARE(window_pos(share).y(), window_pos(right).y());
+    QCOMPARE(share->width(), right->width());
+    QCOMPARE(window_pos(log).y(), window_pos(share).y() + share->height() + 14);
+    QCOMPARE(window_pos(log).y() + log->height(), window_pos(right).y() + right->height());
+    QCOMPARE(window_pos(connect).y(), window_pos(right).y());
+    QCOMPARE(window_pos(about).y(), window_pos(connect).y() + connect->height() + 10);
+
+    app->resize(920, 1100);
+    QTRY_COMPARE(app->height(), 1100);
+    QTRY_VERIFY(about->height() == about->sizeHint().height());
+    const int connect_h = connect->height();
+    const int about_h = about->height();
+    const int share_h = share->height();
+    const int log_h = log->height();
+    app->resize(800, 620);
+    QTRY_COMPARE(app->height(), 620);
+    QCOMPARE(connect->height(), connect_h);
+    QCOMPARE(about->height(), about_h);
+    QCOMPARE(share->height(), share_h);
+    QCOMPARE(log->height(), log_h - 480);  // the log card takes what the window loses
+    const int column_bottom = app->height() - 18;
+    QVERIFY(window_pos(about).y() + about->height() > column_bottom);
+    const QImage img = app->grab().toImage();
+    QCOMPARE(img.pixel(window_pos(about).x() + 5, column_bottom + 2), rgb(C.bg));
+  }
+
   void status_indicator_starts_amber() {
     TolvaneApp* app = open();
-    QLabel* dot = TolvaneAppAccess::dot(*app);
-    QLabel* status = TolvaneAppAccess::status(*app);
+    QLabel* dot = nav_bar_of(*app)->dot();
+    QLabel* status = nav_bar_of(*app)->status();
     QCOMPARE(dot->text(), QStringLiteral("\u25CF"));
     QCOMPARE(status->text(), QStringLiteral(" Starting\u2026"));
     QVERIFY(has_colour(dot->grab().toImage(), rgb(STARTING_DOT)));
@@ -292,8 +335,8 @@ class WindowTest : public QObject {
     QVERIFY(rule_y > 20);  // the header is as high as its 12 pt icon plus 16 px of margin
 
     // A new card with another accent.
-    QFrame* gold_card = TolvaneAppAccess::card(*app, app, QStringLiteral("\U0001F4E4"),
-                                                  QStringLiteral("Send File to Mobile"), C.gold);
+    auto* gold_card = new CardFrame(QStringLiteral("\U0001F4E4"),
+                                    QStringLiteral("Send File to Mobile"), C.gold, app);
     gold_card->resize(300, 120);
     const QImage gold_img = gold_card->grab().toImage();
     QCOMPARE(gold_img.pixel(2, 5), rgb(C.gold));
@@ -313,8 +356,8 @@ class WindowTest : public QObject {
     QFETCH(QString, fg);
     TolvaneApp* app = open();
     int clicks = 0;
-    QPushButton* button = TolvaneAppAccess::btn(*app, app, QStringLiteral("Clear All"),
-                                                   [&clicks] { ++clicks; }, accent);
+    QPushButton* button = make_button(app, QStringLiteral("Clear All"),
+                                      [&clicks] { ++clicks; }, accent);
     button->adjustSize();
     button->show();
     QVERIFY(button->isEnabled());
@@ -351,8 +394,8 @@ class WindowTest : public QObject {
   void scrollbars_take_the_theme() {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
-    for (int i = 0; i < 300; ++i) TolvaneAppAccess::log(*app, QStringLiteral("line"));
-    QScrollBar* bar = TolvaneAppAccess::log_box(*app)->verticalScrollBar();
+    for (int i = 0; i < 300; ++i) log_card_of(*app)->log(QStringLiteral("line"));
+    QScrollBar* bar = log_card_of(*app)->log_box()->verticalScrollBar();
     bar->setValue(bar->maximum());
     const QImage img = bar->grab().toImage();
     const int mid_x = img.width() / 2;

@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app_access.h"
 #include "log_box.h"
+#include "log_card.h"
+#include "nav_bar.h"
 
 namespace tolvane::test {
 namespace {
@@ -72,8 +73,12 @@ std::filesystem::path Harness::dir() const {
   return std::filesystem::path(dir_.path().toStdString());
 }
 
+LogCard* log_card_of(const TolvaneApp& app) { return app.findChild<LogCard*>(); }
+
+NavBar* nav_bar_of(const TolvaneApp& app) { return app.findChild<NavBar*>(); }
+
 QStringList log_lines(const TolvaneApp& app) {
-  return TolvaneAppAccess::log_box(app)->toPlainText().split(QLatin1Char('\n'));
+  return log_card_of(app)->log_box()->toPlainText().split(QLatin1Char('\n'));
 }
 
 QString message_of(const QString& line) { return line.mid(12); }

@@ -11,6 +11,11 @@
 #include "tolvane_app.h"
 #include "transfer_state.h"
 
+namespace tolvane {
+class LogCard;
+class NavBar;
+}  // namespace tolvane
+
 namespace tolvane::test {
 
 // A listening TCP socket on 127.0.0.1 holding a port until destroyed.
@@ -53,6 +58,10 @@ class Harness {
   TransferState* state_;
   HttpServer* server_;
 };
+
+// The window's cards and bars, found among its children.
+LogCard* log_card_of(const TolvaneApp& app);
+NavBar* nav_bar_of(const TolvaneApp& app);
 
 // The lines of the window's transfer log, oldest first.
 QStringList log_lines(const TolvaneApp& app);

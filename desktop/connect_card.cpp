@@ -1,0 +1,95 @@
+#include "connect_card.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "fonts.h"
+#include "palette.h"
+#include "qr_image.h"
+#include "theme.h"
+
+namespace tolvane {
+namespace {
+
+// A box with the given margins around one widget, on bg.
+QWidget* margin_box(QWidget* parent, QWidget* child, QMargins margins, const char* bg,
+                    Qt::Alignment alignment = {}) {
+  auto* box = new QWidget(parent);
+  fill(box, bg);
+  child->setParent(box);
+  make_column(box, margins)->addWidget(child, 0, alignment);
+  return box;
+}
+
+}  // namespace
+
+ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_folder,
+                         QWidget* parent)
+    : CardFrame(QStringLiteral("\U0001F4E1"), QStringLiteral("Scan to Connect"), C.blue, parent),
+      url_(url),
+      received_folder_(std::move(received_folder)) {
+  setObjectName(QStringLiteral("connect_card"));
+  auto* body = new QFrame(this);
+  fill(body, C.card);
+  auto* stack = make_column(body);
+  body_layout()->addWidget(body);
+
+  qr_label_ = new QLabel(body);
+  qr_label_->setObjectName(QStringLiteral("qr_label"));
+  fill(qr_label_, C.card);
+  stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, C.card, Qt::AlignHCenter));
+  refresh_qr();
+
+  auto* url_box = new QFrame(body);
+  url_box->setObjectName(QStringLiteral("url_box"));
+  url_box->setStyleSheet(QStringLiteral("QFrame#url_box { background-color: %1;"
+                                        " border: 1px solid %2; }")
+                             .arg(QLatin1String(C.gold3), QLatin1String(C.gold_bdr)));
+  url_label_ = make_label(url_box, url_, mono_font(9, true), C.blue, C.gold3);
+  url_label_->setObjectName(QStringLiteral("url_label"));
+  make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
+  stack->addWidget(margin_box(body, url_box, {14, 0, 14, 6}, C.card));
+
+  auto* hint = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
+                          ui_font(8), C.sub, C.card);
+  hint->setObjectName(QStringLiteral("hint_label"));
+  stack->addWidget(margin_box(body, hint, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
+
+  stack->addWidget(margin_box(body, make_band(body, C.border, 0, 1), {14, 0, 14, 0}, C.card));
+
+  // A plain button, not the builder's: its own colours, and none of its own when pressed.
+  folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
+  folder_button_->setObjectName(QStringLiteral("folder_button"));
+  folder_button_->setFont(ui_font(8, true));
+  folder_button_->setCursor(Qt::PointingHandCursor);
+  folder_button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                                               " border: 0px; padding: 8px 10px; }")
+                                    .arg(QLatin1String(C.ok_l), QLatin1String(C.ok_dk)));
+  connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
+  stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, C.card));
+
+  auto* version = make_label(body, QStringLiteral("Tolvane v1.0.0 \u00B7 Local Network Transfer"),
+                             ui_font(7), C.muted, C.card);
+  version->setObjectName(QStringLiteral("version_label"));
+  stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, C.card, Qt::AlignHCenter));
+}
+
+void ConnectCard::refresh_qr() {
+  qr_image_ = QPixmap::fromImage(qr_image(url_));
+  qr_label_->setPixmap(qr_image_);
+}
+
+void ConnectCard::open_received_folder() const {
+  // The file manager shows the folder; if it has gone, nothing is shown and nothing is made.
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QFile::decodeName(QByteArray(received_folder_.c_str()))));
+}
+
+}  // namespace tolvane

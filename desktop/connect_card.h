@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <filesystem>
+
+#include "card_frame.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tolvane {
+
+// The connect card: 📡 "Scan to Connect". The server URL as a 234 x 234 QR image and as text,
+// the same-network hint, and a button that shows the received folder in the file manager,
+// then the version line. Built once; nothing in it changes during a run. GUI thread only.
+class ConnectCard : public CardFrame {
+  Q_OBJECT
+
+ public:
+  ConnectCard(const QString& url, std::filesystem::path received_folder,
+              QWidget* parent = nullptr);
+
+  QLabel* qr_label() const { return qr_label_; }
+  QLabel* url_label() const { return url_label_; }
+  QPushButton* folder_button() const { return folder_button_; }
+
+ private:
+  void refresh_qr();
+  void open_received_folder() const;
+
+  const QString url_;
+  const std::filesystem::path received_folder_;
+  QLabel* qr_label_ = nullptr;
+  QPixmap qr_image_;  // what qr_label_ shows
+  QLabel* url_label_ = nullptr;
+  QPushButton* folder_button_ = nullptr;
+};
+
+}  // namespace tolvane

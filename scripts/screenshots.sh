@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Screenshots for the README: the window under Xvfb (with the colour emoji font) and the phone
+# page in headless Chromium at a phone's size, both against servers on 127.0.0.1 only.
+# Usage: scripts/screenshots.sh [--more]
+#   writes docs/screenshots/window.png (three files queued) and docs/screenshots/phone.png;
+#   --more also writes window-empty.png, window-queued.png (five files, scrolling) and
+#   window-shared.png (after sharing) into build/screenshots/ for a closer look.
+# The QR code in every window shot is read back with zbarimg and must be the URL shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+more=false
+[[ "${1:-}" == "--more" ]] && more=true
+
+scripts/install-deps.sh run test
+scripts/build.sh build >/dev/null
+shot_tool=build/tests/desktop/tolvane_window_shot
+test_server=build/tests/tools/tolvane_test_server
+out_dir=docs/screenshots
+extra_dir=build/screenshots
+mkdir -p "$out_dir" "$extra_dir"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: the first free number from 90 on.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+
+window_shot() {  # OUT.png [tool options...]
+  local out=$1
+  shift
+  local log
+  log=$(DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout 60 "$shot_tool" "$out" "$@" 2>"$work/shot.log") || {
+    cat "$work/shot.log" >&2
+    return 1
+  }
+  local url decoded
+  url=$(sed -n 's/^url //p' <<<"$log")
+  decoded=$(zbarimg --quiet --raw "$out" 2>/dev/null | tr -d '\n')
+  if [[ "$decoded" != "$url" ]]; then
+    echo "screenshots: the QR code in $out reads '$decoded', the window shows '$url'" >&2
+    return 1
+  fi
+  echo "saved $out (QR code reads $decoded)"
+}
+
+window_shot "$out_dir/window.png" --queue 3
+if $more; then
+  window_shot "$extra_dir/window-empty.png"
+  window_shot "$extra_dir/window-queued.png" --queue 5
+  window_shot "$extra_dir/window-shared.png" --queue 2 --share
+fi
+
+# The phone page with two shared files, on its Send tab as a phone first sees it.
+printf 'Quarterly report, first draft.\n' >"$work/report-draft.txt"
+head -c 2400000 /dev/zero >"$work/holiday-video.mp4"
+mkdir "$work/received"
+"$test_server" --port 0 --dir "$work/received" \
+  --share "$work/report-draft.txt" --share "$work/holiday-video.mp4" >"$work/server.log" &
+pids+=($!)
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^listening //p' "$work/server.log")
+  [[ -n "$port" ]] && break
+  sleep 0.05
+done
+[[ -n "$port" ]] || { echo "screenshots: the test server did not start" >&2; exit 1; }
+timeout 60 chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars \
+  --disable-background-networking --disable-component-update --disable-sync --no-first-run \
+  --disable-quic --user-data-dir="$work/chromium" --window-size=390,844 \
+  --force-device-scale-factor=1 --virtual-time-budget=3000 \
+  --screenshot="$PWD/$out_dir/phone.png" "http://127.0.0.1:$port/" >/dev/null 2>"$work/chromium.log" || {
+  cat "$work/chromium.log" >&2
+  exit 1
+}
+echo "saved $out_dir/phone.png"
