@@ -7,7 +7,7 @@ set -euo pipefail
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
           nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji fonts-dejavu-core
           fonts-noto-core)
-test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl)
+test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl iproute2 dbus-daemon)
 bench_pkgs=(curl iperf3 nginx)
 
 wanted=("${run_pkgs[@]}")
