@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app_settings.h"
+#include "arrival_notifier.h"
 #include "fonts.h"
 #include "http_server.h"
 #include "lanczos.h"
@@ -73,6 +74,7 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
   _setup_theme();
   _set_icon();
   _build();
+  _arrivals = new ArrivalNotifier(this, _settings.upload_dir, _settings.icon_path);
   _start_server();
   _poll();
 }
@@ -296,7 +298,9 @@ void TolvaneApp::_mark_ready() {
 
 void TolvaneApp::_poll() {
   // Every waiting event gets its line, oldest first.
+  std::vector<TransferEvent> taken;
   while (auto event = _state.take_transfer_event()) {
+    taken.push_back(*event);
     const QString name = qstr(event->name);
     const QString size = qstr(event->size);
     if (event->direction == DIRECTION_UPLOAD)
@@ -306,6 +310,7 @@ void TolvaneApp::_poll() {
       _log(QStringLiteral("[\u2191 Downloaded] ") + name + QStringLiteral(" (") + size +
            QStringLiteral(") by mobile"));
   }
+  _arrivals->notify_received(taken);
   if (_running) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::_poll);
 }
 

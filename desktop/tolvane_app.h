@@ -18,6 +18,7 @@ class QScrollArea;
 
 namespace tolvane {
 
+class ArrivalNotifier;
 class HttpServer;
 class LogBox;
 class TransferState;
@@ -77,6 +78,7 @@ class TolvaneApp : public QWidget {
   QLabel* _empty_lbl = nullptr;       // share card: empty-state label
   QPushButton* _share_btn = nullptr;  // share card: Share button
   LogBox* _log_box = nullptr;         // transfer log text box
+  ArrivalNotifier* _arrivals = nullptr;  // desktop notices of files received
 
   QWidget* _left_col = nullptr;   // column frame of the connect and about cards
   QWidget* _right_col = nullptr;  // column frame of the share and transfer log cards

@@ -14,6 +14,7 @@ struct TolvaneAppAccess {
   static QLabel* dot(const TolvaneApp& app) { return app._dot; }
   static QLabel* status(const TolvaneApp& app) { return app._status; }
   static LogBox* log_box(const TolvaneApp& app) { return app._log_box; }
+  static ArrivalNotifier* arrivals(const TolvaneApp& app) { return app._arrivals; }
   static QWidget* left_col(const TolvaneApp& app) { return app._left_col; }
   static QWidget* right_col(const TolvaneApp& app) { return app._right_col; }
   static void log(TolvaneApp& app, const QString& msg) { app._log(msg); }
