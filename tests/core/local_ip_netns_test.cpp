@@ -16,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "local_ip.h"
 

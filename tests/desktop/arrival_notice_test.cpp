@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QUrl>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
