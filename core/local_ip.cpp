@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "address_choice.h"
+#include "network_interface.h"
+
 namespace tolvane {
 namespace {
 
@@ -22,26 +25,27 @@ struct SocketCloser {
 
 }  // namespace
 
-std::string get_local_ip(const char* probe_ip, unsigned short port) {
-  const std::string fallback = "127.0.0.1";
+std::optional<std::string> route_source_ip(const char* probe_ip, unsigned short port) {
   SocketCloser sock{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
-  if (sock.fd < 0) return fallback;
+  if (sock.fd < 0) return std::nullopt;
 
   sockaddr_in target{};
   target.sin_family = AF_INET;
   target.sin_port = htons(port);
-  if (::inet_pton(AF_INET, probe_ip, &target.sin_addr) != 1) return fallback;
+  if (::inet_pton(AF_INET, probe_ip, &target.sin_addr) != 1) return std::nullopt;
   if (::connect(sock.fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0)
-    return fallback;
+    return std::nullopt;
 
   sockaddr_in local{};
   socklen_t len = sizeof local;
-  if (::getsockname(sock.fd, reinterpret_cast<sockaddr*>(&local), &len) != 0) return fallback;
+  if (::getsockname(sock.fd, reinterpret_cast<sockaddr*>(&local), &len) != 0) return std::nullopt;
   char text[INET_ADDRSTRLEN] = {};
-  if (::inet_ntop(AF_INET, &local.sin_addr, text, sizeof text) == nullptr) return fallback;
-  return text;
+  if (::inet_ntop(AF_INET, &local.sin_addr, text, sizeof text) == nullptr) return std::nullopt;
+  return std::string(text);
 }
 
-std::string get_local_ip() { return get_local_ip(PROBE_IP, PROBE_PORT); }
+std::string get_local_ip() {
+  return choose_local_ip(route_source_ip(PROBE_IP, PROBE_PORT), list_network_interfaces());
+}
 
 }  // namespace tolvane

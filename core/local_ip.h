@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tolvane {
 
-// The IPv4 address this machine would use to reach the internet, in dotted-decimal form,
-// found by connecting a UDP socket (which sends nothing) and reading its local address.
-// Returns "127.0.0.1" on any failure; the socket is always closed.
+// The IPv4 address under which phones on the LAN reach this machine, in dotted-decimal form:
+// the default route's source address, unless that belongs to a tunnel, a container network or
+// the like, or there is no default route; then a private address of a network card (see
+// choose_local_ip). "127.0.0.1" when nothing serves.
 std::string get_local_ip();
 
-// The same probe towards probe_ip:port (exposed for tests). Never throws.
-std::string get_local_ip(const char* probe_ip, unsigned short port);
+// The source address the kernel picks for a route to probe_ip:port, found by connecting a UDP
+// socket (which sends nothing) and reading its local address; nothing on any failure. The
+// socket is always closed. Never throws.
+std::optional<std::string> route_source_ip(const char* probe_ip, unsigned short port);
 
 }  // namespace tolvane

@@ -17,6 +17,7 @@
 
 #include "about_card.h"
 #include "app_settings.h"
+#include "arrival_notifier.h"
 #include "connect_card.h"
 #include "http_server.h"
 #include "icon_file.h"
@@ -56,6 +57,7 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
   setup_theme();
   set_icon();
   build();
+  arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   start_server();
   poll();
 }
@@ -176,7 +178,9 @@ void TolvaneApp::mark_ready() {
 
 void TolvaneApp::poll() {
   // Every waiting event gets its line, oldest first.
+  std::vector<TransferEvent> taken;
   while (auto event = state_.take_transfer_event()) {
+    taken.push_back(*event);
     const QString name = qstr(event->name);
     const QString size = qstr(event->size);
     if (event->direction == DIRECTION_UPLOAD)
@@ -186,6 +190,7 @@ void TolvaneApp::poll() {
       log_card_->log(QStringLiteral("[\u2191 Downloaded] ") + name + QStringLiteral(" (") +
                      size + QStringLiteral(") by mobile"));
   }
+  arrivals_->notify_received(taken);
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::poll);
 }
 

@@ -10,6 +10,7 @@ class QCloseEvent;
 
 namespace tolvane {
 
+class ArrivalNotifier;
 class HttpServer;
 class LogCard;
 class NavBar;
@@ -59,6 +60,7 @@ class TolvaneApp : public QWidget {
   NavBar* nav_bar_ = nullptr;
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
+  ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
 };
 
 }  // namespace tolvane

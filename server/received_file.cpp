@@ -87,6 +87,16 @@ void ReceivedFile::write(std::string_view data) {
   }
 }
 
+void ReceivedFile::set_modified_time(std::chrono::system_clock::time_point when) noexcept {
+  using namespace std::chrono;
+  const auto since_epoch = duration_cast<nanoseconds>(when.time_since_epoch()).count();
+  timespec times[2] = {};
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(since_epoch / 1000000000);
+  times[1].tv_nsec = static_cast<long>(since_epoch % 1000000000);
+  ::futimens(fd_, times);
+}
+
 bool ReceivedFile::claim(const std::string& name) {
   if (kind_ == TempKind::Unnamed) {
     // linkat(fd, "", AT_EMPTY_PATH) needs CAP_DAC_READ_SEARCH; the /proc link does not.

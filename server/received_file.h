@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,6 +33,11 @@ class ReceivedFile {
 
   // Appends bytes, whole.
   void write(std::string_view data);
+
+  // Sets the file's modification time (the access time stays); call it after the last
+  // write() and before commit(), so the file shows that time from the moment it has a name.
+  // Best effort: on failure the time of arrival stays and nothing is thrown.
+  void set_modified_time(std::chrono::system_clock::time_point when) noexcept;
 
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
   // (claim_free_name: exclusive, so concurrent uploads never share a name), syncs the folder.

@@ -1,11 +1,13 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/write.hpp>
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "body_reader.h"
 #include "file_naming.h"
+#include "modified_time.h"
 #include "multipart_reader.h"
 #include "received_file.h"
 #include "routes.h"
@@ -15,12 +17,17 @@ namespace tolvane::detail {
 namespace {
 
 // Takes the first part named "file" that carries a file name and streams it into a
-// ReceivedFile as it arrives; every other part is skipped unread.
+// ReceivedFile as it arrives, and keeps the first "lastModified" field (a few bytes at most);
+// every other part is skipped unread.
 class FilePartSink : public MultipartReader::Handler {
  public:
   explicit FilePartSink(const std::filesystem::path& dir) : dir_(dir) {}
 
   bool on_part_begin(const PartInfo& part) override {
+    if (part.name == MODIFIED_TIME_FIELD && !part.filename && !time_seen_) {
+      time_seen_ = in_time_field_ = true;
+      return true;
+    }
     if (file_ || part.name != "file" || !part.filename) return false;
     filename_ = *part.filename;
     file_.emplace(dir_);
@@ -29,19 +36,33 @@ class FilePartSink : public MultipartReader::Handler {
   }
   void on_part_data(std::string_view data) override {
     if (in_file_) file_->write(data);
+    if (in_time_field_ && modified_time_.size() <= MAX_MODIFIED_TIME_BYTES)
+      modified_time_.append(data.substr(0, MAX_MODIFIED_TIME_BYTES + 1 - modified_time_.size()));
   }
-  void on_part_end() override { in_file_ = false; }
+  void on_part_end() override { in_file_ = in_time_field_ = false; }
 
   bool has_file() const { return file_.has_value(); }
   const std::string& filename() const { return filename_; }
   ReceivedFile& file() { return *file_; }
+  // The "lastModified" field as sent (cut short past its longest valid length); "" if none.
+  const std::string& modified_time() const { return modified_time_; }
 
  private:
   const std::filesystem::path& dir_;
   std::optional<ReceivedFile> file_;
   std::string filename_;
   bool in_file_ = false;
+  std::string modified_time_;
+  bool time_seen_ = false;
+  bool in_time_field_ = false;
 };
+
+// The phone's last-modified time goes on the file before it gets its name, so the file never
+// shows under its name with the time of arrival; a missing or unusable value keeps that time.
+void apply_modified_time(FilePartSink& sink) {
+  if (auto when = parse_modified_time(sink.modified_time(), std::chrono::system_clock::now()))
+    sink.file().set_modified_time(*when);
+}
 
 bool expects_continue(const http::request_header<>& req) {
   return req.version() >= 11 &&
@@ -85,6 +106,7 @@ void upload(Exchange& ex) {
   ex.body_consumed();
   if (!sink.has_file()) return ex.send_error(http::status::bad_request);
 
+  apply_modified_time(sink);
   std::string wanted = sink.filename().empty() ? std::string("upload") : sink.filename();
   ReceivedFile::Saved saved = sink.file().commit(reduce_file_name(wanted));
   ex.server().state.put_transfer_event(

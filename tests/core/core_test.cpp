@@ -63,10 +63,10 @@ TEST_F(TempDir, FailsWithTheFolderAndTheReason) {
   EXPECT_THROW(create_received_folder(root / "plain"), std::runtime_error);
 }
 
-TEST(LocalIp, FallsBackToLoopbackWhenTheProbeFails) {
-  EXPECT_EQ(get_local_ip("not an address", 80), "127.0.0.1");
+TEST(RouteSource, IsNothingWhenTheProbeFails) {
+  EXPECT_EQ(route_source_ip("not an address", 80), std::nullopt);
   // connect(2) refuses the broadcast address without SO_BROADCAST.
-  EXPECT_EQ(get_local_ip("255.255.255.255", 80), "127.0.0.1");
+  EXPECT_EQ(route_source_ip("255.255.255.255", 80), std::nullopt);
 }
 
 // The first IPv4 address of an interface other than loopback, or "" when there is none.
@@ -85,14 +85,14 @@ std::string non_loopback_address() {
   return found;
 }
 
-TEST(LocalIp, ReportsTheRouteSourceAddress) {
+TEST(RouteSource, IsTheAddressTheKernelPicks) {
   // A UDP connect sends nothing; it only makes the kernel choose the route and its source.
-  EXPECT_EQ(get_local_ip("127.0.0.1", 9), "127.0.0.1");
+  EXPECT_EQ(route_source_ip("127.0.0.1", 9), "127.0.0.1");
   // Towards one of this machine's own addresses, that address is the source: a function that
   // always fell back to loopback would fail here.
   const std::string own = non_loopback_address();
   if (!own.empty()) {
-    EXPECT_EQ(get_local_ip(own.c_str(), 9), own);
+    EXPECT_EQ(route_source_ip(own.c_str(), 9), own);
   }
   std::string ip = get_local_ip();
   in_addr parsed{};
