@@ -172,7 +172,9 @@ bool SingleInstance::hand_over(const QStringList& paths, const QString& activati
   for (;;) {
     socket.connectToServer(socket_path());
     if (socket.waitForConnected(remaining())) break;
-    if (clock.elapsed() >= HAND_OVER_MS) return fail(socket.errorString());
+    if (clock.elapsed() >= HAND_OVER_MS)
+      return fail(QStringLiteral("nothing answers at ") + socket_path() + QStringLiteral(" (") +
+                  socket.errorString() + QLatin1Char(')'));
     QThread::msleep(RETRY_MS);
   }
   socket.write(message);
