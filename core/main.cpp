@@ -1,4 +1,5 @@
-// Tolvane's entry: the received folder, the shared state and the server, then the window.
+// Tolvane's entry: one window per user, the received folder, the shared state and the server,
+// then the window.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +9,34 @@
 #include "app_settings.h"
 #include "desktop_settings.h"
 #include "http_server.h"
+#include "launch_handover.h"
+#include "outside_files.h"
+#include "single_instance.h"
 #include "tolvane_app.h"
 #include "transfer_state.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
   using namespace tolvane;
+
+  // Every argument is a file to share ("Open with Tolvane" passes them); the toolkit reads the
+  // token that lets a window come forward on Wayland at start, so it is kept before.
+  const QStringList launch_files = command_line_paths(argc, argv);
+  const QString activation_token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+
+  // Qt is handed the program name alone: no argument is an option for it.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  QApplication app(qt_argc, qt_argv);
+
+  // A later launch gives its files to the running window, which comes to the front, and ends.
+  SingleInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  const SingleInstance::Role role = instance.claim();
+  if (role == SingleInstance::Role::Secondary) {
+    if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
+    std::fprintf(stderr, "Tolvane is already running but did not take the files: %s\n",
+                 qPrintable(instance.problem()));
+    return EXIT_FAILURE;
+  }
 
   // The received folder must exist before anything listens; without it there is no program.
   std::filesystem::path upload_dir;
@@ -32,11 +56,12 @@ int main(int, char** argv) {
   auto* server = new HttpServer(
       ServerSettings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH}, *state);
 
-  // The program reads no command line, so Qt is handed the program name alone.
-  int qt_argc = 1;
-  char* qt_argv[] = {argv[0], nullptr};
-  QApplication app(qt_argc, qt_argv);
   auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);
+  if (role == SingleInstance::Role::Alone)
+    window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
+                instance.problem());
+  deliver_launches(instance, *window);
+  window->queue_outside_files(launch_files);
   window->show();
   const int rc = app.exec();  // returns once the closed window has been destroyed
 

@@ -19,12 +19,14 @@
 #include "app_settings.h"
 #include "arrival_notifier.h"
 #include "connect_card.h"
+#include "file_drop_target.h"
 #include "http_server.h"
 #include "icon_file.h"
 #include "lanczos.h"
 #include "local_ip.h"
 #include "log_card.h"
 #include "nav_bar.h"
+#include "outside_files.h"
 #include "palette.h"
 #include "share_card.h"
 #include "theme.h"
@@ -58,6 +60,9 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
   set_icon();
   build();
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
+  new FileDropTarget(
+      this, [this](const QStringList& paths) { queue_outside_files(paths); },
+      [this](const QString& msg) { log(msg); });
   start_server();
   poll();
 }
@@ -68,6 +73,12 @@ void TolvaneApp::closeEvent(QCloseEvent* event) {
   running_ = false;
   event->accept();
 }
+
+void TolvaneApp::queue_outside_files(const QStringList& paths) {
+  share_card_->add_files(queueable_files(paths, [this](const QString& msg) { log(msg); }));
+}
+
+void TolvaneApp::log(const QString& msg) { log_card_->log(msg); }
 
 void TolvaneApp::set_icon() {
   try {

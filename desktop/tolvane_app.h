@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "desktop_settings.h"
@@ -34,6 +35,12 @@ class TolvaneApp : public QWidget {
   bool running() const { return running_; }    // true until the window is closed
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
+
+  // Files from outside the file dialog (the command line, a later launch, a drop) join the
+  // share queue in order; a folder, a missing or unreadable path gets a log line instead.
+  void queue_outside_files(const QStringList& paths);
+  // Writes one line to the transfer log.
+  void log(const QString& msg);
 
  protected:
   // The close hook: stops the poll, then lets the window close and be destroyed.

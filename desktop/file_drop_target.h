@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QDropEvent;
+class QWidget;
+
+namespace tolvane {
+
+// Makes a whole window a drop target for files: a drag over any part of it gets the
+// platform's copy feedback, and a drop hands the local files it holds, in their order, to
+// on_files. Links that are no local file, and drops that hold no links at all, are left out
+// with a log line. Drops are always copies, so a file manager never moves the file away. The
+// window's own widgets see nothing of it (the read-only log box ignores drops and passes them
+// up). GUI thread only; the target lives as long as the window.
+class FileDropTarget : public QObject {
+  Q_OBJECT
+
+ public:
+  using FilesFunction = std::function<void(const QStringList& paths)>;
+  using LogFunction = std::function<void(const QString& msg)>;
+
+  FileDropTarget(QWidget* window, FilesFunction on_files, LogFunction log);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void drop(QDropEvent* event);
+
+  FilesFunction on_files_;
+  LogFunction log_;
+};
+
+}  // namespace tolvane

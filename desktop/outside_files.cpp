@@ -1,0 +1,39 @@
+#include "outside_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tolvane {
+
+QStringList command_line_paths(int argc, const char* const* argv) {
+  QStringList paths;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QFile::decodeName(argv[i]);
+    paths.push_back(arg.isEmpty() ? arg : QFileInfo(arg).absoluteFilePath());
+  }
+  return paths;
+}
+
+QStringList queueable_files(const QStringList& paths,
+                            const std::function<void(const QString& msg)>& log) {
+  QStringList files;
+  for (const QString& path : paths) {
+    const QFileInfo info(path);  // follows symbolic links, so a link to a file is a file
+    QString why;
+    if (path.isEmpty() || !info.exists())
+      why = QStringLiteral("no such file");
+    else if (info.isDir())
+      why = QStringLiteral("it is a folder");
+    else if (!info.isFile())
+      why = QStringLiteral("not a regular file");  // a pipe, socket or device
+    else if (QFile file(path); !file.open(QIODevice::ReadOnly))
+      why = QStringLiteral("cannot be read");
+    if (why.isEmpty())
+      files.push_back(path);
+    else
+      log(QStringLiteral("Not queued: ") + path + QStringLiteral(" \u2014 ") + why);
+  }
+  return files;
+}
+
+}  // namespace tolvane
