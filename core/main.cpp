@@ -1,5 +1,6 @@
 // Tolvane's entry: the received folder, the shared state and the server, then the window.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +14,9 @@
 
 int main(int, char** argv) {
   using namespace tolvane;
+  // Under a file size limit (ulimit -f) a write past it fails with EFBIG instead of ending
+  // the program; the connection threads also block the signal for themselves.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // The received folder must exist before anything listens; without it there is no program.
   std::filesystem::path upload_dir;

@@ -45,10 +45,13 @@ std::filesystem::path absolute_dir(const std::filesystem::path& dir) {
 }
 
 void run_connection(const std::shared_ptr<Shared>& shared, int fd) {
-  // sendfile to a phone that went away raises SIGPIPE; here it is only an error code.
+  // sendfile to a phone that went away raises SIGPIPE, and a write past the file size limit
+  // (ulimit -f) raises SIGXFSZ; both would end the process. Blocked here, they are only the
+  // error codes EPIPE and EFBIG, and the upload or download that met them fails alone.
   sigset_t block;
   sigemptyset(&block);
   sigaddset(&block, SIGPIPE);
+  sigaddset(&block, SIGXFSZ);
   pthread_sigmask(SIG_BLOCK, &block, nullptr);
 
   detail::serve_connection(fd, shared->context);

@@ -176,10 +176,12 @@ TEST_F(UploadTest, UnwritableFolderGives500WithAGenericBody) {
 }
 
 TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
-  // A file size limit makes the server's writes fail past 1 MiB, as a full disk would.
+  // A file size limit makes the server's writes fail past 1 MiB, as a full disk would. SIGXFSZ
+  // keeps its default action (end the process): the server itself must keep it from ending
+  // this one.
   struct rlimit old {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
   struct rlimit small = old;
   small.rlim_cur = 1 << 20;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
