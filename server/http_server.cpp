@@ -21,6 +21,7 @@
 
 #include "connection.h"
 #include "exchange.h"
+#include "stale_temps.h"
 
 namespace tolvane {
 
@@ -89,6 +90,7 @@ struct HttpServer::Impl {
 HttpServer::HttpServer(ServerSettings settings, TransferState& state)
     : impl_(std::make_unique<Impl>()) {
   auto dir = absolute_dir(settings.upload_dir);
+  detail::remove_stale_temps(dir);
   impl_->shared = std::make_shared<Shared>(std::move(settings), std::move(dir), state);
   impl_->wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (impl_->wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");

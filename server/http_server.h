@@ -34,6 +34,8 @@ enum class ListenerState { NotStarted, Listening, Failed };
 // outlive every connection thread; the program creates both once and never destroys them.
 class HttpServer {
  public:
+  // Removes the hidden temp files that a killed run left in the received folder (its own
+  // ".tolvane-XXXXXX.part" names only, and none that a running upload holds).
   HttpServer(ServerSettings settings, TransferState& state);
   // Stops accepting, cuts the open connections off and waits (up to a few seconds) for their
   // threads to end. The program never destroys its server; tests do.

@@ -1,6 +1,7 @@
 #include "received_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "file_naming.h"
+#include "stale_temps.h"
 
 namespace tolvane::detail {
 
@@ -26,9 +28,18 @@ std::string random_suffix() {
   static constexpr char ALPHABET[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937 rng{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, sizeof(ALPHABET) - 2);
-  std::string out(6, 'x');
+  std::string out(TEMP_RANDOM_LENGTH, 'x');
   for (char& c : out) c = ALPHABET[pick(rng)];
   return out;
+}
+
+// Locks a new hidden temp until it is closed: the start-up clean-up (remove_stale_temps)
+// leaves a locked temp alone, so only the temps of a killed run go. True when the clean-up
+// took this one in the instant before the lock; the caller then tries a fresh name.
+bool lost_to_clean_up(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK;  // no flock here: go on
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
 }  // namespace
@@ -47,15 +58,20 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer) : 
   if (fd_ < 0) {
     kind_ = TempKind::Hidden;
     for (int attempt = 0; fd_ < 0; ++attempt) {
-      std::string name = ".tolvane-" + random_suffix() + ".part";
+      std::string name = std::string(TEMP_PREFIX) + random_suffix() + std::string(TEMP_SUFFIX);
       fd_ = ::openat(dir_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd_ >= 0) {
-        hidden_name_ = std::move(name);
-      } else if (errno != EEXIST || attempt >= 100) {
+      if (fd_ < 0) {
+        if (errno == EEXIST && attempt < 100) continue;
         int err = errno;
         ::close(dir_fd_);
         throw std::system_error(err, std::system_category(), "create temp file");
       }
+      if (lost_to_clean_up(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+        continue;
+      }
+      hidden_name_ = std::move(name);
     }
   }
 }

@@ -11,7 +11,8 @@ namespace tolvane::detail {
 // inside the folder (O_TMPFILE), which gets a name only in commit(), once the whole upload
 // has arrived; destroyed without commit() it leaves nothing in the folder. Where the file
 // system has no O_TMPFILE a hidden ".tolvane-XXXXXX.part" file stands in, removed on every
-// failure path. Every failure throws std::system_error with the OS's error.
+// failure path and locked while open; one that a killed run left is removed by
+// remove_stale_temps (stale_temps.h) when the next server starts. Every failure throws std::system_error with the OS's error.
 class ReceivedFile {
  public:
   enum class TempKind { Unnamed, Hidden };
