@@ -42,10 +42,24 @@ bool lost_to_clean_up(int fd) {
   return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
+// Opens the received folder; one that was removed while the program runs is made again, with
+// any missing parents, as at start. -1 with errno set when it can be neither opened nor made.
+int open_folder(const std::filesystem::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
 ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer) : dir_(dir) {
-  dir_fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  dir_fd_ = open_folder(dir);
   if (dir_fd_ < 0) throw_errno("open received folder");
   if (prefer == TempKind::Unnamed) {
     fd_ = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
@@ -133,8 +147,30 @@ void ReceivedFile::remove_claimed() {
   claimed_.clear();
 }
 
+void ReceivedFile::reopen_removed_folder() {
+  struct stat held {};
+  if (kind_ != TempKind::Unnamed || ::fstat(dir_fd_, &held) != 0 || held.st_nlink != 0) return;
+  // The folder was removed during the upload; an unnamed temp can still be named in a new one.
+  int fd = open_folder(dir_);
+  if (fd < 0) throw_errno("open received folder");
+  ::close(dir_fd_);
+  dir_fd_ = fd;
+}
+
+std::filesystem::path ReceivedFile::held_folder_path() const {
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(dir_fd_, &held) != 0 || (::stat(dir_.c_str(), &named) == 0 && same_file(held, named)))
+    return dir_;
+  // Renamed during the upload: the file was named in the folder held open, wherever it is now.
+  std::error_code ec;
+  auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dir_fd_), ec);
+  return ec ? dir_ : real;
+}
+
 ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
   if (::fsync(fd_) != 0) throw_errno("sync received file");
+  reopen_removed_folder();
   claimed_ = claim_free_name(reduced_name, [this](const std::string& name) { return claim(name); });
   // Past this point a failure removes the claimed name again (the destructor does).
   if (::fsync(dir_fd_) != 0) throw_errno("sync received folder");
@@ -143,7 +179,7 @@ ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
   committed_ = true;
   Saved saved;
   saved.name = claimed_;
-  saved.path = dir_ / claimed_;
+  saved.path = held_folder_path() / claimed_;
   saved.size = static_cast<std::uint64_t>(st.st_size);
   return saved;
 }

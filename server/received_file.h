@@ -23,7 +23,8 @@ class ReceivedFile {
     std::uint64_t size = 0;       // read back from the file system
   };
 
-  // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path).
+  // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path). A folder that is
+  // gone is made again, with its parents.
   explicit ReceivedFile(const std::filesystem::path& dir, TempKind prefer = TempKind::Unnamed);
   ~ReceivedFile();
   ReceivedFile(const ReceivedFile&) = delete;
@@ -36,9 +37,15 @@ class ReceivedFile {
 
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
   // (claim_free_name: exclusive, so concurrent uploads never share a name), syncs the folder.
+  // The folder is the one held open since construction: renamed meanwhile, the file is named
+  // there and `path` says where that is now; removed meanwhile, it is made again at its path
+  // (an unnamed temp only; a hidden temp went with the folder, and commit throws).
   Saved commit(std::string_view reduced_name);
 
  private:
+  void reopen_removed_folder();
+  std::filesystem::path held_folder_path() const;
+
   bool claim(const std::string& name);
   void remove_claimed();
 

@@ -69,8 +69,15 @@ TEST_P(ReceivedFileTest, UncommittedLeavesNothing) {
   EXPECT_TRUE(names().empty());
 }
 
-TEST_P(ReceivedFileTest, MissingFolderThrows) {
-  EXPECT_THROW(ReceivedFile(dir_ / "gone", GetParam()), std::system_error);
+TEST_P(ReceivedFileTest, AMissingFolderIsMadeAgainWithItsParents) {
+  {
+    ReceivedFile file(dir_ / "home" / "Downloads" / "Tolvane_Received", GetParam());
+    file.write("abc");
+    EXPECT_EQ(file.commit("a.txt").path, dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt");
+  }
+  EXPECT_EQ(read_file(dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt"), "abc");
+  write_file(dir_ / "plain", "a file where the folder should be");
+  EXPECT_THROW(ReceivedFile(dir_ / "plain", GetParam()), std::system_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTemps, ReceivedFileTest,
