@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <random>
 #include <system_error>
 
+#include "disk_reserve.h"
 #include "file_naming.h"
 #include "stale_temps.h"
 
@@ -19,6 +21,9 @@ namespace {
 
 // Writeback is started every few MiB so the final fsync has little left to do.
 constexpr std::uint64_t WRITEBACK_STEP = 8u << 20;
+// The free space is looked at again after this many bytes, since other uploads and programs
+// use the same disk; between looks a write needs no system call for it.
+constexpr std::uint64_t RESERVE_LOOK_STEP = 1u << 20;
 
 [[noreturn]] void throw_errno(const char* what) {
   throw std::system_error(errno, std::system_category(), what);
@@ -99,7 +104,27 @@ ReceivedFile::~ReceivedFile() {
   if (dir_fd_ >= 0) ::close(dir_fd_);
 }
 
+void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting) {
+  keeps_reserve_ = true;
+  reserve_setting_ = setting;
+  since_look_ = RESERVE_LOOK_STEP;  // look at the next write
+}
+
+void ReceivedFile::check_room(std::size_t bytes) {
+  if (!keeps_reserve_) return;
+  if (bytes > room_ || since_look_ >= RESERVE_LOOK_STEP) {
+    struct statvfs fs {};
+    if (::fstatvfs(fd_, &fs) != 0) throw_errno("free space of the received folder");
+    room_ = room_above_reserve(fs, reserve_setting_);
+    since_look_ = 0;
+  }
+  if (bytes > room_) throw ReserveReached();
+  room_ -= bytes;
+  since_look_ += bytes;
+}
+
 void ReceivedFile::write(std::string_view data) {
+  check_room(data.size());
   while (!data.empty()) {
     ssize_t n = ::write(fd_, data.data(), data.size());
     if (n < 0) {

@@ -2,10 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace tolvane::detail {
+
+// Thrown by ReceivedFile::write when the bytes would leave less than the disk reserve free.
+class ReserveReached : public std::runtime_error {
+ public:
+  ReserveReached() : std::runtime_error("the disk reserve is reached") {}
+};
 
 // A file being received into the received folder. Its bytes go into an unnamed temp file
 // inside the folder (O_TMPFILE), which gets a name only in commit(), once the whole upload
@@ -32,7 +40,12 @@ class ReceivedFile {
 
   TempKind kind() const { return kind_; }
 
-  // Appends bytes, whole.
+  // From now on write() keeps the disk reserve (disk_reserve.h; nullopt: the default rule)
+  // free on the folder's file system.
+  void keep_reserve(std::optional<std::uint64_t> setting);
+
+  // Appends bytes, whole. Throws ReserveReached, writing nothing of `data`, when they would
+  // leave less than the reserve free, and std::system_error when a write fails.
   void write(std::string_view data);
 
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
@@ -43,6 +56,7 @@ class ReceivedFile {
   Saved commit(std::string_view reduced_name);
 
  private:
+  void check_room(std::size_t bytes);
   void reopen_removed_folder();
   std::filesystem::path held_folder_path() const;
 
@@ -58,6 +72,10 @@ class ReceivedFile {
   bool committed_ = false;
   std::uint64_t written_ = 0;
   std::uint64_t synced_ = 0;  // bytes handed to writeback so far
+  bool keeps_reserve_ = false;
+  std::optional<std::uint64_t> reserve_setting_;
+  std::uint64_t room_ = 0;        // bytes that may still be written, as of the last look
+  std::uint64_t since_look_ = 0;  // bytes written since then
 };
 
 }  // namespace tolvane::detail
