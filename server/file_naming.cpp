@@ -12,6 +12,36 @@ namespace {
 // Above this, a "extension" is text after a dot in a sentence, not a file type.
 constexpr std::size_t MAX_KEPT_EXTENSION_BYTES = 32;
 
+// Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt): characters that show
+// nothing, so a name holding one looks like a name without it.
+bool is_default_ignorable(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range RANGES[] = {
+      {0x00AD, 0x00AD},    // soft hyphen
+      {0x034F, 0x034F},    // combining grapheme joiner
+      {0x061C, 0x061C},    // Arabic letter mark
+      {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+      {0x17B4, 0x17B5},    // Khmer inherent vowels
+      {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+      {0x200B, 0x200F},    // zero width space, non-joiner, joiner; LRM, RLM
+      {0x202A, 0x202E},    // bidi embeddings and overrides
+      {0x2060, 0x206F},    // word joiner, invisible operators, bidi isolates, deprecated
+      {0x3164, 0x3164},    // Hangul filler
+      {0xFE00, 0xFE0F},    // variation selectors
+      {0xFEFF, 0xFEFF},    // zero width no-break space (byte order mark)
+      {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+      {0xFFF0, 0xFFF8},    // unassigned, reserved as ignorable
+      {0x1BCA0, 0x1BCA3},  // shorthand format controls
+      {0x1D173, 0x1D17A},  // musical symbol format controls
+      {0xE0000, 0xE0FFF},  // tags and variation selectors supplement
+  };
+  for (const Range& r : RANGES)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
+}
+
 bool is_dropped(char32_t c) {
   if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return true;  // C0, DEL, C1
   switch (c) {
@@ -22,7 +52,7 @@ bool is_dropped(char32_t c) {
     default:
       break;
   }
-  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);  // bidi controls
+  return is_default_ignorable(c);  // the bidi controls among them
 }
 
 // Valid UTF-8 with the dropped characters gone and invalid sequences as U+FFFD.

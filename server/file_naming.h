@@ -19,10 +19,13 @@ inline constexpr std::size_t MAX_REDUCED_NAME_BYTES = 255 - 21;
 // folder. May return "". The rule:
 //  - Invalid UTF-8 is replaced, each maximal invalid subpart by one U+FFFD.
 //  - Dropped: "/" and "\", C0 controls (NUL included), DEL, C1 controls, the characters
-//    Windows forbids (< > : " | ? *), the bidirectional embedding, override and isolate
-//    controls (U+202A..U+202E, U+2066..U+2069, which can disguise an extension) and the
-//    line and paragraph separators U+2028, U+2029. Every other character stays, so letters,
-//    digits, spaces, punctuation and emoji of any script keep their names.
+//    Windows forbids (< > : " | ? *), the line and paragraph separators U+2028, U+2029, and
+//    every default-ignorable code point (U+200B..U+200F, U+00AD, U+FEFF, U+2060..U+206F,
+//    variation selectors, tags...), which show nothing and would let a name look like
+//    another; among them the bidi controls U+202A..U+202E, U+2066..U+2069, which can
+//    disguise an extension. Every other character stays, so letters, digits, spaces,
+//    punctuation and emoji of any script keep their names (an emoji sequence loses its
+//    invisible joiners and selectors).
 //  - Leading spaces, trailing spaces and trailing dots are stripped; "." and ".." become "".
 //  - Longer than MAX_REDUCED_NAME_BYTES: the stem is cut at a character boundary and the
 //    extension kept; an extension over 32 bytes is no real one, and the whole name is cut.

@@ -121,6 +121,16 @@ TEST(ReduceFileName, Table) {
       {"photo\u202egpj.exe", "photogpj.exe"},
       // Bad: bidi isolates, and line and paragraph separators.
       {"a\u2066b\u2069c\u2028d\u2029e", "abcde"},
+      // Bad: invisible characters would save "photo.jpg" beside a file that looks the same.
+      {"pho\u200bto.jpg", "photo.jpg"},
+      {"\ufeffphoto\u00ad.jpg", "photo.jpg"},
+      {"a\u200cb\u200dc\u200ed\u200ff\u2060g\u2064h\u206fi", "abcdfghi"},
+      {"a\u034fb\u061cc\u115fd\u3164e\uffa0f\u17b4g\u180eh", "abcdefgh"},
+      {"x\ufe0f\U000E0001\U000E007F\U000E0100\U0001BCA0\U0001D173.txt", "x.txt"},
+      {"\u200b.txt", ".txt"},       // left with a leading dot only
+      {"\u200b\u2060", ""},         // nothing visible at all
+      // Visible neighbours of the ignorable ranges stay.
+      {"\u00ac\u00ae\u2010\u2070\ufe10\ufffd", "\u00ac\u00ae\u2010\u2070\ufe10\ufffd"},
       // Bad: Windows device names, in any case, with or without extensions.
       {"CON", "_CON"},
       {"con.txt", "_con.txt"},
