@@ -155,14 +155,35 @@ std::string candidate_name(const NameParts& parts, std::uint64_t n) {
   return name;
 }
 
+std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::string_view name) {
+  if (!name.starts_with(parts.stem) || !name.ends_with(parts.extension) ||
+      name.size() < parts.stem.size() + parts.extension.size())
+    return std::nullopt;
+  std::string_view middle = name.substr(
+      parts.stem.size(), name.size() - parts.stem.size() - parts.extension.size());
+  if (middle.empty()) return 0;
+  if (middle.size() < 2 || middle[0] != '_' || middle[1] == '0') return std::nullopt;
+  middle.remove_prefix(1);
+  std::uint64_t n = 0;
+  const auto [end, err] = std::from_chars(middle.data(), middle.data() + middle.size(), n);
+  if (err != std::errc() || end != middle.data() + middle.size()) return std::nullopt;
+  return n;
+}
+
 std::string claim_free_name(std::string_view reduced,
-                            const std::function<bool(const std::string&)>& try_claim) {
+                            const std::function<bool(const std::string&)>& try_claim,
+                            const std::vector<std::uint64_t>& taken) {
   if (reduce_file_name(reduced) != reduced)
     throw std::invalid_argument("claim_free_name: the name is not a reduced file name");
   const NameParts parts = split_name(reduced);
+  auto next_taken = taken.begin();
   for (std::uint64_t n = 0;; ++n) {
-    const std::string name = candidate_name(parts, n);
-    if (!name.empty() && try_claim(name)) return name;
+    while (next_taken != taken.end() && *next_taken < n) ++next_taken;
+    const bool known_taken = next_taken != taken.end() && *next_taken == n;
+    if (!known_taken) {
+      const std::string name = candidate_name(parts, n);
+      if (!name.empty() && try_claim(name)) return name;
+    }
     if (n == UINT64_MAX) throw std::runtime_error("claim_free_name: every candidate is taken");
   }
 }

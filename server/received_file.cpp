@@ -1,11 +1,13 @@
 #include "received_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -172,6 +174,24 @@ void ReceivedFile::remove_claimed() {
   claimed_.clear();
 }
 
+std::vector<std::uint64_t> ReceivedFile::taken_candidates(std::string_view reduced_name) const {
+  // One read of the folder instead of one failed claim per taken name: with thousands of
+  // photos named alike, trying each candidate in turn grew with the square of their number.
+  std::vector<std::uint64_t> taken;
+  const NameParts parts = split_name(reduced_name);
+  const int fd = ::openat(dir_fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (listing == nullptr) {  // the claims alone then find the free name
+    if (fd >= 0) ::close(fd);
+    return taken;
+  }
+  while (const dirent* entry = ::readdir(listing))
+    if (auto n = candidate_number(parts, entry->d_name)) taken.push_back(*n);
+  ::closedir(listing);
+  std::sort(taken.begin(), taken.end());
+  return taken;
+}
+
 void ReceivedFile::reopen_removed_folder() {
   struct stat held {};
   if (kind_ != TempKind::Unnamed || ::fstat(dir_fd_, &held) != 0 || held.st_nlink != 0) return;
@@ -196,7 +216,9 @@ std::filesystem::path ReceivedFile::held_folder_path() const {
 ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
   if (::fsync(fd_) != 0) throw_errno("sync received file");
   reopen_removed_folder();
-  claimed_ = claim_free_name(reduced_name, [this](const std::string& name) { return claim(name); });
+  claimed_ = claim_free_name(
+      reduced_name, [this](const std::string& name) { return claim(name); },
+      taken_candidates(reduced_name));
   // Past this point a failure removes the claimed name again (the destructor does).
   if (::fsync(dir_fd_) != 0) throw_errno("sync received folder");
   struct stat st {};

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::detail {
 
@@ -58,6 +59,8 @@ class ReceivedFile {
  private:
   void check_room(std::size_t bytes);
   void reopen_removed_folder();
+  // The candidate numbers of `reduced_name` that the folder holds now, sorted.
+  std::vector<std::uint64_t> taken_candidates(std::string_view reduced_name) const;
   std::filesystem::path held_folder_path() const;
 
   bool claim(const std::string& name);

@@ -25,10 +25,13 @@ std::size_t remove_stale_temps(const std::filesystem::path& dir) noexcept {
   // The names first, then the removals: unlinking while readdir runs may skip entries.
   std::vector<std::string> names;
   try {
-    if (DIR* listing = ::fdopendir(::dup(dir_fd))) {
+    const int list_fd = ::dup(dir_fd);
+    if (DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd)) {
       while (const dirent* entry = ::readdir(listing))
         if (is_temp_name(entry->d_name)) names.emplace_back(entry->d_name);
       ::closedir(listing);
+    } else if (list_fd >= 0) {
+      ::close(list_fd);
     }
   } catch (...) {
     // out of memory: remove what was found so far
