@@ -1,6 +1,8 @@
 #include "routes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,8 +19,13 @@ void desktop_files(Exchange& ex) {
   auto shares = ex.server().state.list_shares();
   auto list = nlohmann::json::array();
   for (const auto& [token, entry] : shares) {
+    // Only what a download could send: a regular file this program can open for reading.
+    const int fd = ::open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
     struct stat st {};
-    if (::stat(entry.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool listed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!listed) continue;
     list.push_back({{"token", token},
                     {"name", entry.name},
                     {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
