@@ -33,8 +33,9 @@ int main(int, char** argv) {
 
   // Created once and never destroyed: connection threads may still use them at exit.
   auto* state = new TransferState();
-  auto* server = new HttpServer(
-      ServerSettings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH}, *state);
+  ServerSettings server_settings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH};
+  server_settings.icon_path = icon_path;
+  auto* server = new HttpServer(server_settings, *state);
 
   // The program reads no command line, so Qt is handed the program name alone.
   int qt_argc = 1;

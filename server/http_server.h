@@ -20,7 +20,9 @@ struct ServerSettings {
   std::uint64_t max_content_length = 2147483648ULL;  // largest request body accepted, bytes
   // Free space an upload must leave on the received folder's file system, bytes; unset: 1 % of
   // the file system, at least 64 MiB and at most 1 GiB. An upload that would pass it gets 507.
-  std::optional<std::uint64_t> disk_reserve;
+  std::optional<std::uint64_t> disk_reserve{};
+  // The program's icon, a PNG served at "/favicon.ico"; empty or missing: 404 there.
+  std::filesystem::path icon_path{};
 
   // Limits of every connection; tests shorten them.
   std::chrono::milliseconds idle_timeout{15000};    // waiting for the next request to start

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "mobile_html.h"
 
@@ -12,6 +15,20 @@ namespace tolvane::detail {
 
 void index(Exchange& ex) {
   ex.send(http::status::ok, "text/html; charset=utf-8", MOBILE_HTML);
+}
+
+void favicon(Exchange& ex) {
+  // A few KiB, read on each request so that the file may be replaced while the program runs.
+  const auto& path = ex.server().settings.icon_path;
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+    return ex.send_error(http::status::not_found);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ex.send_error(http::status::not_found);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  ex.send(http::status::ok, "image/png", bytes.str(),
+          {{http::field::cache_control, "max-age=86400"}});
 }
 
 void desktop_files(Exchange& ex) {

@@ -18,6 +18,10 @@ void upload(Exchange& ex);
 // registry order.
 void desktop_files(Exchange& ex);
 
+// GET "/favicon.ico": the program's icon (a PNG, which browsers take at this path too), so a
+// phone's tab and bookmark show it; 404 when the program has no icon file.
+void favicon(Exchange& ex);
+
 // GET "/download/<token>": the shared file as an attachment, with ETag and Last-Modified,
 // single ranges and If-Range; it ends short when the file changes while it is sent.
 void download(Exchange& ex, const std::string& token);
