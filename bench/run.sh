@@ -305,7 +305,8 @@ conc_mbps=$(mbps $((n * 10 * 1024 * 1024)) "$elapsed")
 # ---- free-name search: uploads of a name already taken 0, 1,000 and 10,000 times -------------
 # 100 uploads of a 1000-byte "same.txt" over one connection per round (one curl, --next), so the
 # figure is the server's cost per upload; each upload adds one more taken name. One read of the
-# folder grows with the names in it; trying each taken candidate in turn cost some 30 x more.
+# folder grows with the names in it, but slowly: trying each taken candidate in turn instead cost
+# about 57 ms per upload with 10,000 names taken on the development machine, one read about 6 ms.
 note "bench: free-name search with 0, 1,000 and 10,000 names taken"
 empty "$recv"
 head -c 1000 /dev/urandom >"$work/small.txt"
