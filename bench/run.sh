@@ -4,8 +4,9 @@
 # Measures, in one run, the machine's own limits (loopback TCP with iperf3, disk writes with dd)
 # and two peers (a Node busboy upload server, nginx with sendfile), then the real HTTP service
 # (tolvane_test_server, Release build in build-bench/): a 1 GiB upload, a 1 GiB download, the
-# server's RSS growth during an upload and during two malformed 300 MiB bodies, and 50 concurrent
-# 10 MiB uploads of the same file name. Every figure is printed as a ratio to a figure of the
+# server's RSS growth during an upload and during two malformed 300 MiB bodies, 50 concurrent
+# 10 MiB uploads of the same file name, and the cost of an upload whose name is taken 0, 1,000
+# and 10,000 times. Every figure is printed as a ratio to a figure of the
 # same run, because the machine is shared and noisy; MB is 10^6 bytes, MiB 2^20.
 #
 # Usage: bench/run.sh            (two to four minutes after the first build; about 3 GB of free disk)
@@ -301,7 +302,40 @@ else
 fi
 conc_mbps=$(mbps $((n * 10 * 1024 * 1024)) "$elapsed")
 
-# ---- report ----------------------------------------------------------------------------------
+# ---- free-name search: uploads of a name already taken 0, 1,000 and 10,000 times -------------
+# 100 uploads of a 1000-byte "same.txt" over one connection per round (one curl, --next), so the
+# figure is the server's cost per upload; each upload adds one more taken name. One read of the
+# folder grows with the names in it, but slowly: trying each taken candidate in turn instead cost
+# about 57 ms per upload with 10,000 names taken on the development machine, one read about 6 ms.
+note "bench: free-name search with 0, 1,000 and 10,000 names taken"
+empty "$recv"
+head -c 1000 /dev/urandom >"$work/small.txt"
+name_uploads=100
+name_rounds=(0 1000 10000)
+declare -A name_ms
+names_ok=1
+for taken in "${name_rounds[@]}"; do
+  empty "$recv"
+  if ((taken > 0)); then
+    (cd "$recv" && { echo same.txt; seq -f 'same_%.0f.txt' 1 $((taken - 1)); } | xargs touch)
+  fi
+  args=()
+  for ((i = 0; i < name_uploads; i++)); do
+    ((i > 0)) && args+=(--next)
+    args+=(-sS -o /dev/null -w '%{http_code}\n' -F "file=@$work/small.txt;filename=same.txt"
+           "http://127.0.0.1:$tolvane_port/upload")
+  done
+  start=$(date +%s.%N)
+  codes=$(curl --max-time 300 "${args[@]}" || true)
+  elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+  name_ms[$taken]=$(awk -v s="$elapsed" -v k="$name_uploads" 'BEGIN { printf "%.2f", s / k * 1000 }')
+  [[ $(grep -c '^200$' <<<"$codes") == "$name_uploads" ]] || names_ok=0
+  [[ -e "$recv/same_$((taken + name_uploads - 1)).txt" && ! -e "$recv/same_$((taken + name_uploads)).txt" ]] ||
+    names_ok=0  # every upload took the first free name
+done
+empty "$recv"
+names_ratio=$(ratio "${name_ms[10000]}" "${name_ms[0]}")
+
 up_ratio_limit=$(ratio "$t_best" "$limit_mbps")
 up_ratio_busboy=$(ratio "$t_best" "$b_best")
 dl_ratio=$(ratio "$td_best" "$n_best")
@@ -319,6 +353,9 @@ echo "download 1 GiB: $td_best MB/s = $dl_ratio x nginx $n_best MB/s [target >= 
      "(peak RSS growth $(mib "$dl_growth") MiB)"
 echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
      "($conc_mbps MB/s together)"
+echo "free-name search: ${name_ms[0]} ms per upload with 0 names taken, ${name_ms[1000]} ms with" \
+     "1,000, ${name_ms[10000]} ms with 10,000 = $names_ratio x [target <= 10.0]" \
+     "($( ((names_ok)) && echo "all 200, first free names" || echo "NOT all 200 or not the first free names"))"
 
 verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_limit" 0.5 && echo 1)" \
         "upload >= 0.5 x min(iperf3, dd)"
@@ -328,6 +365,8 @@ verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
 verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
 verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == "all intact" ]] &&
             echo 1)" "$n concurrent uploads all saved, distinct, intact"
+verdict "$( ((names_ok)) && at_least 10.0 "$names_ratio" && echo 1)" \
+        "free-name search with 10,000 names taken <= 10 x with none"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -11,7 +12,9 @@
 
 namespace tolvane {
 
-std::filesystem::path received_folder_for_current_user() {
+std::filesystem::path home_folder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+    return std::filesystem::path(home);
   long size_hint = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buf(size_hint > 0 ? static_cast<std::size_t>(size_hint) : 16384);
   passwd entry{};
@@ -21,7 +24,11 @@ std::filesystem::path received_folder_for_current_user() {
     std::string why = rc != 0 ? std::strerror(rc) : "no entry in the user database";
     throw std::runtime_error("cannot find the home folder of the current user: " + why);
   }
-  return std::filesystem::path(found->pw_dir) / "Downloads" / "Tolvane_Received";
+  return std::filesystem::path(found->pw_dir);
+}
+
+std::filesystem::path received_folder_for_current_user() {
+  return home_folder() / "Downloads" / "Tolvane_Received";
 }
 
 void create_received_folder(const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 // Tolvane's entry: one window per user, the received folder, the shared state and the server,
 // then the window.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +18,9 @@
 
 int main(int argc, char** argv) {
   using namespace tolvane;
+  // Under a file size limit (ulimit -f) a write past it fails with EFBIG instead of ending
+  // the program; the connection threads also block the signal for themselves.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   // Every argument is a file to share ("Open with Tolvane" passes them); the toolkit reads the
   // token that lets a window come forward on Wayland at start, so it is kept before.
@@ -53,8 +57,9 @@ int main(int argc, char** argv) {
 
   // Created once and never destroyed: connection threads may still use them at exit.
   auto* state = new TransferState();
-  auto* server = new HttpServer(
-      ServerSettings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH}, *state);
+  ServerSettings server_settings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH};
+  server_settings.icon_path = icon_path;
+  auto* server = new HttpServer(server_settings, *state);
 
   auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);
   if (role == SingleInstance::Role::Alone)

@@ -68,6 +68,8 @@ void dispatch(Exchange& ex) {
       return desktop_files(ex);
     case Route::Download:
       return download(ex, match.token);
+    case Route::Favicon:
+      return favicon(ex);
     case Route::None:
       break;
   }

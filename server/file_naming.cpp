@@ -12,6 +12,36 @@ namespace {
 // Above this, a "extension" is text after a dot in a sentence, not a file type.
 constexpr std::size_t MAX_KEPT_EXTENSION_BYTES = 32;
 
+// Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt): characters that show
+// nothing, so a name holding one looks like a name without it.
+bool is_default_ignorable(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range RANGES[] = {
+      {0x00AD, 0x00AD},    // soft hyphen
+      {0x034F, 0x034F},    // combining grapheme joiner
+      {0x061C, 0x061C},    // Arabic letter mark
+      {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
+      {0x17B4, 0x17B5},    // Khmer inherent vowels
+      {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+      {0x200B, 0x200F},    // zero width space, non-joiner, joiner; LRM, RLM
+      {0x202A, 0x202E},    // bidi embeddings and overrides
+      {0x2060, 0x206F},    // word joiner, invisible operators, bidi isolates, deprecated
+      {0x3164, 0x3164},    // Hangul filler
+      {0xFE00, 0xFE0F},    // variation selectors
+      {0xFEFF, 0xFEFF},    // zero width no-break space (byte order mark)
+      {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+      {0xFFF0, 0xFFF8},    // unassigned, reserved as ignorable
+      {0x1BCA0, 0x1BCA3},  // shorthand format controls
+      {0x1D173, 0x1D17A},  // musical symbol format controls
+      {0xE0000, 0xE0FFF},  // tags and variation selectors supplement
+  };
+  for (const Range& r : RANGES)
+    if (c >= r.first && c <= r.last) return true;
+  return false;
+}
+
 bool is_dropped(char32_t c) {
   if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return true;  // C0, DEL, C1
   switch (c) {
@@ -22,7 +52,7 @@ bool is_dropped(char32_t c) {
     default:
       break;
   }
-  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);  // bidi controls
+  return is_default_ignorable(c);  // the bidi controls among them
 }
 
 // Valid UTF-8 with the dropped characters gone and invalid sequences as U+FFFD.
@@ -125,14 +155,35 @@ std::string candidate_name(const NameParts& parts, std::uint64_t n) {
   return name;
 }
 
+std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::string_view name) {
+  if (!name.starts_with(parts.stem) || !name.ends_with(parts.extension) ||
+      name.size() < parts.stem.size() + parts.extension.size())
+    return std::nullopt;
+  std::string_view middle = name.substr(
+      parts.stem.size(), name.size() - parts.stem.size() - parts.extension.size());
+  if (middle.empty()) return 0;
+  if (middle.size() < 2 || middle[0] != '_' || middle[1] == '0') return std::nullopt;
+  middle.remove_prefix(1);
+  std::uint64_t n = 0;
+  const auto [end, err] = std::from_chars(middle.data(), middle.data() + middle.size(), n);
+  if (err != std::errc() || end != middle.data() + middle.size()) return std::nullopt;
+  return n;
+}
+
 std::string claim_free_name(std::string_view reduced,
-                            const std::function<bool(const std::string&)>& try_claim) {
+                            const std::function<bool(const std::string&)>& try_claim,
+                            const std::vector<std::uint64_t>& taken) {
   if (reduce_file_name(reduced) != reduced)
     throw std::invalid_argument("claim_free_name: the name is not a reduced file name");
   const NameParts parts = split_name(reduced);
+  auto next_taken = taken.begin();
   for (std::uint64_t n = 0;; ++n) {
-    const std::string name = candidate_name(parts, n);
-    if (!name.empty() && try_claim(name)) return name;
+    while (next_taken != taken.end() && *next_taken < n) ++next_taken;
+    const bool known_taken = next_taken != taken.end() && *next_taken == n;
+    if (!known_taken) {
+      const std::string name = candidate_name(parts, n);
+      if (!name.empty() && try_claim(name)) return name;
+    }
     if (n == UINT64_MAX) throw std::runtime_error("claim_free_name: every candidate is taken");
   }
 }

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The name under which an upload is saved: reduction of the phone's file name to a safe plain
 // name, and the search for the first free candidate.
@@ -19,10 +21,13 @@ inline constexpr std::size_t MAX_REDUCED_NAME_BYTES = 255 - 21;
 // folder. May return "". The rule:
 //  - Invalid UTF-8 is replaced, each maximal invalid subpart by one U+FFFD.
 //  - Dropped: "/" and "\", C0 controls (NUL included), DEL, C1 controls, the characters
-//    Windows forbids (< > : " | ? *), the bidirectional embedding, override and isolate
-//    controls (U+202A..U+202E, U+2066..U+2069, which can disguise an extension) and the
-//    line and paragraph separators U+2028, U+2029. Every other character stays, so letters,
-//    digits, spaces, punctuation and emoji of any script keep their names.
+//    Windows forbids (< > : " | ? *), the line and paragraph separators U+2028, U+2029, and
+//    every default-ignorable code point (U+200B..U+200F, U+00AD, U+FEFF, U+2060..U+206F,
+//    variation selectors, tags...), which show nothing and would let a name look like
+//    another; among them the bidi controls U+202A..U+202E, U+2066..U+2069, which can
+//    disguise an extension. Every other character stays, so letters, digits, spaces,
+//    punctuation and emoji of any script keep their names (an emoji sequence loses its
+//    invisible joiners and selectors).
 //  - Leading spaces, trailing spaces and trailing dots are stripped; "." and ".." become "".
 //  - Longer than MAX_REDUCED_NAME_BYTES: the stem is cut at a character boundary and the
 //    extension kept; an extension over 32 bytes is no real one, and the whole name is cut.
@@ -47,13 +52,21 @@ NameParts split_name(std::string_view reduced);
 // other n gives stem + "_" + n in decimal + extension ("photo_2.jpg").
 std::string candidate_name(const NameParts& parts, std::uint64_t n);
 
+// Which candidate of `parts` the name `name` is: 0 for stem + extension itself, n for
+// stem + "_" + n + extension (n >= 1 in decimal, no leading zeros), nothing for any other name.
+std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::string_view name);
+
 // Walks the candidates of `reduced` in order (n = 0, 1, 2, ...) and calls try_claim(name) on
 // each; try_claim returns true when it claimed the name (created it exclusively), false when
 // the name is taken (EEXIST), and throws (std::system_error) on any other failure, which
 // propagates. The empty name stands for the folder itself and is always taken (never passed
 // to try_claim), so "" leads to "_1", "_2", ... Returns the claimed name.
+// `taken`, sorted ascending, holds the candidate numbers a read of the folder found; they are
+// skipped without a try, so the first try is the first free candidate, and a name claimed by
+// another upload since the read only moves the search on to the next. Duplicates are fine.
 // Throws std::invalid_argument when `reduced` is not a result of reduce_file_name.
 std::string claim_free_name(std::string_view reduced,
-                            const std::function<bool(const std::string&)>& try_claim);
+                            const std::function<bool(const std::string&)>& try_claim,
+                            const std::vector<std::uint64_t>& taken = {});
 
 }  // namespace tolvane

@@ -21,6 +21,7 @@
 
 #include "connection.h"
 #include "exchange.h"
+#include "stale_temps.h"
 
 namespace tolvane {
 
@@ -45,10 +46,13 @@ std::filesystem::path absolute_dir(const std::filesystem::path& dir) {
 }
 
 void run_connection(const std::shared_ptr<Shared>& shared, int fd) {
-  // sendfile to a phone that went away raises SIGPIPE; here it is only an error code.
+  // sendfile to a phone that went away raises SIGPIPE, and a write past the file size limit
+  // (ulimit -f) raises SIGXFSZ; both would end the process. Blocked here, they are only the
+  // error codes EPIPE and EFBIG, and the upload or download that met them fails alone.
   sigset_t block;
   sigemptyset(&block);
   sigaddset(&block, SIGPIPE);
+  sigaddset(&block, SIGXFSZ);
   pthread_sigmask(SIG_BLOCK, &block, nullptr);
 
   detail::serve_connection(fd, shared->context);
@@ -86,6 +90,7 @@ struct HttpServer::Impl {
 HttpServer::HttpServer(ServerSettings settings, TransferState& state)
     : impl_(std::make_unique<Impl>()) {
   auto dir = absolute_dir(settings.upload_dir);
+  detail::remove_stale_temps(dir);
   impl_->shared = std::make_shared<Shared>(std::move(settings), std::move(dir), state);
   impl_->wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (impl_->wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");

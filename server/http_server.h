@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "transfer_state.h"
@@ -17,6 +18,11 @@ struct ServerSettings {
   std::uint16_t port = 5050;             // 0 picks an ephemeral port (tests)
   std::filesystem::path upload_dir;      // the received folder; must exist
   std::uint64_t max_content_length = 2147483648ULL;  // largest request body accepted, bytes
+  // Free space an upload must leave on the received folder's file system, bytes; unset: 1 % of
+  // the file system, at least 64 MiB and at most 1 GiB. An upload that would pass it gets 507.
+  std::optional<std::uint64_t> disk_reserve{};
+  // The program's icon, a PNG served at "/favicon.ico"; empty or missing: 404 there.
+  std::filesystem::path icon_path{};
 
   // Limits of every connection; tests shorten them.
   std::chrono::milliseconds idle_timeout{15000};    // waiting for the next request to start
@@ -34,6 +40,8 @@ enum class ListenerState { NotStarted, Listening, Failed };
 // outlive every connection thread; the program creates both once and never destroys them.
 class HttpServer {
  public:
+  // Removes the hidden temp files that a killed run left in the received folder (its own
+  // ".tolvane-XXXXXX.part" names only, and none that a running upload holds).
   HttpServer(ServerSettings settings, TransferState& state);
   // Stops accepting, cuts the open connections off and waits (up to a few seconds) for their
   // threads to end. The program never destroys its server; tests do.

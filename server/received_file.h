@@ -3,16 +3,26 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvane::detail {
+
+// Thrown by ReceivedFile::write when the bytes would leave less than the disk reserve free.
+class ReserveReached : public std::runtime_error {
+ public:
+  ReserveReached() : std::runtime_error("the disk reserve is reached") {}
+};
 
 // A file being received into the received folder. Its bytes go into an unnamed temp file
 // inside the folder (O_TMPFILE), which gets a name only in commit(), once the whole upload
 // has arrived; destroyed without commit() it leaves nothing in the folder. Where the file
 // system has no O_TMPFILE a hidden ".tolvane-XXXXXX.part" file stands in, removed on every
-// failure path. Every failure throws std::system_error with the OS's error.
+// failure path and locked while open; one that a killed run left is removed by
+// remove_stale_temps (stale_temps.h) when the next server starts. Every failure throws std::system_error with the OS's error.
 class ReceivedFile {
  public:
   enum class TempKind { Unnamed, Hidden };
@@ -23,7 +33,8 @@ class ReceivedFile {
     std::uint64_t size = 0;       // read back from the file system
   };
 
-  // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path).
+  // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path). A folder that is
+  // gone is made again, with its parents.
   explicit ReceivedFile(const std::filesystem::path& dir, TempKind prefer = TempKind::Unnamed);
   ~ReceivedFile();
   ReceivedFile(const ReceivedFile&) = delete;
@@ -31,7 +42,12 @@ class ReceivedFile {
 
   TempKind kind() const { return kind_; }
 
-  // Appends bytes, whole.
+  // From now on write() keeps the disk reserve (disk_reserve.h; nullopt: the default rule)
+  // free on the folder's file system.
+  void keep_reserve(std::optional<std::uint64_t> setting);
+
+  // Appends bytes, whole. Throws ReserveReached, writing nothing of `data`, when they would
+  // leave less than the reserve free, and std::system_error when a write fails.
   void write(std::string_view data);
 
   // Sets the file's modification time (the access time stays); call it after the last
@@ -41,9 +57,18 @@ class ReceivedFile {
 
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
   // (claim_free_name: exclusive, so concurrent uploads never share a name), syncs the folder.
+  // The folder is the one held open since construction: renamed meanwhile, the file is named
+  // there and `path` says where that is now; removed meanwhile, it is made again at its path
+  // (an unnamed temp only; a hidden temp went with the folder, and commit throws).
   Saved commit(std::string_view reduced_name);
 
  private:
+  void check_room(std::size_t bytes);
+  void reopen_removed_folder();
+  // The candidate numbers of `reduced_name` that the folder holds now, sorted.
+  std::vector<std::uint64_t> taken_candidates(std::string_view reduced_name) const;
+  std::filesystem::path held_folder_path() const;
+
   bool claim(const std::string& name);
   void remove_claimed();
 
@@ -56,6 +81,10 @@ class ReceivedFile {
   bool committed_ = false;
   std::uint64_t written_ = 0;
   std::uint64_t synced_ = 0;  // bytes handed to writeback so far
+  bool keeps_reserve_ = false;
+  std::optional<std::uint64_t> reserve_setting_;
+  std::uint64_t room_ = 0;        // bytes that may still be written, as of the last look
+  std::uint64_t since_look_ = 0;  // bytes written since then
 };
 
 }  // namespace tolvane::detail

@@ -35,6 +35,7 @@ RouteMatch match_route(std::string_view target) {
   if (path == "/") return {Route::Index, {}};
   if (path == "/upload") return {Route::Upload, {}};
   if (path == "/desktop-files") return {Route::DesktopFiles, {}};
+  if (path == "/favicon.ico") return {Route::Favicon, {}};
   if (path.starts_with(DOWNLOAD_PREFIX)) {
     std::string token = path.substr(DOWNLOAD_PREFIX.size());
     if (!token.empty() && token.find('/') == std::string::npos)
@@ -51,6 +52,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
     case Route::Index:
     case Route::DesktopFiles:
     case Route::Download:
+    case Route::Favicon:
       return method == verb::get || method == verb::head;
     case Route::None:
       break;

@@ -6,7 +6,7 @@
 
 namespace tolvane::detail {
 
-enum class Route { None, Index, Upload, DesktopFiles, Download };
+enum class Route { None, Index, Upload, DesktopFiles, Download, Favicon };
 
 struct RouteMatch {
   Route route = Route::None;
@@ -18,8 +18,8 @@ struct RouteMatch {
 // "/download/<token>" needs one segment of at least one character.
 RouteMatch match_route(std::string_view target);
 
-// Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files" and downloads,
-// POST for "/upload".
+// Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files", downloads and
+// "/favicon.ico", POST for "/upload".
 bool route_allows(Route route, boost::beast::http::verb method);
 
 // The Allow header for a route: "GET, HEAD" or "POST".

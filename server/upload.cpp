@@ -1,3 +1,5 @@
+#include <sys/statvfs.h>
+
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/write.hpp>
@@ -6,6 +8,7 @@
 #include <string>
 
 #include "body_reader.h"
+#include "disk_reserve.h"
 #include "file_naming.h"
 #include "modified_time.h"
 #include "multipart_reader.h"
@@ -21,7 +24,8 @@ namespace {
 // every other part is skipped unread.
 class FilePartSink : public MultipartReader::Handler {
  public:
-  explicit FilePartSink(const std::filesystem::path& dir) : dir_(dir) {}
+  FilePartSink(const std::filesystem::path& dir, std::optional<std::uint64_t> reserve)
+      : dir_(dir), reserve_(reserve) {}
 
   bool on_part_begin(const PartInfo& part) override {
     if (part.name == MODIFIED_TIME_FIELD && !part.filename && !time_seen_) {
@@ -31,6 +35,7 @@ class FilePartSink : public MultipartReader::Handler {
     if (file_ || part.name != "file" || !part.filename) return false;
     filename_ = *part.filename;
     file_.emplace(dir_);
+    file_->keep_reserve(reserve_);
     in_file_ = true;
     return true;
   }
@@ -49,6 +54,7 @@ class FilePartSink : public MultipartReader::Handler {
 
  private:
   const std::filesystem::path& dir_;
+  std::optional<std::uint64_t> reserve_;
   std::optional<ReceivedFile> file_;
   std::string filename_;
   bool in_file_ = false;
@@ -64,6 +70,14 @@ void apply_modified_time(FilePartSink& sink) {
     sink.file().set_modified_time(*when);
 }
 
+// False when a body of `length` bytes would leave less than the disk reserve free. A folder
+// that cannot be measured (gone, say) is judged by the writes themselves.
+bool body_fits_on_disk(const ServerContext& server, std::uint64_t length) {
+  struct statvfs fs {};
+  if (::statvfs(server.upload_dir.c_str(), &fs) != 0) return true;
+  return length <= room_above_reserve(fs, server.settings.disk_reserve);
+}
+
 bool expects_continue(const http::request_header<>& req) {
   return req.version() >= 11 &&
          boost::beast::iequals(req[http::field::expect], std::string_view("100-continue"));
@@ -76,6 +90,9 @@ void upload(Exchange& ex) {
   auto length = ex.parser().content_length();
   if (!ex.parser().chunked() && length && *length > limit)
     return ex.send_error(http::status::payload_too_large);
+  // Refused before the body is asked for: the whole upload would eat into the disk reserve.
+  if (!ex.parser().chunked() && length && !body_fits_on_disk(ex.server(), *length))
+    return ex.send_error(http::status::insufficient_storage);
 
   auto boundary =
       MultipartReader::boundary_from_content_type(ex.request()[http::field::content_type]);
@@ -89,7 +106,7 @@ void upload(Exchange& ex) {
 
   // The name is claimed only after the whole body has arrived, so a cut-off, refused or
   // malformed upload leaves nothing in the received folder (the ReceivedFile goes unnamed).
-  FilePartSink sink(ex.server().upload_dir);
+  FilePartSink sink(ex.server().upload_dir, ex.server().settings.disk_reserve);
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
@@ -102,6 +119,10 @@ void upload(Exchange& ex) {
     return;  // the client stopped sending or went away: nothing to answer
   } catch (const MultipartError&) {
     return ex.send_error(http::status::bad_request);
+  } catch (const ReserveReached&) {
+    // The unnamed file goes with the sink, and the rest of a body still coming is not read
+    // (the connection closes after the answer).
+    return ex.send_error(http::status::insufficient_storage);
   }
   ex.body_consumed();
   if (!sink.has_file()) return ex.send_error(http::status::bad_request);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "app_settings.h"
@@ -37,6 +39,42 @@ TEST(ReceivedFolder, IsDownloadsTolvaneReceivedUnderTheHomeFolder) {
   EXPECT_EQ(folder.filename(), "Tolvane_Received");
   EXPECT_EQ(folder.parent_path().filename(), "Downloads");
   EXPECT_TRUE(folder.is_absolute());
+}
+
+// Sets HOME (or unsets it, for nullptr) for one test and puts the old value back.
+class HomeVariable {
+ public:
+  explicit HomeVariable(const char* value) {
+    if (const char* old = std::getenv("HOME")) old_ = old;
+    if (value) ::setenv("HOME", value, 1);
+    else ::unsetenv("HOME");
+  }
+  ~HomeVariable() {
+    if (old_) ::setenv("HOME", old_->c_str(), 1);
+    else ::unsetenv("HOME");
+  }
+  HomeVariable(const HomeVariable&) = delete;
+  HomeVariable& operator=(const HomeVariable&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+fs::path account_home() {
+  passwd* entry = getpwuid(getuid());
+  return entry ? fs::path(entry->pw_dir) : fs::path();
+}
+
+TEST_F(TempDir, HomeComesFromTheVariableWhenItIsAbsolute) {
+  {
+    HomeVariable home(root.c_str());
+    EXPECT_EQ(received_folder_for_current_user(), root / "Downloads" / "Tolvane_Received");
+  }
+  // Unset, empty or relative: the user database decides.
+  for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    HomeVariable home(value);
+    EXPECT_EQ(home_folder(), account_home()) << (value ? value : "(unset)");
+  }
 }
 
 TEST_F(TempDir, CreatesMissingParentsAndKeepsAnExistingFolder) {

@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (match.route == Route::Index) FUZZ_CHECK(path == "/");
   if (match.route == Route::Upload) FUZZ_CHECK(path == "/upload");
   if (match.route == Route::DesktopFiles) FUZZ_CHECK(path == "/desktop-files");
+  if (match.route == Route::Favicon) FUZZ_CHECK(path == "/favicon.ico");
 
   if (match.route != Route::None) {
     const std::string_view allow = tolvane::detail::allowed_methods(match.route);

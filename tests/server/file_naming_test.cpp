@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -121,6 +122,16 @@ TEST(ReduceFileName, Table) {
       {"photo\u202egpj.exe", "photogpj.exe"},
       // Bad: bidi isolates, and line and paragraph separators.
       {"a\u2066b\u2069c\u2028d\u2029e", "abcde"},
+      // Bad: invisible characters would save "photo.jpg" beside a file that looks the same.
+      {"pho\u200bto.jpg", "photo.jpg"},
+      {"\ufeffphoto\u00ad.jpg", "photo.jpg"},
+      {"a\u200cb\u200dc\u200ed\u200ff\u2060g\u2064h\u206fi", "abcdfghi"},
+      {"a\u034fb\u061cc\u115fd\u3164e\uffa0f\u17b4g\u180eh", "abcdefgh"},
+      {"x\ufe0f\U000E0001\U000E007F\U000E0100\U0001BCA0\U0001D173.txt", "x.txt"},
+      {"\u200b.txt", ".txt"},       // left with a leading dot only
+      {"\u200b\u2060", ""},         // nothing visible at all
+      // Visible neighbours of the ignorable ranges stay.
+      {"\u00ac\u00ae\u2010\u2070\ufe10\ufffd", "\u00ac\u00ae\u2010\u2070\ufe10\ufffd"},
       // Bad: Windows device names, in any case, with or without extensions.
       {"CON", "_CON"},
       {"con.txt", "_con.txt"},
@@ -307,6 +318,58 @@ TEST(ClaimFreeName, Table) {
     EXPECT_EQ(folder.offered.back(), c.want);
     for (const auto& name : folder.offered) EXPECT_FALSE(name.empty()) << "the folder itself";
   }
+}
+
+TEST(CandidateNumber, Table) {
+  struct Case {
+    std::string_view reduced;
+    std::string_view name;
+    std::optional<std::uint64_t> want;
+  };
+  const Case cases[] = {
+      {"photo.jpg", "photo.jpg", 0},
+      {"photo.jpg", "photo_1.jpg", 1},
+      {"photo.jpg", "photo_20001.jpg", 20001},
+      {"archive.tar.gz", "archive.tar_3.gz", 3},
+      {"README", "README_12", 12},
+      {"", "_4", 4},
+      {"a_1", "a_1_1", 1},
+      {"photo.jpg", "photo_18446744073709551615.jpg", UINT64_MAX},
+      // Not candidates: another name, or a number the search never makes.
+      {"photo.jpg", "photo_01.jpg", std::nullopt},  // a leading zero
+      {"photo.jpg", "photo_0.jpg", std::nullopt},
+      {"photo.jpg", "photo_.jpg", std::nullopt},
+      {"photo.jpg", "photo_-1.jpg", std::nullopt},
+      {"photo.jpg", "photo_+1.jpg", std::nullopt},
+      {"photo.jpg", "photo_1a.jpg", std::nullopt},
+      {"photo.jpg", "photo_18446744073709551616.jpg", std::nullopt},  // past 64 bits
+      {"photo.jpg", "Photo_1.jpg", std::nullopt},  // the folder's read is exact; claims judge case
+      {"photo.jpg", "photo_1.jpeg", std::nullopt},
+      {"photo.jpg", "photo.jpg_1", std::nullopt},
+      {"photo.jpg", "photo1.jpg", std::nullopt},
+      {"a.a", "a", std::nullopt},  // shorter than stem and extension
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(candidate_number(split_name(c.reduced), c.name), c.want) << c.reduced << " " << c.name;
+}
+
+TEST(ClaimFreeName, SkipsWhatTheFolderReadFoundAndGoesOnWhenAClaimLoses) {
+  FakeFolder folder;
+  folder.taken = {"photo.jpg", "photo_1.jpg", "photo_2.jpg", "photo_4.jpg"};
+  // photo_3.jpg was free at the read but another upload has claimed it since.
+  const std::vector<std::uint64_t> read = {0, 1, 2, 4};
+  folder.taken.insert("photo_3.jpg");
+  EXPECT_EQ(claim_free_name(
+                "photo.jpg", [&](const std::string& n) { return folder.claim(n); }, read),
+            "photo_5.jpg");
+  EXPECT_EQ(folder.offered, (std::vector<std::string>{"photo_3.jpg", "photo_5.jpg"}));
+  // A gap is still the first free name.
+  FakeFolder gap;
+  gap.taken = {"a.txt", "a_2.txt"};
+  EXPECT_EQ(claim_free_name(
+                "a.txt", [&](const std::string& n) { return gap.claim(n); }, {0, 2, 2}),
+            "a_1.txt");
+  EXPECT_EQ(gap.offered, std::vector<std::string>{"a_1.txt"});
 }
 
 TEST(ClaimFreeName, WalksCandidatesInOrder) {

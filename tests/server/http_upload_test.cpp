@@ -5,6 +5,8 @@
 #include <csignal>
 
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -165,8 +167,79 @@ TEST_F(UploadTest, ClientThatStopsMidUploadLeavesNothingBehind) {
   EXPECT_TRUE(take_events().empty());
 }
 
-TEST_F(UploadTest, UnwritableFolderGives500WithAGenericBody) {
+TEST_F(UploadTest, RemovedFolderIsMadeAgain) {
   std::filesystem::remove_all(received_dir_);
+  EXPECT_EQ(upload_file(port(), "a.txt", "abc").status, 200);
+  EXPECT_EQ(read_received("a.txt"), "abc");
+}
+
+// True once this process (the server runs in it) holds an unnamed temp file inside `dir`:
+// its descriptor's link reads "<dir>/#<inode> (deleted)".
+bool wait_for_unnamed_temp(const std::filesystem::path& dir) {
+  const std::string prefix = dir.string() + "/#";
+  for (int i = 0; i < 1000; ++i) {
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+      std::error_code link_ec;
+      if (std::filesystem::read_symlink(fd.path(), link_ec).string().starts_with(prefix))
+        return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Starts an upload of `name` and stops before its last bytes, once the server holds the
+// folder and the temp file; finish() sends the rest and reads the answer.
+class HalfUpload {
+ public:
+  HalfUpload(std::uint16_t port, const std::filesystem::path& dir, const std::string& name,
+             const std::string& content)
+      : client_(port), request_(upload_request(form_body({{"file", name, content}}))) {
+    client_.send(std::string_view(request_).substr(0, request_.size() - 100));
+    EXPECT_TRUE(wait_for_unnamed_temp(dir));
+  }
+  std::optional<HttpReply> finish() {
+    client_.send(std::string_view(request_).substr(request_.size() - 100));
+    return client_.read_reply();
+  }
+
+ private:
+  TestClient client_;
+  std::string request_;
+};
+
+TEST_F(UploadTest, FolderRemovedDuringAnUploadIsMadeAgainForIt) {
+  const std::string content = pattern_bytes(1 << 20, 3);
+  HalfUpload upload(port(), received_dir_, "a.bin", content);
+  std::filesystem::remove(received_dir_);  // empty: the upload's temp has no name yet
+  auto reply = upload.finish();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_TRUE(read_received("a.bin") == content);
+  auto events = take_events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].path, (received_dir_ / "a.bin").string());
+}
+
+TEST_F(UploadTest, FolderRenamedDuringAnUploadGetsTheFileAndTheEventSaysWhere) {
+  const std::string content = pattern_bytes(1 << 20, 4);
+  HalfUpload upload(port(), received_dir_, "a.bin", content);
+  const auto moved = root_ / "moved";
+  std::filesystem::rename(received_dir_, moved);
+  auto reply = upload.finish();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_TRUE(read_file(moved / "a.bin") == content);
+  auto events = take_events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].path, (moved / "a.bin").string());
+  std::filesystem::rename(moved, received_dir_);
+}
+
+TEST_F(UploadTest, UnusableFolderGives500WithAGenericBody) {
+  std::filesystem::remove_all(received_dir_);
+  write_file(received_dir_, "a file where the folder should be");
   HttpReply reply = upload_file(port(), "a.txt", "abc");
   EXPECT_EQ(reply.status, 500);
   EXPECT_EQ(reply.body, "Internal Server Error");
@@ -176,10 +249,12 @@ TEST_F(UploadTest, UnwritableFolderGives500WithAGenericBody) {
 }
 
 TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
-  // A file size limit makes the server's writes fail past 1 MiB, as a full disk would.
+  // A file size limit makes the server's writes fail past 1 MiB, as a full disk would. SIGXFSZ
+  // keeps its default action (end the process): the server itself must keep it from ending
+  // this one.
   struct rlimit old {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
   struct rlimit small = old;
   small.rlim_cur = 1 << 20;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server_fixture.h"
+#include "stale_temps.h"
 
 namespace tolvane::testing {
 namespace {
@@ -68,8 +69,15 @@ TEST_P(ReceivedFileTest, UncommittedLeavesNothing) {
   EXPECT_TRUE(names().empty());
 }
 
-TEST_P(ReceivedFileTest, MissingFolderThrows) {
-  EXPECT_THROW(ReceivedFile(dir_ / "gone", GetParam()), std::system_error);
+TEST_P(ReceivedFileTest, AMissingFolderIsMadeAgainWithItsParents) {
+  {
+    ReceivedFile file(dir_ / "home" / "Downloads" / "Tolvane_Received", GetParam());
+    file.write("abc");
+    EXPECT_EQ(file.commit("a.txt").path, dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt");
+  }
+  EXPECT_EQ(read_file(dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt"), "abc");
+  write_file(dir_ / "plain", "a file where the folder should be");
+  EXPECT_THROW(ReceivedFile(dir_ / "plain", GetParam()), std::system_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTemps, ReceivedFileTest,
@@ -91,6 +99,67 @@ TEST(ReceivedFileKinds, HiddenTempIsTheOnlyThingVisibleWhileWriting) {
     EXPECT_TRUE(names[0].starts_with(".tolvane-") && names[0].ends_with(".part")) << names[0];
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(StaleTemps, OnlyTheTempsOfAKilledRunAreRemoved) {
+  std::string templ = (std::filesystem::temp_directory_path() / "tolvane-rf-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+  std::filesystem::path dir = templ;
+  const std::filesystem::path outside = dir.string() + "-outside";
+  write_file(outside, "not in the folder");
+  write_file(dir / ".tolvane-abc123.part", "left by a killed run");
+  write_file(dir / ".tolvane-zz99zz.part", "");
+  // Names close to the pattern belong to someone else.
+  const std::vector<std::string> kept = {
+      ".tolvane-ABC123.part",      // upper case is never generated
+      ".tolvane-abc12.part",       // five characters
+      ".tolvane-abc1234.part",     // seven
+      "tolvane-abc123.part",       // not hidden
+      ".tolvane-abc123.part.txt",  // another extension
+      ".tolvane-abc-12.part",      // a character outside [a-z0-9]
+      "photo.jpg",
+  };
+  for (const auto& name : kept) write_file(dir / name, "keep");
+  std::filesystem::create_directory(dir / ".tolvane-dir000.part");  // a folder is not ours
+  std::filesystem::create_symlink(outside, dir / ".tolvane-link00.part");
+
+  {
+    ReceivedFile live(dir, ReceivedFile::TempKind::Hidden);  // an upload in progress
+    live.write("still arriving");
+    EXPECT_EQ(detail::remove_stale_temps(dir), 2u);
+    auto saved = live.commit("live.txt");
+    EXPECT_EQ(read_file(saved.path), "still arriving");
+  }
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> want = kept;
+  want.insert(want.end(), {".tolvane-dir000.part", ".tolvane-link00.part", "live.txt"});
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want);
+  EXPECT_EQ(read_file(outside), "not in the folder");
+  std::filesystem::remove_all(dir);
+  std::filesystem::remove(outside);
+}
+
+TEST(StaleTemps, TheServerRemovesThemWhenItStarts) {
+  std::string templ = (std::filesystem::temp_directory_path() / "tolvane-rf-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+  std::filesystem::path dir = templ;
+  write_file(dir / ".tolvane-0a1b2c.part", "left by a killed run");
+  write_file(dir / "kept.txt", "keep");
+  {
+    TransferState state;
+    ServerSettings settings;
+    settings.bind_address = "127.0.0.1";
+    settings.port = 0;
+    settings.upload_dir = dir;
+    HttpServer server(settings, state);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / ".tolvane-0a1b2c.part"));
+  EXPECT_EQ(read_file(dir / "kept.txt"), "keep");
   std::filesystem::remove_all(dir);
 }
 

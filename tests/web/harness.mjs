@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { connect, createServer } from 'node:net';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 
@@ -109,4 +110,48 @@ export function bytes(size, seed) {
     b[i] = x & 0xff;
   }
   return b;
+}
+
+// A TCP proxy of the tests' own on 127.0.0.1 in front of `target` (a server URL). Each
+// connection passes its first `passBytes` bytes from the browser, then stalls: nothing more
+// is read from the browser or passed either way, and the connection stays open, as when a
+// phone's network goes away mid-upload. Resolves to { url, stalled(), close() }; stalled()
+// counts the connections that have stalled so far.
+export function startStallingProxy(target, { passBytes }) {
+  const { port: targetPort } = new URL(target);
+  const sockets = new Set();
+  let stalls = 0;
+  const proxy = createServer(client => {
+    const upstream = connect(Number(targetPort), '127.0.0.1');
+    sockets.add(client).add(upstream);
+    let passed = 0;
+    let stalled = false;
+    client.on('data', chunk => {
+      if (stalled) return;
+      const room = passBytes - passed;
+      upstream.write(chunk.length <= room ? chunk : chunk.subarray(0, room));
+      passed += Math.min(chunk.length, room);
+      if (passed >= passBytes) {
+        stalled = true;
+        stalls++;
+        client.pause();
+      }
+    });
+    upstream.on('data', chunk => { if (!stalled) client.write(chunk); });
+    for (const [a, b] of [[client, upstream], [upstream, client]]) {
+      a.on('error', () => b.destroy());
+      a.on('close', () => { sockets.delete(a); b.destroy(); });
+    }
+  });
+  return new Promise((resolve, reject) => {
+    proxy.once('error', reject);
+    proxy.listen(0, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${proxy.address().port}`,
+      stalled: () => stalls,
+      close() {
+        for (const s of sockets) s.destroy();
+        return new Promise(r => proxy.close(r));
+      },
+    }));
+  });
 }

@@ -1,0 +1,108 @@
+// The whole program started as a user would, but with HOME in a temp folder: the received
+// folder is made there (never in the account's real home), and stale upload temps go.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program as a child process, ended (SIGTERM, then SIGKILL) when this goes. Its runtime
+// folder is a private one under home, so no Tolvane already running for this user takes over.
+class Program {
+ public:
+  Program(const char* exe, const fs::path& home) {
+    const fs::path runtime = home / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    std::vector<std::string> env_text = {"HOME=" + home.string(), "QT_QPA_PLATFORM=offscreen",
+                                         "XDG_RUNTIME_DIR=" + runtime.string()};
+    for (char** e = environ; *e != nullptr; ++e) {
+      std::string_view entry = *e;
+      if (!entry.starts_with("HOME=") && !entry.starts_with("QT_QPA_PLATFORM=") &&
+          !entry.starts_with("XDG_RUNTIME_DIR="))
+        env_text.emplace_back(entry);
+    }
+    std::vector<char*> env;
+    for (auto& e : env_text) env.push_back(e.data());
+    env.push_back(nullptr);
+    std::string exe_text = exe;
+    char* argv[] = {exe_text.data(), nullptr};
+    if (::posix_spawn(&pid_, exe, nullptr, nullptr, argv, env.data()) != 0) pid_ = -1;
+  }
+  ~Program() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  // True while the child runs.
+  bool running() { return ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+template <typename Pred>
+bool wait_for(Pred done, std::chrono::seconds limit) {
+  auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+TEST(ProgramStart, MakesTheReceivedFolderUnderHomeAndRemovesStaleTemps) {
+  const char* exe = std::getenv("TOLVANE_PROGRAM");
+  if (exe == nullptr) GTEST_SKIP() << "TOLVANE_PROGRAM is not set";
+  char tmpl[] = "/tmp/tolvane-home-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const fs::path home = tmpl;
+  const fs::path received = home / "Downloads" / "Tolvane_Received";
+
+  // A run that was killed during uploads left its hidden temps beside a user's file.
+  fs::create_directories(received);
+  std::ofstream(received / ".tolvane-k1ll3d.part") << "half an upload";
+  std::ofstream(received / "photo.jpg") << "the user's";
+  {
+    Program program(exe, home);
+    ASSERT_TRUE(program.started());
+    EXPECT_TRUE(wait_for([&] { return !fs::exists(received / ".tolvane-k1ll3d.part"); },
+                         std::chrono::seconds(20)));
+    EXPECT_TRUE(program.running());
+  }
+  EXPECT_TRUE(fs::exists(received / "photo.jpg"));
+
+  // Without a Downloads folder, both it and the received folder are made under HOME.
+  fs::remove_all(home / "Downloads");
+  {
+    Program program(exe, home);
+    ASSERT_TRUE(program.started());
+    EXPECT_TRUE(wait_for([&] { return fs::is_directory(received); }, std::chrono::seconds(20)));
+  }
+  fs::remove_all(home);
+}
+
+}  // namespace

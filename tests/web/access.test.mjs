@@ -1,0 +1,107 @@
+// What screen readers and keyboards get from the page: roles, names and states that change no
+// pixel of it.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { bytes, launchBrowser, phonePage, startServer, tempDir, until } from './harness.mjs';
+
+let server;
+let browser;
+const shared = join(tempDir('tolvane-shared-'), 'report <1>.pdf');
+before(async () => {
+  writeFileSync(shared, 'pdf');
+  [server, browser] = await Promise.all([startServer({ share: [shared] }), launchBrowser()]);
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+describe('accessibility', () => {
+  for (const key of ['Enter', 'Space']) {
+    test(`the drop zone is a button in the tab order; ${key} opens the picker`, async () => {
+      const page = await phonePage(browser);
+      // Listening from the start: Chromium's picker is intercepted only once a listener is on.
+      const choosers = [];
+      page.on('filechooser', c => choosers.push(c));
+      await page.goto(server.url + '/');
+      const zone = page.getByRole('button', { name: /Tap to choose files/ });
+      assert.equal(await zone.getAttribute('id'), 'dropZone');
+      // The tab order: the two tabs, then the drop zone.
+      for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'dropZone');
+      await page.keyboard.press(key);
+      await until(() => choosers.length === 1, 'the picker', 5000);
+      assert.equal(choosers[0].isMultiple(), true);
+      await page.context().close();
+    });
+  }
+
+  test('✕ and Save name their files; tabs, progress and toast have their roles', async () => {
+    const page = await phonePage(browser);
+    await page.goto(server.url + '/');
+    assert.equal(await page.getByRole('tablist').count(), 1);
+    const selected = () => page.getByRole('tab', { selected: true }).textContent();
+    assert.equal(await selected(), '📤 Send');
+    assert.equal(await page.getByRole('tabpanel').getAttribute('id'), 'pane-send');
+
+    await page.evaluate(() => {
+      add([new File(['x'], 'a & b.txt')]);
+      const bar = document.getElementById('pbar');
+      window.values = [];
+      new MutationObserver(() => window.values.push(bar.getAttribute('aria-valuenow')))
+        .observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
+    });
+    await page.getByRole('button', { name: 'Remove a & b.txt' }).tap();
+    assert.equal(await page.locator('#queue').textContent(), '');
+
+    await page.setInputFiles('#fileInput',
+      [{ name: 'up.bin', mimeType: 'application/octet-stream', buffer: bytes(200_000, 1) }]);
+    await page.locator('#sendBtn').tap();
+    const status = page.getByRole('status');
+    await status.filter({ hasText: 'Files sent successfully!' }).waitFor({ timeout: 10000 });
+    assert.equal(await status.getAttribute('id'), 'toast');
+    const bar = page.getByRole('progressbar', { includeHidden: true });
+    assert.equal(await bar.getAttribute('aria-valuenow'), '0');  // back at rest
+    const values = await page.evaluate(() => window.values);
+    assert.ok(values.includes('100') && values.at(-1) === '0', `values ${values}`);
+    assert.equal(await bar.getAttribute('aria-labelledby'), 'ptxt');
+
+    await page.getByRole('tab', { name: '📥 Receive' }).tap();
+    assert.equal(await selected(), '📥 Receive');
+    await page.getByRole('button', { name: 'Save report <1>.pdf' }).waitFor({ timeout: 5000 });
+    await page.context().close();
+  });
+
+  test('none of it changes a pixel', async () => {
+    const page = await phonePage(browser);
+    await page.goto(server.url + '/');
+    await page.evaluate(() => {
+      add([new File(['x'], 'a.txt')]);
+      document.getElementById('progWrap').style.display = 'block';
+    });
+    await page.evaluate(() => document.fonts.ready);
+    const shots = async () => {
+      await page.locator('.tab').nth(0).tap();
+      const send = await page.screenshot({ animations: 'disabled' });
+      await page.locator('.tab').nth(1).tap();
+      await page.locator('.dl-row').waitFor({ timeout: 5000 });
+      return [send, await page.screenshot({ animations: 'disabled' })];
+    };
+    await shots();  // the first paints may still be taking fonts in
+    const [send, receive] = await shots();
+    await page.evaluate(() => {
+      for (const e of document.querySelectorAll('*')) {
+        for (const a of [...e.attributes]) {
+          if (a.name === 'role' || a.name === 'tabindex' || a.name.startsWith('aria-')) e.removeAttribute(a.name);
+        }
+      }
+      document.activeElement?.blur();
+    });
+    const [plainSend, plainReceive] = await shots();
+    assert.ok(send.equals(plainSend), 'the Send pane looks different without its roles');
+    assert.ok(receive.equals(plainReceive), 'the Receive pane looks different without its roles');
+    await page.context().close();
+  });
+});
