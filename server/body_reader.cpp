@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
 #include <boost/beast/http/error.hpp>
+#include <boost/beast/core/error.hpp>
 #include <boost/beast/http/read.hpp>
 
 namespace tolvane::detail {
@@ -11,6 +13,14 @@ namespace {
 
 // Big reads keep the per-byte cost of the socket and the multipart search low.
 constexpr std::size_t BODY_BUFFER_SIZE = 1 << 20;
+
+// The client stopped sending, went away or was too slow, as opposed to sending bytes that
+// break the framing (which includes a chunk line or trailer that outgrows the read buffer).
+bool client_gone(const boost::system::error_code& ec) {
+  return ec == http::error::partial_message || ec == http::error::end_of_stream ||
+         ec == boost::asio::error::eof || ec == boost::beast::error::timeout ||
+         ec.category() == boost::system::system_category();
+}
 
 }  // namespace
 
@@ -70,7 +80,8 @@ std::string_view BodyReader::next_chunked() {
     if (ec == http::error::need_buffer) ec = {};
     if (ec == http::error::body_limit)
       throw BodyError(BodyError::Kind::TooLarge, "body over the limit");
-    if (ec) throw BodyError(BodyError::Kind::Broken, "chunked body read failed");
+    if (ec && client_gone(ec)) throw BodyError(BodyError::Kind::Broken, "chunked body cut off");
+    if (ec) throw BodyError(BodyError::Kind::Malformed, "chunked framing broken");
     std::size_t got = buf.size() - parser.get().body().size;
     if (parser.is_done()) done_ = true;
     if (got > 0 || done_) return {buf.data(), got};

@@ -8,10 +8,12 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 
+#include "request_guard.h"
 #include "route_match.h"
 #include "routes.h"
 
@@ -19,7 +21,9 @@ namespace tolvane::detail {
 
 namespace {
 
-// Room for a header and the start of a body in one read.
+// Room for a header and the start of a body in one read. It is also the most the buffer ever
+// holds: a chunk line or trailer that does not fit is refused, so no request can make the
+// connection's memory grow with the bytes it sends.
 constexpr std::size_t HEADER_BUFFER_SIZE = 64 * 1024;
 // After an answer that leaves part of a body unread, the rest is drained for a while before
 // the socket closes; closing on unread bytes sends a reset that can destroy the answer.
@@ -55,6 +59,10 @@ void linger_close(int fd) {
 }
 
 void dispatch(Exchange& ex) {
+  if (auto refusal = check_request(ex.request(), ex.parser().chunked(), ex.server().host_names)) {
+    if (*refusal == http::status::bad_request) ex.close_after();
+    return ex.send_error(*refusal);
+  }
   RouteMatch match = match_route(ex.request().target());
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
@@ -79,7 +87,7 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
   const ServerSettings& settings = server.settings;
   PollStream stream(fd);
   stream.write_inactivity(settings.send_timeout);
-  boost::beast::flat_buffer buffer;
+  boost::beast::flat_buffer buffer(std::max(HEADER_BUFFER_SIZE, settings.header_limit + 4096));
   std::vector<char> body_buffer;
   bool drain = false;
   try {

@@ -28,6 +28,7 @@ struct ServerContext {
   ServerSettings settings;
   std::filesystem::path upload_dir;  // settings.upload_dir made absolute
   TransferState& state;
+  std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,

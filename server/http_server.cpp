@@ -21,6 +21,7 @@
 
 #include "connection.h"
 #include "exchange.h"
+#include "request_guard.h"
 
 namespace tolvane {
 
@@ -29,7 +30,7 @@ namespace {
 // What the connection threads share with the server; they hold it alive while they run.
 struct Shared {
   Shared(ServerSettings settings, std::filesystem::path dir, TransferState& state)
-      : context{std::move(settings), std::move(dir), state} {}
+      : context{std::move(settings), std::move(dir), state, detail::own_host_names()} {}
 
   detail::ServerContext context;
   std::mutex mutex;

@@ -34,7 +34,7 @@ TEST_F(TimeoutTest, IdleConnectionIsClosed) {
 
 TEST_F(TimeoutTest, IdleAfterAnAnswerIsClosedToo) {
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   ASSERT_TRUE(client.read_reply());
   EXPECT_TRUE(client.wait_closed(5s));
 }
@@ -73,7 +73,7 @@ TEST_F(TimeoutTest, DownloadToAClientThatStopsReadingIsCutOff) {
   // Far more than the socket buffers on both ends hold.
   std::string token = share_file("big.bin", std::string(64u << 20, 'd'));
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   // The download begins (its event is put) and then stalls on the full socket.
   auto deadline = std::chrono::steady_clock::now() + 5s;
   std::size_t events = 0;
@@ -102,7 +102,7 @@ TEST_F(CapTest, ConnectionsPastTheCapAreClosedAtOnce) {
   EXPECT_TRUE(extra.wait_closed(2s));
 
   // The held ones still work, and a freed place takes a new connection.
-  ASSERT_TRUE(held[0]->send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(held[0]->send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto reply = held[0]->read_reply();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 200);
