@@ -42,6 +42,8 @@ class BodyReader {
  private:
   std::string_view next_sized();
   std::string_view next_chunked();
+  // Waits for the next body bytes, so that the body buffer is taken only once they come.
+  void wait_for_data();
 
   Exchange& exchange_;
   bool chunked_;

@@ -88,16 +88,20 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
   PollStream stream(fd);
   stream.write_inactivity(settings.send_timeout);
   boost::beast::flat_buffer buffer(std::max(HEADER_BUFFER_SIZE, settings.header_limit + 4096));
-  std::vector<char> body_buffer;
+  BodyBuffer body_buffer(server.large_buffers);
+  const std::uint64_t body_bytes_per_window =
+      settings.min_body_rate * static_cast<std::uint64_t>(settings.rate_window.count()) / 1000;
   bool drain = false;
   try {
-    buffer.reserve(HEADER_BUFFER_SIZE);
     for (;;) {
       // Between requests the client has the idle time to start the next one, and from then
       // the header time to finish its header.
       if (buffer.size() == 0 && !stream.wait_readable(settings.idle_timeout)) break;
+      // Taken only once the client has sent something.
+      if (buffer.capacity() < HEADER_BUFFER_SIZE) buffer.reserve(HEADER_BUFFER_SIZE);
       stream.read_deadline(std::chrono::steady_clock::now() + settings.header_timeout);
       stream.read_inactivity(std::chrono::milliseconds::max());
+      stream.read_min_rate(0, {});
 
       RequestParser parser;  // one per request: Beast's parsers are not reusable
       parser.header_limit(static_cast<std::uint32_t>(settings.header_limit));
@@ -122,6 +126,7 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
 
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
       stream.read_inactivity(settings.body_timeout);
+      stream.read_min_rate(body_bytes_per_window, settings.rate_window);
       Exchange ex(stream, buffer, parser, server, body_buffer);
       try {
         dispatch(ex);

@@ -90,7 +90,7 @@ class CapTest : public ServerTest {
   void configure(ServerSettings& s) override { s.max_connections = 3; }
 };
 
-TEST_F(CapTest, ConnectionsPastTheCapAreClosedAtOnce) {
+TEST_F(CapTest, ConnectionsPastTheCapAreAnswered503AndClosed) {
   std::vector<std::unique_ptr<TestClient>> held;
   for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<TestClient>(port()));
   auto deadline = std::chrono::steady_clock::now() + 5s;
@@ -98,7 +98,13 @@ TEST_F(CapTest, ConnectionsPastTheCapAreClosedAtOnce) {
     std::this_thread::sleep_for(5ms);
   ASSERT_EQ(server_->open_connections(), 3);
 
+  // One more is told to come back later, and closed.
   TestClient extra(port());
+  ASSERT_TRUE(extra.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  auto refused = extra.read_reply(2s);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 503);
+  EXPECT_FALSE(refused->header("retry-after").empty());
   EXPECT_TRUE(extra.wait_closed(2s));
 
   // The held ones still work, and a freed place takes a new connection.
