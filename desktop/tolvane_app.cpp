@@ -26,6 +26,7 @@
 #include "lanczos.h"
 #include "local_ip.h"
 #include "log_box.h"
+#include "transfer_log_feed.h"
 #include "palette.h"
 #include "theme.h"
 #include "transfer_state.h"
@@ -295,17 +296,7 @@ void TolvaneApp::_mark_ready() {
 }
 
 void TolvaneApp::_poll() {
-  // Every waiting event gets its line, oldest first.
-  while (auto event = _state.take_transfer_event()) {
-    const QString name = qstr(event->name);
-    const QString size = qstr(event->size);
-    if (event->direction == DIRECTION_UPLOAD)
-      _log(QStringLiteral("[\u2193 Received]   ") + name + QStringLiteral(" (") + size +
-           QStringLiteral(") \u2192 ") + qstr(event->path));
-    else
-      _log(QStringLiteral("[\u2191 Downloaded] ") + name + QStringLiteral(" (") + size +
-           QStringLiteral(") by mobile"));
-  }
+  for (const QString& line : TransferLogFeed::take_lines(_state)) _log(line);
   if (_running) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::_poll);
 }
 
