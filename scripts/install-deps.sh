@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tolvane needs that are not there yet.
-# Usage: scripts/install-deps.sh [run|test|bench]...  (run is always included)
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz]...  (run is always included)
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
@@ -9,6 +9,8 @@ run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libbo
           fonts-noto-core)
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl)
 bench_pkgs=(curl iperf3 nginx)
+# libFuzzer and the sanitizer runtimes come with Debian's clang 14.
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${run_pkgs[@]}")
 for set in "$@"; do
@@ -16,6 +18,7 @@ for set in "$@"; do
     run) ;;
     test) wanted+=("${test_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
+    fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
     *) echo "install-deps: unknown package set '$set'" >&2; exit 2 ;;
   esac
 done
