@@ -282,7 +282,9 @@ for ((i = 0; i < n; i++)); do head -c $((10 * 1024 * 1024)) /dev/urandom >"$work
 start=$(date +%s.%N)
 curls=()
 for ((i = 0; i < n; i++)); do
-  upload "http://127.0.0.1:$tolvane_port/upload" "$work/src/$i.bin" same.bin >"$work/src/$i.out" &
+  # Each from its own loopback address, as 50 phones would be: one address may hold only 16.
+  upload "http://127.0.0.1:$tolvane_port/upload" "$work/src/$i.bin" same.bin \
+         --interface "127.0.2.$((i + 1))" >"$work/src/$i.out" &
   curls+=("$!")
   pids+=("$!")
 done
@@ -300,6 +302,45 @@ else
   integrity="NOT intact ($(comm -12 "$work/src.sums" "$work/recv.sums" | wc -l)/$n sources found)"
 fi
 conc_mbps=$(mbps $((n * 10 * 1024 * 1024)) "$elapsed")
+
+# ---- held uploads at the caps -----------------------------------------------------------------
+# Uploads stalled after their file part began hold a thread, a socket and the received file's
+# two descriptors each. First one address asks for more than its share, then many addresses for
+# more than the whole cap; the server's RSS, descriptors and threads are read while they hold.
+note "bench: held uploads at the caps"
+empty "$recv"
+cap=$(awk '$1 == "cap" { print $2; exit }' "$work/tolvane.log")
+[[ -n "$cap" ]] || die "the test server did not report its connection cap"
+base_rss=$(status_kib "$tolvane_pid" VmRSS)
+hold_at() {  # hold_at COUNT PER_ADDRESS FIRST_NET: sets hold_line, hold_rss, hold_fds, hold_threads
+  local out=$work/hold.out i
+  : >"$out"
+  node "$bench/hold.mjs" "$tolvane_port" "$1" "$2" "$3" >"$out" 2>&1 &
+  local hold_pid=$!
+  pids+=("$hold_pid")
+  for ((i = 0; i < 600; i++)); do
+    grep -q '^held' "$out" && break
+    sleep 0.05
+  done
+  hold_line=$(grep '^held' "$out" || echo "no report: $(head -c 200 "$out")")
+  hold_rss=$(status_kib "$tolvane_pid" VmRSS)
+  hold_fds=$(find "/proc/$tolvane_pid/fd" -mindepth 1 | wc -l)
+  hold_threads=$(status_kib "$tolvane_pid" Threads)
+  kill "$hold_pid" 2>/dev/null || true
+  wait "$hold_pid" 2>/dev/null || true
+  for ((i = 0; i < 200; i++)); do
+    (($(find "/proc/$tolvane_pid/fd" -mindepth 1 | wc -l) < 16)) && break
+    sleep 0.05
+  done
+}
+fd_limit=$(awk '$1 == "Max" && $2 == "open" { print $4 }' "/proc/$tolvane_pid/limits")
+hold_at 24 24 3
+one_line=$hold_line one_rss=$hold_rss one_fds=$hold_fds
+hold_at $((cap + 64)) 16 4
+all_line=$hold_line all_rss=$hold_rss all_fds=$hold_fds all_threads=$hold_threads
+left_after=$(find "$recv" -mindepth 1 | wc -l)
+all_growth=$((all_rss - base_rss))
+per_conn_kib=$((all_growth / cap))
 
 # ---- report ----------------------------------------------------------------------------------
 up_ratio_limit=$(ratio "$t_best" "$limit_mbps")
@@ -319,6 +360,11 @@ echo "download 1 GiB: $td_best MB/s = $dl_ratio x nginx $n_best MB/s [target >= 
      "(peak RSS growth $(mib "$dl_growth") MiB)"
 echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
      "($conc_mbps MB/s together)"
+echo "held uploads, 24 from one address: $one_line [held 16 refused 8]; RSS $(mib "$one_rss") MiB," \
+     "$one_fds descriptors"
+echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap refused 64];" \
+     "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)," \
+     "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 
 verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_limit" 0.5 && echo 1)" \
         "upload >= 0.5 x min(iperf3, dd)"
@@ -328,6 +374,11 @@ verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
 verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
 verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == "all intact" ]] &&
             echo 1)" "$n concurrent uploads all saved, distinct, intact"
+verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
+        "one address holds 16 connections, the rest get 503"
+verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
+               $left_after == 0 ]] && echo 1)" \
+        "at the connection cap: 503 past it, descriptors below the limit, nothing left"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"
