@@ -4,8 +4,9 @@
 # Measures, in one run, the machine's own limits (loopback TCP with iperf3, disk writes with dd)
 # and two peers (a Node busboy upload server, nginx with sendfile), then the real HTTP service
 # (tolvane_test_server, Release build in build-bench/): a 1 GiB upload, a 1 GiB download, the
-# server's RSS growth during an upload and during two malformed 300 MiB bodies, and 50 concurrent
-# 10 MiB uploads of the same file name. Every figure is printed as a ratio to a figure of the
+# server's RSS growth during an upload and during two malformed 300 MiB bodies, 50 concurrent
+# 10 MiB uploads of the same file name, and the server's RSS, descriptors and threads while
+# stalled uploads hold every connection the caps allow. Every figure is printed as a ratio to a figure of the
 # same run, because the machine is shared and noisy; MB is 10^6 bytes, MiB 2^20.
 #
 # Usage: bench/run.sh            (two to four minutes after the first build; about 3 GB of free disk)
@@ -363,7 +364,8 @@ echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files f
 echo "held uploads, 24 from one address: $one_line [held 16 refused 8]; RSS $(mib "$one_rss") MiB," \
      "$one_fds descriptors"
 echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap refused 64];" \
-     "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)," \
+     "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)" \
+     "[< 0.2 MiB per connection + 32 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 
 verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_limit" 0.5 && echo 1)" \
@@ -379,6 +381,9 @@ verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
 verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
                $left_after == 0 ]] && echo 1)" \
         "at the connection cap: 503 past it, descriptors below the limit, nothing left"
+# The bound the README states: 0.2 MiB per connection, and 32 large body buffers of 1 MiB.
+verdict "$( ((all_growth < cap * 205 + 32 * 1024)) && echo 1)" \
+        "RSS growth at the cap < 0.2 MiB per connection + 32 MiB"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"
