@@ -5,8 +5,9 @@
 # and two peers (a Node busboy upload server, nginx with sendfile), then the real HTTP service
 # (tolvane_test_server, Release build in build-bench/): a 1 GiB upload, a 1 GiB download, the
 # server's RSS growth during an upload and during two malformed 300 MiB bodies, 50 concurrent
-# 10 MiB uploads of the same file name, and the cost of an upload whose name is taken 0, 1,000
-# and 10,000 times. Every figure is printed as a ratio to a figure of the
+# 10 MiB uploads of the same file name, the cost of an upload whose name is taken 0, 1,000
+# and 10,000 times, and the server's RSS, descriptors and threads while stalled uploads
+# hold every connection the caps allow. Every figure is printed as a ratio to a figure of the
 # same run, because the machine is shared and noisy; MB is 10^6 bytes, MiB 2^20.
 #
 # Usage: bench/run.sh            (two to four minutes after the first build; about 3 GB of free disk)
@@ -283,7 +284,9 @@ for ((i = 0; i < n; i++)); do head -c $((10 * 1024 * 1024)) /dev/urandom >"$work
 start=$(date +%s.%N)
 curls=()
 for ((i = 0; i < n; i++)); do
-  upload "http://127.0.0.1:$tolvane_port/upload" "$work/src/$i.bin" same.bin >"$work/src/$i.out" &
+  # Each from its own loopback address, as 50 phones would be: one address may hold only 16.
+  upload "http://127.0.0.1:$tolvane_port/upload" "$work/src/$i.bin" same.bin \
+         --interface "127.0.2.$((i + 1))" >"$work/src/$i.out" &
   curls+=("$!")
   pids+=("$!")
 done
@@ -336,6 +339,46 @@ done
 empty "$recv"
 names_ratio=$(ratio "${name_ms[10000]}" "${name_ms[0]}")
 
+# ---- held uploads at the caps -----------------------------------------------------------------
+# Uploads stalled after their file part began hold a thread, a socket and the received file's
+# two descriptors each. First one address asks for more than its share, then many addresses for
+# more than the whole cap; the server's RSS, descriptors and threads are read while they hold.
+note "bench: held uploads at the caps"
+empty "$recv"
+cap=$(awk '$1 == "cap" { print $2; exit }' "$work/tolvane.log")
+[[ -n "$cap" ]] || die "the test server did not report its connection cap"
+base_rss=$(status_kib "$tolvane_pid" VmRSS)
+hold_at() {  # hold_at COUNT PER_ADDRESS FIRST_NET: sets hold_line, hold_rss, hold_fds, hold_threads
+  local out=$work/hold.out i
+  : >"$out"
+  node "$bench/hold.mjs" "$tolvane_port" "$1" "$2" "$3" >"$out" 2>&1 &
+  local hold_pid=$!
+  pids+=("$hold_pid")
+  for ((i = 0; i < 600; i++)); do
+    grep -q '^held' "$out" && break
+    sleep 0.05
+  done
+  hold_line=$(grep '^held' "$out" || echo "no report: $(head -c 200 "$out")")
+  hold_rss=$(status_kib "$tolvane_pid" VmRSS)
+  hold_fds=$(find "/proc/$tolvane_pid/fd" -mindepth 1 | wc -l)
+  hold_threads=$(status_kib "$tolvane_pid" Threads)
+  kill "$hold_pid" 2>/dev/null || true
+  wait "$hold_pid" 2>/dev/null || true
+  for ((i = 0; i < 200; i++)); do
+    (($(find "/proc/$tolvane_pid/fd" -mindepth 1 | wc -l) < 16)) && break
+    sleep 0.05
+  done
+}
+fd_limit=$(awk '$1 == "Max" && $2 == "open" { print $4 }' "/proc/$tolvane_pid/limits")
+hold_at 24 24 3
+one_line=$hold_line one_rss=$hold_rss one_fds=$hold_fds
+hold_at $((cap + 64)) 16 4
+all_line=$hold_line all_rss=$hold_rss all_fds=$hold_fds all_threads=$hold_threads
+left_after=$(find "$recv" -mindepth 1 | wc -l)
+all_growth=$((all_rss - base_rss))
+per_conn_kib=$((all_growth / cap))
+
+# ---- report ----------------------------------------------------------------------------------
 up_ratio_limit=$(ratio "$t_best" "$limit_mbps")
 up_ratio_busboy=$(ratio "$t_best" "$b_best")
 dl_ratio=$(ratio "$td_best" "$n_best")
@@ -356,6 +399,12 @@ echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files f
 echo "free-name search: ${name_ms[0]} ms per upload with 0 names taken, ${name_ms[1000]} ms with" \
      "1,000, ${name_ms[10000]} ms with 10,000 = $names_ratio x [target <= 10.0]" \
      "($( ((names_ok)) && echo "all 200, first free names" || echo "NOT all 200 or not the first free names"))"
+echo "held uploads, 24 from one address: $one_line [held 16 refused 8]; RSS $(mib "$one_rss") MiB," \
+     "$one_fds descriptors"
+echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap refused 64];" \
+     "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)" \
+     "[< 0.2 MiB per connection + 32 MiB]," \
+     "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 
 verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_limit" 0.5 && echo 1)" \
         "upload >= 0.5 x min(iperf3, dd)"
@@ -367,6 +416,14 @@ verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == 
             echo 1)" "$n concurrent uploads all saved, distinct, intact"
 verdict "$( ((names_ok)) && at_least 10.0 "$names_ratio" && echo 1)" \
         "free-name search with 10,000 names taken <= 10 x with none"
+verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
+        "one address holds 16 connections, the rest get 503"
+verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
+               $left_after == 0 ]] && echo 1)" \
+        "at the connection cap: 503 past it, descriptors below the limit, nothing left"
+# The bound the README states: 0.2 MiB per connection, and 32 large body buffers of 1 MiB.
+verdict "$( ((all_growth < cap * 205 + 32 * 1024)) && echo 1)" \
+        "RSS growth at the cap < 0.2 MiB per connection + 32 MiB"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

@@ -10,6 +10,7 @@ namespace tolvane {
 
 LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
+  setMaximumBlockCount(MAX_LINES);
   setFrameShape(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Break at spaces, and inside a word (a long path) only where it meets the edge.

@@ -27,6 +27,7 @@
 #include "log_card.h"
 #include "nav_bar.h"
 #include "outside_files.h"
+#include "transfer_log_feed.h"
 #include "palette.h"
 #include "share_card.h"
 #include "theme.h"
@@ -188,20 +189,9 @@ void TolvaneApp::mark_ready() {
 }
 
 void TolvaneApp::poll() {
-  // Every waiting event gets its line, oldest first.
-  std::vector<TransferEvent> taken;
-  while (auto event = state_.take_transfer_event()) {
-    taken.push_back(*event);
-    const QString name = qstr(event->name);
-    const QString size = qstr(event->size);
-    if (event->direction == DIRECTION_UPLOAD)
-      log_card_->log(QStringLiteral("[\u2193 Received]   ") + name + QStringLiteral(" (") +
-                     size + QStringLiteral(") \u2192 ") + qstr(event->path));
-    else
-      log_card_->log(QStringLiteral("[\u2191 Downloaded] ") + name + QStringLiteral(" (") +
-                     size + QStringLiteral(") by mobile"));
-  }
-  arrivals_->notify_received(taken);
+  const TransferLogFeed::Poll taken = TransferLogFeed::take(state_);
+  for (const QString& line : taken.lines) log_card_->log(line);
+  arrivals_->notify_received(taken.events);
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::poll);
 }
 

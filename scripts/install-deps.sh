@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tolvane needs that are not there yet.
-# Usage: scripts/install-deps.sh [run|test|package|bench|walk]...  (run is always included)
+# Usage: scripts/install-deps.sh [run|test|package|bench|walk|fuzz]...  (run is always included)
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
@@ -16,6 +16,8 @@ package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream libxml2-utils l
               strace curl)
 bench_pkgs=(curl iperf3 nginx)
 walk_pkgs=(xdotool iproute2 util-linux)  # scripts/walk.sh drives the real window
+# libFuzzer and the sanitizer runtimes come with Debian's clang 14.
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 wanted=("${run_pkgs[@]}")
 for set in "$@"; do
@@ -25,6 +27,7 @@ for set in "$@"; do
     package) wanted+=("${package_pkgs[@]}") ;;
     bench) wanted+=("${bench_pkgs[@]}") ;;
     walk) wanted+=("${walk_pkgs[@]}") ;;
+    fuzz) wanted+=("${fuzz_pkgs[@]}") ;;
     *) echo "install-deps: unknown package set '$set'" >&2; exit 2 ;;
   esac
 done

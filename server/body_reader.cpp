@@ -2,22 +2,27 @@
 
 #include <algorithm>
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
 #include <boost/beast/http/error.hpp>
+#include <boost/beast/core/error.hpp>
 #include <boost/beast/http/read.hpp>
 
 namespace tolvane::detail {
 
 namespace {
 
-// Big reads keep the per-byte cost of the socket and the multipart search low.
-constexpr std::size_t BODY_BUFFER_SIZE = 1 << 20;
+// The client stopped sending, went away or was too slow, as opposed to sending bytes that
+// break the framing (which includes a chunk line or trailer that outgrows the read buffer).
+bool client_gone(const boost::system::error_code& ec) {
+  return ec == http::error::partial_message || ec == http::error::end_of_stream ||
+         ec == boost::asio::error::eof || ec == boost::beast::error::timeout ||
+         ec.category() == boost::system::system_category();
+}
 
 }  // namespace
 
 BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
     : exchange_(exchange), chunked_(exchange.parser().chunked()) {
-  auto& buf = exchange_.body_buffer();
-  if (buf.size() < BODY_BUFFER_SIZE) buf.resize(BODY_BUFFER_SIZE);
   if (chunked_) {
     exchange_.parser().body_limit(limit);
   } else {
@@ -48,21 +53,32 @@ std::string_view BodyReader::next_sized() {
     if (remaining_ == 0) done_ = true;
     return {static_cast<const char*>(flat.data().data()), n};
   }
+  wait_for_data();
   auto& buf = exchange_.body_buffer();
+  char* data = buf.data();
   std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), remaining_));
   boost::system::error_code ec;
-  std::size_t got = exchange_.stream().read_some(boost::asio::buffer(buf.data(), want), ec);
+  std::size_t got = exchange_.stream().read_some(boost::asio::buffer(data, want), ec);
   if (ec) throw BodyError(BodyError::Kind::Broken, "body read failed");
+  buf.filled(got);
   remaining_ -= got;
   if (remaining_ == 0) done_ = true;
-  return {buf.data(), got};
+  return {data, got};
+}
+
+void BodyReader::wait_for_data() {
+  boost::system::error_code ec;
+  exchange_.stream().wait_read(ec);
+  if (ec) throw BodyError(BodyError::Kind::Broken, "body cut off");
 }
 
 std::string_view BodyReader::next_chunked() {
   auto& parser = exchange_.parser();
   auto& buf = exchange_.body_buffer();
   for (;;) {
-    parser.get().body().data = buf.data();
+    if (exchange_.buffer().size() == 0) wait_for_data();
+    char* data = buf.data();
+    parser.get().body().data = data;
     parser.get().body().size = buf.size();
     parser.get().body().more = true;
     boost::system::error_code ec;
@@ -70,10 +86,12 @@ std::string_view BodyReader::next_chunked() {
     if (ec == http::error::need_buffer) ec = {};
     if (ec == http::error::body_limit)
       throw BodyError(BodyError::Kind::TooLarge, "body over the limit");
-    if (ec) throw BodyError(BodyError::Kind::Broken, "chunked body read failed");
+    if (ec && client_gone(ec)) throw BodyError(BodyError::Kind::Broken, "chunked body cut off");
+    if (ec) throw BodyError(BodyError::Kind::Malformed, "chunked framing broken");
     std::size_t got = buf.size() - parser.get().body().size;
+    buf.filled(got);
     if (parser.is_done()) done_ = true;
-    if (got > 0 || done_) return {buf.data(), got};
+    if (got > 0 || done_) return {data, got};
   }
 }
 

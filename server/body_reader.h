@@ -11,7 +11,10 @@ namespace tolvane::detail {
 // Why a body could not be read to its end.
 class BodyError : public std::runtime_error {
  public:
-  enum class Kind { TooLarge, Broken };
+  // TooLarge: past the body limit. Malformed: broken chunked framing, or a chunk line or
+  // trailer longer than the read buffer holds; answered 400. Broken: the client stopped
+  // sending or went away; nothing to answer.
+  enum class Kind { TooLarge, Malformed, Broken };
   BodyError(Kind kind, const char* what) : std::runtime_error(what), kind_(kind) {}
   Kind kind() const { return kind_; }
 
@@ -29,8 +32,9 @@ class BodyReader {
   BodyReader(Exchange& exchange, std::uint64_t limit);
 
   // The next piece of the body, valid until the next call; empty once the body has ended.
-  // Throws BodyError: TooLarge when a chunked body passes the limit, Broken when the
-  // client stops sending (timeout), closes early or breaks the chunked framing.
+  // Throws BodyError: TooLarge when a chunked body passes the limit, Malformed when the
+  // chunked framing is broken or too long, Broken when the client stops sending (timeout,
+  // too slow) or closes early.
   std::string_view next();
 
   bool done() const { return done_; }
@@ -38,6 +42,8 @@ class BodyReader {
  private:
   std::string_view next_sized();
   std::string_view next_chunked();
+  // Waits for the next body bytes, so that the body buffer is taken only once they come.
+  void wait_for_data();
 
   Exchange& exchange_;
   bool chunked_;

@@ -8,10 +8,12 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 
+#include "request_guard.h"
 #include "route_match.h"
 #include "routes.h"
 
@@ -19,7 +21,9 @@ namespace tolvane::detail {
 
 namespace {
 
-// Room for a header and the start of a body in one read.
+// Room for a header and the start of a body in one read. It is also the most the buffer ever
+// holds: a chunk line or trailer that does not fit is refused, so no request can make the
+// connection's memory grow with the bytes it sends.
 constexpr std::size_t HEADER_BUFFER_SIZE = 64 * 1024;
 // After an answer that leaves part of a body unread, the rest is drained for a while before
 // the socket closes; closing on unread bytes sends a reset that can destroy the answer.
@@ -55,6 +59,10 @@ void linger_close(int fd) {
 }
 
 void dispatch(Exchange& ex) {
+  if (auto refusal = check_request(ex.request(), ex.parser().chunked(), ex.server().host_names)) {
+    if (*refusal == http::status::bad_request) ex.close_after();
+    return ex.send_error(*refusal);
+  }
   RouteMatch match = match_route(ex.request().target());
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
@@ -81,17 +89,21 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
   const ServerSettings& settings = server.settings;
   PollStream stream(fd);
   stream.write_inactivity(settings.send_timeout);
-  boost::beast::flat_buffer buffer;
-  std::vector<char> body_buffer;
+  boost::beast::flat_buffer buffer(std::max(HEADER_BUFFER_SIZE, settings.header_limit + 4096));
+  BodyBuffer body_buffer(server.large_buffers);
+  const std::uint64_t body_bytes_per_window =
+      settings.min_body_rate * static_cast<std::uint64_t>(settings.rate_window.count()) / 1000;
   bool drain = false;
   try {
-    buffer.reserve(HEADER_BUFFER_SIZE);
     for (;;) {
       // Between requests the client has the idle time to start the next one, and from then
       // the header time to finish its header.
       if (buffer.size() == 0 && !stream.wait_readable(settings.idle_timeout)) break;
+      // Taken only once the client has sent something.
+      if (buffer.capacity() < HEADER_BUFFER_SIZE) buffer.reserve(HEADER_BUFFER_SIZE);
       stream.read_deadline(std::chrono::steady_clock::now() + settings.header_timeout);
       stream.read_inactivity(std::chrono::milliseconds::max());
+      stream.read_min_rate(0, {});
 
       RequestParser parser;  // one per request: Beast's parsers are not reusable
       parser.header_limit(static_cast<std::uint32_t>(settings.header_limit));
@@ -116,6 +128,7 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
 
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
       stream.read_inactivity(settings.body_timeout);
+      stream.read_min_rate(body_bytes_per_window, settings.rate_window);
       Exchange ex(stream, buffer, parser, server, body_buffer);
       try {
         dispatch(ex);

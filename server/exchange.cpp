@@ -7,7 +7,7 @@
 namespace tolvane::detail {
 
 Exchange::Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
-                   const ServerContext& server, std::vector<char>& body_buffer)
+                   const ServerContext& server, BodyBuffer& body_buffer)
     : stream_(stream), buffer_(buffer), parser_(parser), server_(server),
       body_buffer_(body_buffer) {
   if (!has_body()) body_consumed_ = true;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "body_buffer.h"
 #include "http_server.h"
 #include "poll_stream.h"
 #include "transfer_state.h"
@@ -23,11 +24,16 @@ namespace http = boost::beast::http;
 
 using RequestParser = http::request_parser<http::buffer_body>;
 
+// Connections that may read their bodies through a large buffer at once (1 MiB each).
+inline constexpr int MAX_LARGE_BODY_BUFFERS = 32;
+
 // What every connection of one server shares; read-only after start but for the state.
 struct ServerContext {
   ServerSettings settings;
   std::filesystem::path upload_dir;  // settings.upload_dir made absolute
   TransferState& state;
+  std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
+  mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,
@@ -35,15 +41,15 @@ struct ServerContext {
 class Exchange {
  public:
   Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
-           const ServerContext& server, std::vector<char>& body_buffer);
+           const ServerContext& server, BodyBuffer& body_buffer);
 
   const http::request_header<>& request() const { return parser_.get().base(); }
   RequestParser& parser() { return parser_; }
   PollStream& stream() { return stream_; }
   boost::beast::flat_buffer& buffer() { return buffer_; }
   const ServerContext& server() const { return server_; }
-  // A large buffer kept by the connection for body reads, sized on first use.
-  std::vector<char>& body_buffer() { return body_buffer_; }
+  // The connection's buffer for body reads.
+  BodyBuffer& body_buffer() { return body_buffer_; }
 
   bool head_only() const { return request().method() == http::verb::head; }
   // True when the request declares a body (Content-Length above 0, or chunked).
@@ -72,7 +78,7 @@ class Exchange {
   boost::beast::flat_buffer& buffer_;
   RequestParser& parser_;
   const ServerContext& server_;
-  std::vector<char>& body_buffer_;
+  BodyBuffer& body_buffer_;
   bool body_consumed_ = false;
   bool close_after_ = false;
   bool response_started_ = false;

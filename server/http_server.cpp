@@ -18,9 +18,14 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "address_limiter.h"
 #include "connection.h"
+#include "descriptor_limit.h"
 #include "exchange.h"
+#include "refused_connections.h"
+#include "request_guard.h"
 #include "stale_temps.h"
 
 namespace tolvane {
@@ -30,9 +35,11 @@ namespace {
 // What the connection threads share with the server; they hold it alive while they run.
 struct Shared {
   Shared(ServerSettings settings, std::filesystem::path dir, TransferState& state)
-      : context{std::move(settings), std::move(dir), state} {}
+      : context{std::move(settings), std::move(dir), state, detail::own_host_names()},
+        per_address(context.settings.max_connections_per_address) {}
 
   detail::ServerContext context;
+  detail::AddressLimiter per_address;
   std::mutex mutex;
   std::condition_variable all_closed;
   std::set<int> fds;  // guarded by mutex: the sockets now served
@@ -45,7 +52,7 @@ std::filesystem::path absolute_dir(const std::filesystem::path& dir) {
   return ec || dir.empty() ? dir : abs;
 }
 
-void run_connection(const std::shared_ptr<Shared>& shared, int fd) {
+void run_connection(const std::shared_ptr<Shared>& shared, int fd, std::uint32_t peer) {
   // sendfile to a phone that went away raises SIGPIPE, and a write past the file size limit
   // (ulimit -f) raises SIGXFSZ; both would end the process. Blocked here, they are only the
   // error codes EPIPE and EFBIG, and the upload or download that met them fails alone.
@@ -57,6 +64,7 @@ void run_connection(const std::shared_ptr<Shared>& shared, int fd) {
 
   detail::serve_connection(fd, shared->context);
 
+  shared->per_address.release(peer);
   std::lock_guard lock(shared->mutex);
   shared->fds.erase(fd);
   ::close(fd);
@@ -72,6 +80,8 @@ struct HttpServer::Impl {
   std::atomic<ListenerState> state{ListenerState::NotStarted};
   std::atomic<std::uint16_t> port{0};
   std::atomic<bool> stopping{false};
+  std::atomic<int> cap{0};  // the global connection cap, set by bind()
+  detail::RefusedConnections refused;  // listener thread only
   std::mutex loop_mutex;  // held by listen_after_bind while it runs
   mutable std::mutex reason_mutex;
   std::string reason;  // guarded by reason_mutex
@@ -141,22 +151,25 @@ bool HttpServer::bind() {
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
   impl_->port = ntohs(sa.sin_port);
   impl_->listen_fd = fd;
+  impl_->cap = detail::connection_cap(settings.max_connections, detail::raise_descriptor_limit());
   impl_->state = ListenerState::Listening;
   return true;
 }
 
 void HttpServer::Impl::accept_one() {
-  int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  sockaddr_in peer_sa{};
+  socklen_t peer_len = sizeof peer_sa;
+  int fd = ::accept4(listen_fd, reinterpret_cast<sockaddr*>(&peer_sa), &peer_len,
+                     SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (fd < 0) {
     // Out of descriptors or memory: back off instead of spinning on a ready listener.
     if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return;
   }
-  if (shared->open.load() >= shared->context.settings.max_connections) {
-    ::close(fd);
-    return;
-  }
+  const std::uint32_t peer = ntohl(peer_sa.sin_addr.s_addr);
+  if (shared->open.load() >= cap.load()) return refused.refuse(fd);
+  if (!shared->per_address.try_acquire(peer)) return refused.refuse(fd);
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   {
@@ -165,8 +178,9 @@ void HttpServer::Impl::accept_one() {
     shared->open.fetch_add(1);
   }
   try {
-    std::thread(run_connection, shared, fd).detach();
+    std::thread(run_connection, shared, fd, peer).detach();
   } catch (const std::system_error&) {
+    shared->per_address.release(peer);
     std::lock_guard lock(shared->mutex);
     shared->fds.erase(fd);
     ::close(fd);
@@ -177,13 +191,17 @@ void HttpServer::Impl::accept_one() {
 void HttpServer::listen_after_bind() {
   std::lock_guard loop(impl_->loop_mutex);
   if (impl_->state != ListenerState::Listening || impl_->listen_fd < 0) return;
-  pollfd fds[2] = {{impl_->listen_fd, POLLIN, 0}, {impl_->wake_fd, POLLIN, 0}};
+  std::vector<pollfd> fds;
   while (!impl_->stopping) {
-    if (::poll(fds, 2, -1) < 0) {
+    fds.assign({{impl_->listen_fd, POLLIN, 0}, {impl_->wake_fd, POLLIN, 0}});
+    impl_->refused.add_poll_entries(fds);
+    if (::poll(fds.data(), fds.size(), impl_->refused.poll_timeout_ms()) < 0) {
       if (errno == EINTR) continue;
       break;
     }
     if (fds[1].revents != 0) break;
+    // The refused ones first: accepting may add to them.
+    impl_->refused.handle(fds, 2);
     if (fds[0].revents != 0) impl_->accept_one();
   }
   ::close(impl_->listen_fd);
@@ -210,6 +228,8 @@ std::string HttpServer::failure_reason() const {
 std::uint16_t HttpServer::port() const { return impl_->port; }
 
 int HttpServer::open_connections() const { return impl_->shared->open.load(); }
+
+int HttpServer::connection_cap() const { return impl_->cap.load(); }
 
 const ServerSettings& HttpServer::settings() const { return impl_->shared->context.settings; }
 

@@ -29,7 +29,14 @@ struct ServerSettings {
   std::chrono::milliseconds header_timeout{30000};  // from a request's first byte to its header's end
   std::chrono::milliseconds body_timeout{60000};    // a body read with no byte arriving
   std::chrono::milliseconds send_timeout{60000};    // a write the client takes no byte of
-  int max_connections = 1024;        // one more is closed as soon as it is accepted
+  // A body must bring at least min_body_rate bytes a second on average over each window
+  // of rate_window (the first window is the grace time); a slower one is cut off.
+  std::uint64_t min_body_rate = 4096;
+  std::chrono::milliseconds rate_window{30000};
+  // Connections past a cap are answered 503 with Retry-After and closed. The global cap is
+  // lowered further when the process's descriptor limit would run out first.
+  int max_connections = 1024;
+  int max_connections_per_address = 16;  // a browser opens 6 to one server
   std::size_t header_limit = 16384;  // request line and header fields, bytes; past it 431
 };
 
@@ -71,6 +78,9 @@ class HttpServer {
   std::uint16_t port() const;
   // Connections now open.
   int open_connections() const;
+  // The global connection cap in force: max_connections, lowered to what the descriptor
+  // limit holds. Set by bind(), which first raises the soft descriptor limit to the hard one.
+  int connection_cap() const;
 
   const ServerSettings& settings() const;
 

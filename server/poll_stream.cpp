@@ -5,6 +5,7 @@
 
 #include <boost/asio/error.hpp>
 #include <boost/beast/core/error.hpp>
+#include <algorithm>
 #include <cerrno>
 
 namespace tolvane::detail {
@@ -60,12 +61,50 @@ void PollStream::wait_writable(boost::system::error_code& ec) {
   wait(POLLOUT, after(write_inactivity_), ec);
 }
 
+void PollStream::read_min_rate(std::uint64_t bytes, std::chrono::milliseconds window) {
+  rate_bytes_ = window.count() > 0 ? bytes : 0;
+  rate_window_ = window;
+  rate_window_end_ = rate_bytes_ > 0 ? after(window) : Clock::time_point::max();
+  rate_window_got_ = 0;
+}
+
+void PollStream::check_rate(boost::system::error_code& ec) {
+  if (rate_bytes_ == 0 || Clock::now() < rate_window_end_) return;
+  if (rate_window_got_ < rate_bytes_) {
+    ec = boost::beast::error::timeout;
+    return;
+  }
+  rate_window_end_ = after(rate_window_);
+  rate_window_got_ = 0;
+}
+
+void PollStream::wait_read(boost::system::error_code& ec) {
+  for (;;) {
+    check_rate(ec);
+    if (ec) return;
+    auto until = std::min({after(read_inactivity_), read_deadline_, rate_window_end_});
+    wait(POLLIN, until, ec);
+    // The end of a rate window is no timeout of its own: check_rate judges it.
+    if (ec == boost::beast::error::timeout && until == rate_window_end_ &&
+        until != read_deadline_) {
+      ec = {};
+      continue;
+    }
+    return;
+  }
+}
+
 std::size_t PollStream::read_iov(iovec* iov, int n, boost::system::error_code& ec) {
   ec = {};
   if (n == 0) return 0;
   for (;;) {
+    check_rate(ec);
+    if (ec) return 0;
     ssize_t got = ::readv(fd_, iov, n);
-    if (got > 0) return static_cast<std::size_t>(got);
+    if (got > 0) {
+      rate_window_got_ += static_cast<std::uint64_t>(got);
+      return static_cast<std::size_t>(got);
+    }
     if (got == 0) {
       ec = boost::asio::error::eof;
       return 0;
@@ -75,9 +114,7 @@ std::size_t PollStream::read_iov(iovec* iov, int n, boost::system::error_code& e
       ec = errno_code(errno);
       return 0;
     }
-    auto until = after(read_inactivity_);
-    if (read_deadline_ < until) until = read_deadline_;
-    wait(POLLIN, until, ec);
+    wait_read(ec);
     if (ec) return 0;
   }
 }

@@ -7,6 +7,7 @@
 #include <boost/system/system_error.hpp>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace tolvane::detail {
 
@@ -25,11 +26,17 @@ class PollStream {
   void read_deadline(Clock::time_point at) { read_deadline_ = at; }
   // Reads also give up when no byte has arrived for this long (reset by every read).
   void read_inactivity(std::chrono::milliseconds limit) { read_inactivity_ = limit; }
+  // Reads also give up when fewer than `bytes` have arrived by the end of a `window`, counted
+  // from this call, window after window; `bytes` 0 turns the check off.
+  void read_min_rate(std::uint64_t bytes, std::chrono::milliseconds window);
   // Writes give up when the peer has taken no byte for this long.
   void write_inactivity(std::chrono::milliseconds limit) { write_inactivity_ = limit; }
 
   // Waits until a byte (or end of stream) can be read, for at most `limit`; false on timeout.
   bool wait_readable(std::chrono::milliseconds limit);
+  // Waits, within the read limits, until a byte (or end of stream) can be read: lets a
+  // caller allocate its buffer only once data is there. Sets ec as a read would.
+  void wait_read(boost::system::error_code& ec);
   // Waits until the socket takes more bytes, within the write inactivity limit.
   void wait_writable(boost::system::error_code& ec);
 
@@ -81,6 +88,9 @@ class PollStream {
 
   std::size_t read_iov(iovec* iov, int n, boost::system::error_code& ec);
   std::size_t write_iov(const iovec* iov, int n, boost::system::error_code& ec);
+  // Closes the rate window that has ended, if any: sets ec to timeout when it brought too
+  // few bytes, else opens the next one.
+  void check_rate(boost::system::error_code& ec);
   // Polls for `events` until `until`; sets ec to timeout when it passes.
   void wait(short events, Clock::time_point until, boost::system::error_code& ec);
 
@@ -88,6 +98,10 @@ class PollStream {
   Clock::time_point read_deadline_ = Clock::time_point::max();
   std::chrono::milliseconds read_inactivity_ = std::chrono::milliseconds::max();
   std::chrono::milliseconds write_inactivity_ = std::chrono::milliseconds(60000);
+  std::uint64_t rate_bytes_ = 0;  // needed per window; 0: no rate check
+  std::chrono::milliseconds rate_window_{0};
+  Clock::time_point rate_window_end_ = Clock::time_point::max();
+  std::uint64_t rate_window_got_ = 0;  // bytes read in the current window
 };
 
 }  // namespace tolvane::detail

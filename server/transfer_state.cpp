@@ -33,6 +33,7 @@ void TransferState::put_transfer_event(TransferEvent event) {
   if (events_.size() >= max_pending_events_) {
     events_.pop_front();
     ++dropped_events_;
+    ++dropped_since_batch_;
   }
   events_.push_back(std::move(event));
 }
@@ -43,6 +44,22 @@ std::optional<TransferEvent> TransferState::take_transfer_event() {
   TransferEvent event = std::move(events_.front());
   events_.pop_front();
   return event;
+}
+
+TransferState::EventBatch TransferState::take_transfer_events(std::size_t max) {
+  std::deque<TransferEvent> pending;
+  EventBatch batch;
+  {
+    std::lock_guard lock(mutex_);
+    pending.swap(events_);
+    batch.not_shown = dropped_since_batch_;
+    dropped_since_batch_ = 0;
+  }
+  std::size_t skip = pending.size() > max ? pending.size() - max : 0;
+  batch.not_shown += skip;
+  batch.events.reserve(pending.size() - skip);
+  for (std::size_t i = skip; i < pending.size(); ++i) batch.events.push_back(std::move(pending[i]));
+  return batch;
 }
 
 std::uint64_t TransferState::dropped_events() const {

@@ -58,6 +58,18 @@ class TransferState {
   // Removes and returns the oldest pending event, or nothing when none waits.
   std::optional<TransferEvent> take_transfer_event();
 
+  // What take_transfer_events hands out: the newest pending events, oldest first, and how
+  // many events were left out (older pending ones, and those dropped since the last batch).
+  struct EventBatch {
+    std::vector<TransferEvent> events;
+    std::uint64_t not_shown = 0;
+  };
+
+  // Removes every pending event and returns at most `max` of them, the newest. The lock is
+  // held only to swap the queue out, so a flood of events costs the caller no more than
+  // `max` events' work beyond freeing the rest.
+  EventBatch take_transfer_events(std::size_t max);
+
   // How many events were dropped because the queue was full.
   std::uint64_t dropped_events() const;
 
@@ -68,6 +80,7 @@ class TransferState {
   std::unordered_map<std::string, std::size_t> share_index_;  // guarded by mutex_
   std::deque<TransferEvent> events_;  // guarded by mutex_
   std::uint64_t dropped_events_ = 0;  // guarded by mutex_
+  std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
 };
 
 // Size text: "N B" below 1024, "x.y KB" below 1 MiB, "x.y MB" below 1 GiB, else "x.yz GB".

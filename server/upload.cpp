@@ -116,6 +116,7 @@ void upload(Exchange& ex) {
   } catch (const BodyError& e) {
     if (e.kind() == BodyError::Kind::TooLarge)
       return ex.send_error(http::status::payload_too_large);
+    if (e.kind() == BodyError::Kind::Malformed) return ex.send_error(http::status::bad_request);
     return;  // the client stopped sending or went away: nothing to answer
   } catch (const MultipartError&) {
     return ex.send_error(http::status::bad_request);

@@ -20,6 +20,7 @@
 #include "http_client.h"
 #include "local_ip.h"
 #include "log_box.h"
+#include "transfer_log_feed.h"
 #include "palette.h"
 
 using namespace tolvane;
@@ -252,7 +253,7 @@ class TransferLogTest : public QObject {
     Q_UNUSED(app);
   }
 
-  // All events waiting at a poll are logged by that poll, oldest first.
+  // All events waiting at a poll (up to its bound) are logged by that poll, oldest first.
   void one_poll_drains_every_waiting_event() {
     TolvaneApp* app = open();
     const auto count = [&] { return log_lines(*app).size(); };
@@ -268,6 +269,39 @@ class TransferLogTest : public QObject {
       if (m.startsWith(QStringLiteral("[\u2193 Received]"))) names << m.section(QLatin1Char(' '), 4, 4);
     QCOMPARE(names, (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
     QVERIFY(!harness_->state().take_transfer_event());
+  }
+
+  // A flood of downloads: each poll adds a bounded number of lines, says how many it left
+  // out, and the box keeps only its last lines.
+  void flood_is_bounded_and_says_what_it_left_out() {
+    TolvaneApp* app = open();
+    LogBox* box = TolvaneAppAccess::log_box(*app);
+    const auto downloads = [&](int from, int n) {
+      for (int i = from; i < from + n; ++i)
+        harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
+                                                           "f" + std::to_string(i), "0 B", "/s/f"});
+    };
+    // More than the shared queue keeps (10,000): 2,345 are dropped there, the rest but the
+    // newest 100 by the poll.
+    downloads(0, 12345);
+    const QString skipped = QStringLiteral("\u2026 12,245 transfers not shown");
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(skipped), 5000);
+    QStringList msgs = messages();
+    const qsizetype at = msgs.indexOf(skipped);
+    QCOMPARE(msgs.size() - at - 1, qsizetype{100});  // then the newest 100, in order
+    QCOMPARE(msgs.back(), downloaded_line(QStringLiteral("f12344"), QStringLiteral("0 B")));
+    QCOMPARE(msgs[at + 1], downloaded_line(QStringLiteral("f12245"), QStringLiteral("0 B")));
+
+    // However many lines come, the box keeps only its last ones.
+    for (int i = 0; i < LogBox::MAX_LINES + 500; ++i)
+      TolvaneAppAccess::log(*app, QStringLiteral("line ") + QString::number(i));
+    QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
+    msgs = messages();
+    QCOMPARE(msgs.back(), QStringLiteral("line ") + QString::number(LogBox::MAX_LINES + 499));
+    QCOMPARE(msgs.front(), QStringLiteral("line 500"));
+    QCOMPARE(TransferLogFeed::not_shown_line(1), QStringLiteral("\u2026 1 transfer not shown"));
+    QCOMPARE(TransferLogFeed::not_shown_line(1234567),
+             QStringLiteral("\u2026 1,234,567 transfers not shown"));
   }
 
   // A real upload through the server gives its line with the saved name, size and path.

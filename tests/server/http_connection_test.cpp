@@ -34,7 +34,7 @@ TEST_F(TimeoutTest, IdleConnectionIsClosed) {
 
 TEST_F(TimeoutTest, IdleAfterAnAnswerIsClosedToo) {
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   ASSERT_TRUE(client.read_reply());
   EXPECT_TRUE(client.wait_closed(5s));
 }
@@ -73,7 +73,7 @@ TEST_F(TimeoutTest, DownloadToAClientThatStopsReadingIsCutOff) {
   // Far more than the socket buffers on both ends hold.
   std::string token = share_file("big.bin", std::string(64u << 20, 'd'));
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   // The download begins (its event is put) and then stalls on the full socket.
   auto deadline = std::chrono::steady_clock::now() + 5s;
   std::size_t events = 0;
@@ -90,7 +90,7 @@ class CapTest : public ServerTest {
   void configure(ServerSettings& s) override { s.max_connections = 3; }
 };
 
-TEST_F(CapTest, ConnectionsPastTheCapAreClosedAtOnce) {
+TEST_F(CapTest, ConnectionsPastTheCapAreAnswered503AndClosed) {
   std::vector<std::unique_ptr<TestClient>> held;
   for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<TestClient>(port()));
   auto deadline = std::chrono::steady_clock::now() + 5s;
@@ -98,11 +98,17 @@ TEST_F(CapTest, ConnectionsPastTheCapAreClosedAtOnce) {
     std::this_thread::sleep_for(5ms);
   ASSERT_EQ(server_->open_connections(), 3);
 
+  // One more is told to come back later, and closed.
   TestClient extra(port());
+  ASSERT_TRUE(extra.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  auto refused = extra.read_reply(2s);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 503);
+  EXPECT_FALSE(refused->header("retry-after").empty());
   EXPECT_TRUE(extra.wait_closed(2s));
 
   // The held ones still work, and a freed place takes a new connection.
-  ASSERT_TRUE(held[0]->send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(held[0]->send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto reply = held[0]->read_reply();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 200);

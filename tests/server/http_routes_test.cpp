@@ -128,7 +128,7 @@ TEST_F(RoutesTest, DownloadSendsAttachmentAndPutsEventBeforeTheBytes) {
   std::string token = share_file("photo.jpg", content);
 
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   // Read only the header: the event is already there while the body is still in flight.
   auto reply = client.read_reply(std::chrono::seconds(10), /*head=*/true);
   ASSERT_TRUE(reply);
@@ -150,7 +150,7 @@ TEST_F(RoutesTest, DownloadSendsAttachmentAndPutsEventBeforeTheBytes) {
   EXPECT_TRUE(*body == content);
 
   // Again on the same connection: the same bytes and a second event.
-  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto again = client.read_reply();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 200);
@@ -163,7 +163,7 @@ TEST_F(RoutesTest, FileThatShrinksWhileSendingEndsTheConnectionShort) {
   std::string token = share_file("growing.log", "");
   std::filesystem::resize_file(shared_path("growing.log"), size);
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto reply = client.read_reply(std::chrono::seconds(10), /*head=*/true);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->header("content-length"), std::to_string(size));
@@ -238,20 +238,20 @@ TEST_F(RoutesTest, KeepAliveServesSeveralRequestsOnOneConnection) {
   std::string token = share_file("a.txt", "abc");
   TestClient client(port());
   // Two requests sent at once (pipelined), then a third after the answers.
-  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"
-                          "GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                          "GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto first = client.read_reply();
   auto second = client.read_reply();
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->status, 200);
   EXPECT_EQ(nlohmann::json::parse(first->body).size(), 1u);
   EXPECT_EQ(second->body, "abc");
-  ASSERT_TRUE(client.send("GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto third = client.read_reply();
   ASSERT_TRUE(third);
   EXPECT_EQ(third->status, 404);
   // Asking to close is honoured.
-  ASSERT_TRUE(client.send("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
   auto last = client.read_reply();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->header("connection"), "close");
@@ -260,7 +260,7 @@ TEST_F(RoutesTest, KeepAliveServesSeveralRequestsOnOneConnection) {
 
 TEST_F(RoutesTest, BodyOnARouteThatTakesNoneIsNotReadAndTheConnectionCloses) {
   TestClient client(port());
-  ASSERT_TRUE(client.send("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nGET /"));
+  ASSERT_TRUE(client.send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nGET /"));
   auto reply = client.read_reply();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 405);
@@ -280,7 +280,7 @@ TEST_F(RoutesTest, MalformedAndOversizedRequestHeaders) {
   {
     // 16 KiB of header fields is the limit.
     TestClient client(port());
-    std::string big = "GET / HTTP/1.1\r\nHost: x\r\nX-Fill: " + std::string(17000, 'a') + "\r\n\r\n";
+    std::string big = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Fill: " + std::string(17000, 'a') + "\r\n\r\n";
     client.send(big);
     auto reply = client.read_reply();
     ASSERT_TRUE(reply);

@@ -12,7 +12,11 @@
 namespace tolvane::testing {
 namespace {
 
-using UploadConcurrencyTest = ServerTest;
+class UploadConcurrencyTest : public ServerTest {
+ protected:
+  // Twenty connections at once, all from this one test's address.
+  void configure(ServerSettings& s) override { s.max_connections_per_address = 64; }
+};
 
 TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByteIntact) {
   constexpr int UPLOADS = 16;

@@ -111,10 +111,10 @@ TEST_F(UploadTest, BadBodiesGive400AndLeaveNothing) {
       {"no parts at all", upload_request("--" + std::string(BOUNDARY) + "--\r\n")},
       {"no closing delimiter", upload_request(good.substr(0, good.size() - 4))},
       {"garbage after a delimiter", upload_request("--" + std::string(BOUNDARY) + "xyz\r\n\r\n")},
-      {"not multipart", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Type: text/plain\r\n"
+      {"not multipart", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
                         "Content-Length: 3\r\n\r\nabc"},
-      {"no content type", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc"},
-      {"no body", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; "
+      {"no content type", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc"},
+      {"no body", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
                   "boundary=" + std::string(BOUNDARY) + "\r\n\r\n"},
   };
   for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(UploadTest, TheConnectionStaysUsableAfterAnUpload) {
   TestClient client(port());
   std::string body = form_body({{"file", "a.txt", "abc"}});
   // The upload and a pipelined request in one send: the body must be read exactly.
-  ASSERT_TRUE(client.send(upload_request(body) + "GET /desktop-files HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send(upload_request(body) + "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto first = client.read_reply();
   auto second = client.read_reply();
   ASSERT_TRUE(first && second);
@@ -271,7 +271,7 @@ TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
 
 TEST_F(UploadTest, TheProgramsLimitIsTwoGiBOfBody) {
   // Judged on the header: 2147483648 bytes are asked for, one byte more is refused at once.
-  const std::string header = "POST /upload HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+  const std::string header = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
                              "Content-Type: multipart/form-data; boundary=" +
                              std::string(BOUNDARY) + "\r\nContent-Length: ";
   {
@@ -304,7 +304,7 @@ class UploadLimitTest : public ServerTest {
     return form_body({{"file", "f.bin", std::string(size - framing.size(), 'z')}});
   }
   static std::string chunked_upload(const std::string& body, std::size_t chunk) {
-    std::string req = "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+    std::string req = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
                       "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
                       "\r\n\r\n";
     for (std::size_t at = 0; at < body.size(); at += chunk) {
@@ -334,7 +334,7 @@ TEST_F(UploadLimitTest, ExactlyTheLimitIsAcceptedOneByteMoreIsNot) {
 
 TEST_F(UploadLimitTest, OversizedContentLengthIsRefusedBeforeAnyBodyOrContinue) {
   TestClient client(port());
-  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
                           "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
                           "\r\nContent-Length: 999999999999\r\n\r\n"));
   auto reply = client.read_reply(std::chrono::seconds(5));

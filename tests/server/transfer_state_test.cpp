@@ -70,6 +70,23 @@ TEST(TransferState, FullQueueDropsOldestAndCounts) {
   EXPECT_THROW(TransferState(0), std::invalid_argument);
 }
 
+TEST(TransferState, BatchKeepsTheNewestAndCountsTheRest) {
+  TransferState state(4);
+  for (const char* name : {"1", "2", "3", "4", "5", "6"}) state.put_transfer_event(event(name));
+  auto batch = state.take_transfer_events(3);  // "1" and "2" were dropped, "3" is left out
+  ASSERT_EQ(batch.events.size(), 3u);
+  EXPECT_EQ(batch.events[0].name, "4");
+  EXPECT_EQ(batch.events[2].name, "6");
+  EXPECT_EQ(batch.not_shown, 3u);
+  EXPECT_FALSE(state.take_transfer_event());
+
+  state.put_transfer_event(event("7"));
+  batch = state.take_transfer_events(3);  // the count starts again
+  ASSERT_EQ(batch.events.size(), 1u);
+  EXPECT_EQ(batch.not_shown, 0u);
+  EXPECT_TRUE(state.take_transfer_events(3).events.empty());
+}
+
 // Workers put and list while the GUI thread registers and takes: nothing is lost or torn.
 TEST(TransferStateConcurrency, PutsListsAndTakesAreAtomic) {
   constexpr int WORKERS = 8, PER_WORKER = 500, SHARES = 200;

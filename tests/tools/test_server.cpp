@@ -1,6 +1,7 @@
 // Serves the real HTTP service on 127.0.0.1 for browser tests and benchmarks.
 // Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--share PATH]...
-// Prints "listening <port>" on its own line once the port is open, then serves until killed.
+// Prints "cap <n>" (the connection cap in force) and "listening <port>" on lines of their own
+// once the port is open, then serves until killed.
 // Each --share registers PATH under a fresh token; the tokens are printed as "share <token> <path>".
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen: %s\n", server->failure_reason().c_str());
     return 1;
   }
+  std::printf("cap %d\n", server->connection_cap());
   std::printf("listening %u\n", unsigned{server->port()});
   std::fflush(stdout);
   server->listen_after_bind();

@@ -23,7 +23,9 @@ struct HttpReply {
 // A raw TCP client on 127.0.0.1, so tests control every byte and can stop mid-request.
 class TestClient {
  public:
-  explicit TestClient(std::uint16_t port);
+  // `source` picks the loopback address the connection comes from ("127.0.0.2"), so tests can
+  // play several clients; empty: the system's choice (127.0.0.1).
+  explicit TestClient(std::uint16_t port, const std::string& source = {});
   ~TestClient();
   TestClient(const TestClient&) = delete;
   TestClient& operator=(const TestClient&) = delete;
