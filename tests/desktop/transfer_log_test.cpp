@@ -275,7 +275,7 @@ class TransferLogTest : public QObject {
   // out, and the box keeps only its last lines.
   void flood_is_bounded_and_says_what_it_left_out() {
     TolvaneApp* app = open();
-    LogBox* box = TolvaneAppAccess::log_box(*app);
+    LogBox* box = log_card_of(*app)->log_box();
     const auto downloads = [&](int from, int n) {
       for (int i = from; i < from + n; ++i)
         harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
@@ -294,7 +294,7 @@ class TransferLogTest : public QObject {
 
     // However many lines come, the box keeps only its last ones.
     for (int i = 0; i < LogBox::MAX_LINES + 500; ++i)
-      TolvaneAppAccess::log(*app, QStringLiteral("line ") + QString::number(i));
+      app->log(QStringLiteral("line ") + QString::number(i));
     QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
     msgs = messages();
     QCOMPARE(msgs.back(), QStringLiteral("line ") + QString::number(LogBox::MAX_LINES + 499));
