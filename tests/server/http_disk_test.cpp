@@ -55,7 +55,7 @@ class SmallDiskTest : public ServerTest {
   }
 
   static std::string chunked_upload(const std::string& body) {
-    std::string req = "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+    std::string req = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
                       "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
                       "\r\n\r\n";
     constexpr std::size_t CHUNK = 64 * 1024;
@@ -86,7 +86,7 @@ TEST_F(SmallDiskTest, AnUploadThatFitsAboveTheReserveIsSaved) {
 TEST_F(SmallDiskTest, AContentLengthPastTheReserveGets507BeforeItsBody) {
   TestClient client(port());
   const std::uint64_t length = available() - RESERVE + 1;
-  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\n"
+  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
                           "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
                           "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n"));
   auto reply = client.read_reply(std::chrono::seconds(5));

@@ -123,7 +123,7 @@ TEST_F(DownloadTest, AFileOverwrittenInPlaceEndsTheDownloadShort) {
   ASSERT_EQ(::utimensat(AT_FDCWD, shared_path("big.bin").c_str(), old_times, 0), 0);
 
   TestClient client(port());
-  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto reply = client.read_reply(std::chrono::seconds(10), /*head=*/true);
   ASSERT_TRUE(reply);
   ASSERT_EQ(reply->header("content-length"), std::to_string(size));
