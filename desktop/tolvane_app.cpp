@@ -16,14 +16,14 @@
 #include <utility>
 
 #include "about_card.h"
-#include "app_settings.h"
+#include "core/server_url.h"
 #include "arrival_notifier.h"
 #include "connect_card.h"
 #include "file_drop_target.h"
 #include "http_server.h"
 #include "icon_file.h"
 #include "lanczos.h"
-#include "local_ip.h"
+#include "core/local_ip.h"
 #include "log_card.h"
 #include "nav_bar.h"
 #include "outside_files.h"

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "download_headers.h"
+#include "core/fmt_size.h"
 #include "routes.h"
 #include "validators.h"
 

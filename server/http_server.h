@@ -9,15 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "core/constants.h"
 #include "transfer_state.h"
 
 namespace tolvane {
 
 struct ServerSettings {
-  std::string bind_address = "0.0.0.0";  // IPv4 only
-  std::uint16_t port = 5050;             // 0 picks an ephemeral port (tests)
+  std::string bind_address = BIND_ADDRESS;  // IPv4 only
+  std::uint16_t port = PORT;               // 0 picks an ephemeral port (tests)
   std::filesystem::path upload_dir;      // the received folder; must exist
-  std::uint64_t max_content_length = 2147483648ULL;  // largest request body accepted, bytes
+  std::uint64_t max_content_length = MAX_CONTENT_LENGTH;  // largest request body accepted, bytes
   // Free space an upload must leave on the received folder's file system, bytes; unset: 1 % of
   // the file system, at least 64 MiB and at most 1 GiB. An upload that would pass it gets 507.
   std::optional<std::uint64_t> disk_reserve{};

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/fmt_size.h"
 #include "mobile_html.h"
 
 namespace tolvane::detail {

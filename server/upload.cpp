@@ -8,6 +8,7 @@
 #include <string>
 
 #include "body_reader.h"
+#include "core/fmt_size.h"
 #include "disk_reserve.h"
 #include "file_naming.h"
 #include "modified_time.h"

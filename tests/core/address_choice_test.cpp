@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "address_choice.h"
+#include "core/address_choice.h"
 
 namespace tolvane {
 namespace {

@@ -10,8 +10,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app_settings.h"
-#include "local_ip.h"
+#include "core/constants.h"
+#include "core/local_ip.h"
+#include "core/paths.h"
+#include "core/server_url.h"
 
 namespace tolvane {
 namespace {

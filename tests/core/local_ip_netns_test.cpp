@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "local_ip.h"
+#include "core/local_ip.h"
 
 namespace tolvane {
 namespace {

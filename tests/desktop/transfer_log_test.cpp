@@ -18,7 +18,7 @@
 #include "log_card.h"
 #include "nav_bar.h"
 #include "http_client.h"
-#include "local_ip.h"
+#include "core/local_ip.h"
 #include "log_box.h"
 #include "transfer_log_feed.h"
 #include "palette.h"

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/fmt_size.h"
 #include "server_fixture.h"
 
 namespace tolvane::testing {

@@ -1,4 +1,4 @@
-#include "app_settings.h"
+#include "core/paths.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 #include <vector>
+
+#include "core/constants.h"
 
 namespace tolvane {
 
@@ -28,7 +30,7 @@ std::filesystem::path home_folder() {
 }
 
 std::filesystem::path received_folder_for_current_user() {
-  return home_folder() / "Downloads" / "Tolvane_Received";
+  return home_folder() / RECEIVED_PARENT_NAME / RECEIVED_FOLDER_NAME;
 }
 
 void create_received_folder(const std::filesystem::path& folder) {
@@ -46,10 +48,6 @@ std::filesystem::path executable_folder() {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) throw std::runtime_error("cannot locate the program's executable: " + ec.message());
   return exe.parent_path();
-}
-
-std::string server_url(const std::string& ip, std::uint16_t port) {
-  return "http://" + ip + ":" + std::to_string(port);
 }
 
 }  // namespace tolvane

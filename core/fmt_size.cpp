@@ -1,7 +1,9 @@
-#include <charconv>
-#include <system_error>
+#include "core/fmt_size.h"
 
-#include "transfer_state.h"
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace tolvane {
 namespace {

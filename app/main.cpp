@@ -7,14 +7,15 @@
 #include <exception>
 #include <filesystem>
 
-#include "app_settings.h"
-#include "desktop_settings.h"
-#include "http_server.h"
-#include "launch_handover.h"
-#include "outside_files.h"
-#include "single_instance.h"
-#include "tolvane_app.h"
-#include "transfer_state.h"
+#include "core/constants.h"
+#include "core/paths.h"
+#include "desktop/desktop_settings.h"
+#include "desktop/launch_handover.h"
+#include "desktop/outside_files.h"
+#include "desktop/single_instance.h"
+#include "desktop/tolvane_app.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 
 int main(int argc, char** argv) {
   using namespace tolvane;

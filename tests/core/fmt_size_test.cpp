@@ -1,4 +1,4 @@
-#include "transfer_state.h"
+#include "core/fmt_size.h"
 
 #include <gtest/gtest.h>
 
