@@ -1,4 +1,4 @@
-#include "arrival_notifier.h"
+#include "desktop/arrival_notifier.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,4 +1,4 @@
-#include "tolvane_app.h"
+#include "desktop/tolvane_app.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,24 +15,24 @@
 #include <thread>
 #include <utility>
 
-#include "about_card.h"
-#include "core/server_url.h"
-#include "arrival_notifier.h"
-#include "connect_card.h"
-#include "file_drop_target.h"
-#include "http_server.h"
-#include "icon_file.h"
-#include "lanczos.h"
 #include "core/local_ip.h"
-#include "log_card.h"
-#include "nav_bar.h"
-#include "outside_files.h"
-#include "transfer_log_feed.h"
-#include "palette.h"
-#include "share_card.h"
-#include "theme.h"
-#include "transfer_state.h"
-#include "uncut_column.h"
+#include "core/server_url.h"
+#include "desktop/about_card.h"
+#include "desktop/arrival_notifier.h"
+#include "desktop/connect_card.h"
+#include "desktop/file_drop_target.h"
+#include "desktop/icon_file.h"
+#include "desktop/lanczos.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
+#include "desktop/outside_files.h"
+#include "desktop/palette.h"
+#include "desktop/share_card.h"
+#include "desktop/theme.h"
+#include "desktop/transfer_log_feed.h"
+#include "desktop/uncut_column.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "transfer_log_feed.h"
+#include "desktop/transfer_log_feed.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "http_server.h"
+#include "server/http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,13 +20,13 @@
 #include <thread>
 #include <vector>
 
-#include "address_limiter.h"
-#include "connection.h"
-#include "descriptor_limit.h"
-#include "exchange.h"
-#include "refused_connections.h"
-#include "request_guard.h"
-#include "stale_temps.h"
+#include "server/internal/address_limiter.h"
+#include "server/internal/connection.h"
+#include "server/internal/descriptor_limit.h"
+#include "server/internal/exchange.h"
+#include "server/internal/refused_connections.h"
+#include "server/internal/request_guard.h"
+#include "server/internal/stale_temps.h"
 
 namespace tolvane {
 

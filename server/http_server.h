@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/constants.h"
-#include "transfer_state.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "arrival_notifier.h"
+#include "desktop/arrival_notifier.h"
 #include "harness.h"
 #include "http_client.h"
 #include "notification_service.h"

@@ -15,14 +15,14 @@
 #include <QTest>
 #include <memory>
 
-#include "file_icon.h"
+#include "desktop/file_icon.h"
+#include "desktop/palette.h"
+#include "desktop/queue_row.h"
+#include "desktop/share_card.h"
 #include "harness.h"
 #include "http_client.h"
 #include "modal.h"
-#include "palette.h"
-#include "queue_row.h"
-#include "share_card.h"
-#include "transfer_state.h"
+#include "server/transfer_state.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;

@@ -14,14 +14,14 @@
 #include <fstream>
 #include <memory>
 
-#include "harness.h"
-#include "log_card.h"
-#include "nav_bar.h"
-#include "http_client.h"
 #include "core/local_ip.h"
-#include "log_box.h"
-#include "transfer_log_feed.h"
-#include "palette.h"
+#include "desktop/log_box.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
+#include "desktop/palette.h"
+#include "desktop/transfer_log_feed.h"
+#include "harness.h"
+#include "http_client.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;

@@ -1,4 +1,4 @@
-#include "download_headers.h"
+#include "server/internal/download_headers.h"
 
 #include <gtest/gtest.h>
 

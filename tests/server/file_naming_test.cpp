@@ -1,4 +1,4 @@
-#include "file_naming.h"
+#include "server/internal/file_naming.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "utf8.h"
+#include "server/internal/utf8.h"
 
 namespace tolvane {
 namespace {

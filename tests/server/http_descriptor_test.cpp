@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "descriptor_limit.h"
+#include "server/internal/descriptor_limit.h"
 #include "server_fixture.h"
 
 namespace tolvane::testing {

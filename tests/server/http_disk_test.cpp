@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "disk_reserve.h"
+#include "server/internal/disk_reserve.h"
 #include "server_fixture.h"
 
 namespace tolvane::testing {

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "server/internal/validators.h"
 #include "server_fixture.h"
-#include "validators.h"
 
 namespace tolvane::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "modified_time.h"
+#include "server/internal/modified_time.h"
 #include "server_fixture.h"
 
 namespace tolvane::testing {

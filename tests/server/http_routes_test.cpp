@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "mobile_html.h"
 #include "server_fixture.h"
+#include "web/mobile_html.h"
 
 namespace tolvane::testing {
 namespace {

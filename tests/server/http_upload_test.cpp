@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "file_naming.h"
+#include "server/internal/file_naming.h"
 #include "server_fixture.h"
 
 namespace tolvane::testing {

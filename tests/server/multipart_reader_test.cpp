@@ -1,4 +1,4 @@
-#include "multipart_reader.h"
+#include "server/internal/multipart_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The temp file behind an upload, on both of its paths: O_TMPFILE and the hidden named temp.
-#include "received_file.h"
+#include "server/internal/received_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "server/internal/stale_temps.h"
 #include "server_fixture.h"
-#include "stale_temps.h"
 
 namespace tolvane::testing {
 namespace {

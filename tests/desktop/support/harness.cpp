@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "log_box.h"
-#include "log_card.h"
-#include "nav_bar.h"
+#include "desktop/log_box.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
 
 namespace tolvane::test {
 namespace {

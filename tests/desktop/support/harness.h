@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "http_server.h"
-#include "tolvane_app.h"
-#include "transfer_state.h"
+#include "desktop/tolvane_app.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 class LogCard;

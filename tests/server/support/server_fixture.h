@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "http_server.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 #include "test_client.h"
-#include "transfer_state.h"
 
 namespace tolvane::testing {
 

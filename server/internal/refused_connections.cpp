@@ -1,4 +1,4 @@
-#include "refused_connections.h"
+#include "server/internal/refused_connections.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "connection.h"
+#include "server/internal/connection.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "request_guard.h"
-#include "route_match.h"
-#include "routes.h"
+#include "server/internal/request_guard.h"
+#include "server/internal/route_match.h"
+#include "server/internal/routes.h"
 
 namespace tolvane::detail {
 

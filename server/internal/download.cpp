@@ -12,10 +12,10 @@
 #include <string>
 #include <system_error>
 
-#include "download_headers.h"
 #include "core/fmt_size.h"
-#include "routes.h"
-#include "validators.h"
+#include "server/internal/download_headers.h"
+#include "server/internal/routes.h"
+#include "server/internal/validators.h"
 
 namespace tolvane::detail {
 

@@ -1,4 +1,4 @@
-#include "validators.h"
+#include "server/internal/validators.h"
 
 #include <cstdint>
 

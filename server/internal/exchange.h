@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "body_buffer.h"
-#include "http_server.h"
-#include "poll_stream.h"
-#include "transfer_state.h"
+#include "server/http_server.h"
+#include "server/internal/body_buffer.h"
+#include "server/internal/poll_stream.h"
+#include "server/transfer_state.h"
 
 namespace tolvane::detail {
 

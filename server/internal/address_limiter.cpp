@@ -1,4 +1,4 @@
-#include "address_limiter.h"
+#include "server/internal/address_limiter.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "poll_stream.h"
+#include "server/internal/poll_stream.h"
 
 #include <poll.h>
 #include <sys/socket.h>

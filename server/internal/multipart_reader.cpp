@@ -1,10 +1,10 @@
-#include "multipart_reader.h"
+#include "server/internal/multipart_reader.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "utf8.h"
+#include "server/internal/utf8.h"
 
 namespace tolvane {
 namespace {

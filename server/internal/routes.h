@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "exchange.h"
+#include "server/internal/exchange.h"
 
 // The four endpoints, named after their routes. Each answers through the exchange; a failure
 // it cannot answer itself is thrown and ends the connection with a generic 500.

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "exchange.h"
+#include "server/internal/exchange.h"
 
 namespace tolvane::detail {
 

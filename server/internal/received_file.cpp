@@ -1,4 +1,4 @@
-#include "received_file.h"
+#include "server/internal/received_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,9 +13,9 @@
 #include <random>
 #include <system_error>
 
-#include "disk_reserve.h"
-#include "file_naming.h"
-#include "stale_temps.h"
+#include "server/internal/disk_reserve.h"
+#include "server/internal/file_naming.h"
+#include "server/internal/stale_temps.h"
 
 namespace tolvane::detail {
 

@@ -1,4 +1,4 @@
-#include "exchange.h"
+#include "server/internal/exchange.h"
 
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>

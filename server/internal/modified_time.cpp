@@ -1,4 +1,4 @@
-#include "modified_time.h"
+#include "server/internal/modified_time.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "download_headers.h"
+#include "server/internal/download_headers.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "utf8.h"
+#include "server/internal/utf8.h"
 
 namespace tolvane {
 namespace {

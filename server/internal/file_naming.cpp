@@ -1,10 +1,10 @@
-#include "file_naming.h"
+#include "server/internal/file_naming.h"
 
 #include <array>
 #include <charconv>
 #include <stdexcept>
 
-#include "utf8.h"
+#include "server/internal/utf8.h"
 
 namespace tolvane {
 namespace {

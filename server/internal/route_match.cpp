@@ -1,4 +1,4 @@
-#include "route_match.h"
+#include "server/internal/route_match.h"
 
 namespace tolvane::detail {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange.h"
+#include "server/internal/exchange.h"
 
 namespace tolvane::detail {
 

@@ -1,4 +1,4 @@
-#include "body_reader.h"
+#include "server/internal/body_reader.h"
 
 #include <algorithm>
 #include <boost/asio/buffer.hpp>

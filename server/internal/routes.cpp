@@ -1,4 +1,4 @@
-#include "routes.h"
+#include "server/internal/routes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "core/fmt_size.h"
-#include "mobile_html.h"
+#include "web/mobile_html.h"
 
 namespace tolvane::detail {
 

@@ -1,4 +1,4 @@
-#include "body_buffer.h"
+#include "server/internal/body_buffer.h"
 
 namespace tolvane::detail {
 

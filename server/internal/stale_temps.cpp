@@ -1,4 +1,4 @@
-#include "stale_temps.h"
+#include "server/internal/stale_temps.h"
 
 #include <dirent.h>
 #include <fcntl.h>

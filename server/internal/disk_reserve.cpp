@@ -1,4 +1,4 @@
-#include "disk_reserve.h"
+#include "server/internal/disk_reserve.h"
 
 #include <algorithm>
 

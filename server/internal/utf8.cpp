@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "server/internal/utf8.h"
 
 #include <stdexcept>
 

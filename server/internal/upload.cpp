@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "body_reader.h"
 #include "core/fmt_size.h"
-#include "disk_reserve.h"
-#include "file_naming.h"
-#include "modified_time.h"
-#include "multipart_reader.h"
-#include "received_file.h"
-#include "routes.h"
+#include "server/internal/body_reader.h"
+#include "server/internal/disk_reserve.h"
+#include "server/internal/file_naming.h"
+#include "server/internal/modified_time.h"
+#include "server/internal/multipart_reader.h"
+#include "server/internal/received_file.h"
+#include "server/internal/routes.h"
 
 namespace tolvane::detail {
 
