@@ -9,7 +9,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cerrno>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -181,11 +180,11 @@ void TolvaneApp::mark_ready() {
       break;
   }
   // The port could not be opened: say so instead of claiming the server is live.
-  const QString reason = qstr(server_.failure_reason());
-  const bool in_use = reason == qstr(std::generic_category().message(EADDRINUSE));
+  const bool in_use = server_.failure() == std::errc::address_in_use;
   nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
                              : QStringLiteral(" Port %1 unavailable").arg(port));
-  log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) + reason);
+  log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
+                 qstr(server_.failure_reason()));
 }
 
 void TolvaneApp::poll() {

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
-#include <cstring>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -83,13 +82,16 @@ struct HttpServer::Impl {
   std::atomic<int> cap{0};  // the global connection cap, set by bind()
   detail::RefusedConnections refused;  // listener thread only
   std::mutex loop_mutex;  // held by listen_after_bind while it runs
-  mutable std::mutex reason_mutex;
-  std::string reason;  // guarded by reason_mutex
+  mutable std::mutex failure_mutex;
+  std::error_code failure;  // guarded by failure_mutex
+  std::string reason;       // guarded by failure_mutex
 
-  void fail(std::string why) {
+  // `why` words the failure when the error's own message says too little.
+  void fail(std::error_code error, std::string why = {}) {
     {
-      std::lock_guard lock(reason_mutex);
-      reason = std::move(why);
+      std::lock_guard lock(failure_mutex);
+      failure = error;
+      reason = why.empty() ? error.message() : std::move(why);
     }
     state = ListenerState::Failed;
   }
@@ -125,12 +127,13 @@ bool HttpServer::bind() {
   boost::system::error_code ec;
   auto address = boost::asio::ip::make_address_v4(settings.bind_address, ec);
   if (ec) {
-    impl_->fail("invalid IPv4 address \"" + settings.bind_address + "\"");
+    impl_->fail(std::make_error_code(std::errc::invalid_argument),
+                "invalid IPv4 address \"" + settings.bind_address + "\"");
     return false;
   }
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
-    impl_->fail(std::strerror(errno));
+    impl_->fail(std::error_code(errno, std::generic_category()));
     return false;
   }
   // SO_REUSEADDR lets a restart bind past TIME_WAIT; SO_REUSEPORT is never set, so a second
@@ -143,7 +146,7 @@ bool HttpServer::bind() {
   sa.sin_addr.s_addr = htonl(address.to_uint());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
       ::listen(fd, SOMAXCONN) != 0) {
-    impl_->fail(std::strerror(errno));
+    impl_->fail(std::error_code(errno, std::generic_category()));
     ::close(fd);
     return false;
   }
@@ -220,8 +223,13 @@ void HttpServer::stop() {
 
 ListenerState HttpServer::state() const { return impl_->state; }
 
+std::error_code HttpServer::failure() const {
+  std::lock_guard lock(impl_->failure_mutex);
+  return impl_->failure;
+}
+
 std::string HttpServer::failure_reason() const {
-  std::lock_guard lock(impl_->reason_mutex);
+  std::lock_guard lock(impl_->failure_mutex);
   return impl_->reason;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/constants.h"
 #include "server/transfer_state.h"
@@ -58,7 +59,7 @@ class HttpServer {
   HttpServer& operator=(const HttpServer&) = delete;
 
   // Opens the listening socket (SO_REUSEADDR, never SO_REUSEPORT). Returns false and sets
-  // state() to Failed, with failure_reason(), when the port cannot be opened.
+  // state() to Failed, with failure() and failure_reason(), when the port cannot be opened.
   bool bind();
 
   // Accepts and serves connections until stop(); returns at once if bind() did not succeed.
@@ -73,7 +74,11 @@ class HttpServer {
   void stop();
 
   ListenerState state() const;
-  // The OS's reason when state() is Failed (for example "Address already in use").
+  // Why state() is Failed: the OS's error (std::errc::address_in_use when another program
+  // holds the port; std::errc::invalid_argument for a bind address that is no IPv4 address).
+  // Empty before a failure. Any thread.
+  std::error_code failure() const;
+  // The failure in words (for example "Address already in use"). Any thread.
   std::string failure_reason() const;
   // The bound port once listening (the ephemeral one when settings asked for 0).
   std::uint16_t port() const;

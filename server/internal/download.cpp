@@ -12,7 +12,6 @@
 #include <string>
 #include <system_error>
 
-#include "core/fmt_size.h"
 #include "server/internal/download_headers.h"
 #include "server/internal/routes.h"
 #include "server/internal/validators.h"
@@ -171,8 +170,8 @@ void download(Exchange& ex, const std::string& token) {
 
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
-  ex.server().state.put_transfer_event({std::string(DIRECTION_DOWNLOAD), entry->name,
-                                        fmt_size(size), entry->path});
+  ex.server().state.put_transfer_event({TransferDirection::Download, entry->name, size,
+                                        entry->path});
   ex.send_header(res);
   send_file(ex.stream().native_handle(), ex.server().settings.send_timeout, file.get(),
             range.first, count, st);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "core/fmt_size.h"
 #include "server/internal/body_reader.h"
 #include "server/internal/disk_reserve.h"
 #include "server/internal/file_naming.h"
@@ -133,7 +132,7 @@ void upload(Exchange& ex) {
   std::string wanted = sink.filename().empty() ? std::string("upload") : sink.filename();
   ReceivedFile::Saved saved = sink.file().commit(reduce_file_name(wanted));
   ex.server().state.put_transfer_event(
-      {std::string(DIRECTION_UPLOAD), saved.name, fmt_size(saved.size), saved.path.string()});
+      {TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
 }
 

@@ -26,12 +26,12 @@ namespace {
 
 PrivateBus* the_bus = nullptr;
 
-TransferEvent upload_event(const std::string& name, const std::string& size = "12 B") {
-  return TransferEvent{std::string(DIRECTION_UPLOAD), name, size, "/tmp/r/" + name};
+TransferEvent upload_event(const std::string& name) {
+  return TransferEvent{TransferDirection::Upload, name, 12, "/tmp/r/" + name};
 }
 
 TransferEvent download_event(const std::string& name) {
-  return TransferEvent{std::string(DIRECTION_DOWNLOAD), name, "1.0 KB", "/tmp/s/" + name};
+  return TransferEvent{TransferDirection::Download, name, 1024, "/tmp/s/" + name};
 }
 
 // Every warning and error that Qt reports while one of these lives.

@@ -53,7 +53,7 @@ QString downloaded_line(const QString& name, const QString& size) {
 }
 
 TransferEvent upload_event(const std::string& name) {
-  return TransferEvent{std::string(DIRECTION_UPLOAD), name, "12 B", "/tmp/r/" + name};
+  return TransferEvent{TransferDirection::Upload, name, 12, "/tmp/r/" + name};
 }
 
 }  // namespace
@@ -244,8 +244,8 @@ class TransferLogTest : public QObject {
                                                              "/tmp/r/early.txt")}));
     QElapsedTimer clock;
     clock.start();
-    harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
-                                                       "song.mp3", "3.5 MB", "/music/song.mp3"});
+    harness_->state().put_transfer_event(TransferEvent{TransferDirection::Download,
+                                                       "song.mp3", 3670016, "/music/song.mp3"});
     QTRY_VERIFY_WITH_TIMEOUT(messages().contains(downloaded_line(QStringLiteral("song.mp3"),
                                                                  QStringLiteral("3.5 MB"))),
                              5000);
@@ -278,8 +278,8 @@ class TransferLogTest : public QObject {
     LogBox* box = log_card_of(*app)->log_box();
     const auto downloads = [&](int from, int n) {
       for (int i = from; i < from + n; ++i)
-        harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
-                                                           "f" + std::to_string(i), "0 B", "/s/f"});
+        harness_->state().put_transfer_event(TransferEvent{TransferDirection::Download,
+                                                           "f" + std::to_string(i), 0, "/s/f"});
     };
     // More than the shared queue keeps (10,000): 2,345 are dropped there, the rest but the
     // newest 100 by the poll.

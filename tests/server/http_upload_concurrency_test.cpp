@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/fmt_size.h"
 #include "server_fixture.h"
 
 namespace tolvane::testing {
@@ -67,9 +66,9 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
   std::set<std::string> upload_event_names;
   int download_events = 0;
   for (const auto& event : take_events()) {
-    if (event.direction == DIRECTION_UPLOAD) {
+    if (event.direction == TransferDirection::Upload) {
       upload_event_names.insert(event.name);
-      EXPECT_EQ(event.size, fmt_size(read_received(event.name).size()));
+      EXPECT_EQ(event.size, read_received(event.name).size());
       EXPECT_EQ(event.path, (received_dir_ / event.name).string());
     } else {
       ++download_events;

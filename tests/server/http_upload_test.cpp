@@ -40,9 +40,9 @@ TEST_F(UploadTest, SavesTheFileWholeAndPutsItsEvent) {
 
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].direction, DIRECTION_UPLOAD);
+  EXPECT_EQ(events[0].direction, TransferDirection::Upload);
   EXPECT_EQ(events[0].name, "photo.jpg");
-  EXPECT_EQ(events[0].size, "3.0 MB");
+  EXPECT_EQ(events[0].size, content.size());
   EXPECT_EQ(events[0].path, (received_dir_ / "photo.jpg").string());
   EXPECT_TRUE(std::filesystem::path(events[0].path).is_absolute());
 }
@@ -85,7 +85,7 @@ TEST_F(UploadTest, EmptyFileIsSaved) {
   EXPECT_EQ(std::filesystem::file_size(received_dir_ / "empty.txt"), 0u);
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].size, "0 B");
+  EXPECT_EQ(events[0].size, 0u);
 }
 
 TEST_F(UploadTest, OnlyTheFirstFilePartNamedFileIsUsed) {

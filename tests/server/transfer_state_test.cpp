@@ -12,7 +12,7 @@ namespace tolvane {
 namespace {
 
 TransferEvent event(std::string name) {
-  return {std::string(DIRECTION_UPLOAD), std::move(name), "1 B", "/r/" + name};
+  return {TransferDirection::Upload, name, 1, "/r/" + name};
 }
 
 TEST(TransferState, RegistryKeepsInsertionOrderAndExactTokens) {
