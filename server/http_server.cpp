@@ -15,6 +15,7 @@
 #include <csignal>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -171,8 +172,15 @@ void HttpServer::Impl::accept_one() {
     return;
   }
   const std::uint32_t peer = ntohl(peer_sa.sin_addr.s_addr);
-  if (shared->open.load() >= cap.load()) return refused.refuse(fd);
-  if (!shared->per_address.try_acquire(peer)) return refused.refuse(fd);
+  const auto refuse = [&](std::string_view why) {
+    char client[INET_ADDRSTRLEN] = "?";
+    ::inet_ntop(AF_INET, &peer_sa.sin_addr, client, sizeof client);
+    shared->context.failures.report(client, "-", 503, why);
+    refused.refuse(fd);
+  };
+  if (shared->open.load() >= cap.load()) return refuse("too many connections");
+  if (!shared->per_address.try_acquire(peer))
+    return refuse("too many connections from this address");
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   {

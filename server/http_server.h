@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "core/constants.h"
@@ -40,6 +42,9 @@ struct ServerSettings {
   int max_connections = 1024;
   int max_connections_per_address = 16;  // a browser opens 6 to one server
   std::size_t header_limit = 16384;  // request line and header fields, bytes; past it 431
+  // Where the line of each failed request goes (called from connection threads, one call at
+  // a time); empty: standard error.
+  std::function<void(std::string_view line)> failure_sink{};
 };
 
 enum class ListenerState { NotStarted, Listening, Failed };

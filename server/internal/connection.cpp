@@ -1,5 +1,7 @@
 #include "server/internal/connection.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,7 +14,11 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
 
+#include "server/internal/failure_log.h"
 #include "server/internal/request_guard.h"
 #include "server/internal/route_match.h"
 #include "server/internal/routes.h"
@@ -39,6 +45,29 @@ void send_bare_error(PollStream& stream, http::status status) {
   res.prepare_payload();
   boost::system::error_code ec;
   http::write(stream, res, ec);
+}
+
+// The client's address, "?" when the socket no longer has one.
+std::string peer_text(int fd) {
+  sockaddr_in sa{};
+  socklen_t len = sizeof sa;
+  char text[INET_ADDRSTRLEN] = "?";
+  if (::getpeername(fd, reinterpret_cast<sockaddr*>(&sa), &len) == 0 && sa.sin_family == AF_INET)
+    ::inet_ntop(AF_INET, &sa.sin_addr, text, sizeof text);
+  return text;
+}
+
+// The reason for a failed request: what went wrong where the handler said only the status.
+std::string_view status_reason(unsigned status) {
+  return http::obsolete_reason(static_cast<http::status>(status));
+}
+
+std::string exception_reason(const std::exception& e) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&e))
+    return system->code().message();
+  if (const auto* system = dynamic_cast<const boost::system::system_error*>(&e))
+    return system->code().message();
+  return e.what();
 }
 
 void linger_close(int fd) {
@@ -94,6 +123,11 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
   const std::uint64_t body_bytes_per_window =
       settings.min_body_rate * static_cast<std::uint64_t>(settings.rate_window.count()) / 1000;
   bool drain = false;
+  const std::string client = peer_text(fd);
+  std::string request_line = "-";  // of the request being served
+  const auto fail = [&](unsigned status, std::string_view reason) {
+    server.failures.report(client, request_line, static_cast<int>(status), reason);
+  };
   try {
     for (;;) {
       // Between requests the client has the idle time to start the next one, and from then
@@ -112,19 +146,28 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
       boost::system::error_code ec;
       http::read_header(stream, buffer, parser, ec);
       if (ec == http::error::header_limit) {
+        fail(431, "the request line and header fields are too long");
         send_bare_error(stream, http::status::request_header_fields_too_large);
         drain = true;
         break;
       }
       if (ec == http::error::end_of_stream || ec == boost::asio::error::eof ||
           ec == boost::beast::error::timeout ||
-          (ec && ec.category() == boost::system::system_category()))
-        break;  // closed, cut off or too slow: nothing to answer
+          (ec && ec.category() == boost::system::system_category())) {
+        // Closed, cut off or too slow: nothing to answer. Only a request begun is a failure;
+        // a connection that ends between requests is done.
+        if (buffer.size() > 0)
+          fail(0, stream.read_failure().empty() ? ec.message() : stream.read_failure());
+        break;
+      }
       if (ec) {
+        fail(400, ec.message());  // the parser's word for what is malformed
         send_bare_error(stream, http::status::bad_request);
         drain = true;
         break;
       }
+      request_line = FailureLog::request_line(parser.get().method_string(),
+                                              parser.get().target(), parser.get().version());
 
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
       stream.read_inactivity(settings.body_timeout);
@@ -132,7 +175,9 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
       Exchange ex(stream, buffer, parser, server, body_buffer);
       try {
         dispatch(ex);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
+        // A write failure (a full disk, say) or a surprise: the reason says which.
+        fail(ex.response_started() ? 0 : 500, exception_reason(e));
         if (!ex.response_started()) {
           ex.close_after();
           ex.send_error(http::status::internal_server_error);
@@ -140,13 +185,20 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
         }
         break;
       }
+      if (!ex.response_started())
+        fail(0, stream.read_failure().empty() ? "no answer" : stream.read_failure());
+      else if (ex.status() >= 400)
+        fail(ex.status(), status_reason(ex.status()));
       if (!ex.response_started() || !ex.keep_alive()) {
         drain = ex.response_started() && !ex.keep_alive();
         break;
       }
     }
-  } catch (...) {
+  } catch (const std::exception& e) {
     // a write that failed or timed out: the connection is gone either way
+    fail(0, exception_reason(e));
+    drain = false;
+  } catch (...) {
     drain = false;
   }
   if (drain) linger_close(fd);

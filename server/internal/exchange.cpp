@@ -32,6 +32,7 @@ void Exchange::send(http::status status, std::string_view content_type, std::str
   res.prepare_payload();
   res.keep_alive(keep_alive());
   response_started_ = true;
+  status_ = res.result_int();
   if (head_only()) {
     http::response_serializer<http::string_body> sr{res};
     http::write_header(stream_, sr);
@@ -48,12 +49,14 @@ void Exchange::send_error(http::status status, std::string_view allow) {
   res.prepare_payload();
   res.keep_alive(keep_alive());
   response_started_ = true;
+  status_ = res.result_int();
   http::write(stream_, res);
 }
 
 void Exchange::send_header(http::response<http::empty_body>& res) {
   res.keep_alive(keep_alive());
   response_started_ = true;
+  status_ = res.result_int();
   http::response_serializer<http::empty_body> sr{res};
   http::write_header(stream_, sr);
 }

@@ -15,6 +15,7 @@
 
 #include "server/http_server.h"
 #include "server/internal/body_buffer.h"
+#include "server/internal/failure_log.h"
 #include "server/internal/poll_stream.h"
 #include "server/transfer_state.h"
 
@@ -34,6 +35,7 @@ struct ServerContext {
   TransferState& state;
   std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
   mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
+  mutable FailureLog failures{settings.failure_sink};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,
@@ -70,6 +72,8 @@ class Exchange {
   void send_header(http::response<http::empty_body>& res);
 
   bool response_started() const { return response_started_; }
+  // The status of the answer once it has started.
+  unsigned status() const { return status_; }
   // Whether the connection may read another request after this answer.
   bool keep_alive() const;
 
@@ -82,6 +86,7 @@ class Exchange {
   bool body_consumed_ = false;
   bool close_after_ = false;
   bool response_started_ = false;
+  unsigned status_ = 0;
 };
 
 }  // namespace tolvane::detail

@@ -72,6 +72,7 @@ void PollStream::check_rate(boost::system::error_code& ec) {
   if (rate_bytes_ == 0 || Clock::now() < rate_window_end_) return;
   if (rate_window_got_ < rate_bytes_) {
     ec = boost::beast::error::timeout;
+    read_failure_ = "the client sent too slowly";
     return;
   }
   rate_window_end_ = after(rate_window_);
@@ -90,6 +91,11 @@ void PollStream::wait_read(boost::system::error_code& ec) {
       ec = {};
       continue;
     }
+    if (ec == boost::beast::error::timeout)
+      read_failure_ = until == read_deadline_ ? "the request took too long"
+                                              : "the client stopped sending";
+    else if (ec)
+      read_failure_ = ec.message();
     return;
   }
 }
@@ -107,11 +113,13 @@ std::size_t PollStream::read_iov(iovec* iov, int n, boost::system::error_code& e
     }
     if (got == 0) {
       ec = boost::asio::error::eof;
+      read_failure_ = "the client closed the connection";
       return 0;
     }
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
       ec = errno_code(errno);
+      read_failure_ = ec.message();
       return 0;
     }
     wait_read(ec);

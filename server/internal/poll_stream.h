@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace tolvane::detail {
 
@@ -39,6 +40,8 @@ class PollStream {
   void wait_read(boost::system::error_code& ec);
   // Waits until the socket takes more bytes, within the write inactivity limit.
   void wait_writable(boost::system::error_code& ec);
+  // Why the last read that failed gave up, in words for the diagnostics; "" while none has.
+  const std::string& read_failure() const { return read_failure_; }
 
   template <class MutableBufferSequence>
   std::size_t read_some(const MutableBufferSequence& buffers, boost::system::error_code& ec) {
@@ -102,6 +105,7 @@ class PollStream {
   std::chrono::milliseconds rate_window_{0};
   Clock::time_point rate_window_end_ = Clock::time_point::max();
   std::uint64_t rate_window_got_ = 0;  // bytes read in the current window
+  std::string read_failure_;
 };
 
 }  // namespace tolvane::detail
