@@ -15,7 +15,7 @@
 #include "core/paths.h"
 #include "core/server_url.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,4 +145,4 @@ TEST(ExecutableFolder, HoldsTheTestBinary) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

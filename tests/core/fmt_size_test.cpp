@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 struct Case {
@@ -49,4 +49,4 @@ TEST(FmtSize, IgnoresProcessLocale) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

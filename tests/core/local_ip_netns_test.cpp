@@ -19,7 +19,7 @@
 
 #include "core/local_ip.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 // Runs a shell command quietly; true when it exited with 0.
@@ -168,4 +168,4 @@ TEST(LocalIpInNamespace, TheRoutesAddressStaysOnAUsableLink) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

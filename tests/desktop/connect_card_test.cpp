@@ -15,8 +15,8 @@
 #include "desktop/connect_card.h"
 #include "desktop/palette.h"
 #include "desktop/qr_image.h"
-#include "harness.h"
-#include "qr_decode.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/qr_decode.h"
 
 using namespace tolvane;
 

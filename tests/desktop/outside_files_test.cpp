@@ -24,7 +24,7 @@
 #include "desktop/outside_files.h"
 #include "desktop/share_card.h"
 #include "desktop/single_instance.h"
-#include "harness.h"
+#include "tests/desktop/support/harness.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;

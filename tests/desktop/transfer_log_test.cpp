@@ -20,8 +20,9 @@
 #include "desktop/nav_bar.h"
 #include "desktop/palette.h"
 #include "desktop/transfer_log_feed.h"
-#include "harness.h"
-#include "http_client.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/support/http_client.h"
+#include "tests/support/port_holder.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -310,7 +311,8 @@ class TransferLogTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(harness_->server().state(), ListenerState::Listening, 5000);
     const QByteArray content = "hello, phone";  // 12 bytes
     for (int i = 0; i < 3; ++i) {
-      const auto reply = tolvane::test::post_file(harness_->port(), "note.txt", content);
+      const auto reply =
+          tolvane::test::upload_file(harness_->port(), "note.txt", content.toStdString());
       QCOMPARE(reply.status, 200);
     }
     const auto dir = harness_->dir();
@@ -331,10 +333,9 @@ class TransferLogTest : public QObject {
     { std::ofstream(shared, std::ios::binary) << std::string(2048, 'r'); }
     const std::string token = "5f0c7a3e-2b1d-4c8e-9a6f-0d2e4b6c8a10";
     harness_->state().register_share(token, shared.string(), "report.pdf");
-    const auto reply = tolvane::test::http_get(harness_->port(),
-                                               QByteArray("/download/") + token.c_str());
+    const auto reply = tolvane::test::request(harness_->port(), "GET", "/download/" + token);
     QCOMPARE(reply.status, 200);
-    QCOMPARE(reply.body.size(), 2048);
+    QCOMPARE(reply.body.size(), std::size_t{2048});
     QTRY_VERIFY_WITH_TIMEOUT(
         messages().contains(downloaded_line(QStringLiteral("report.pdf"), QStringLiteral("2.0 KB"))),
         5000);

@@ -16,8 +16,8 @@
 
 #include "desktop/share_card.h"
 #include "desktop/tolvane_app.h"
-#include "harness.h"
-#include "modal.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/modal.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "desktop/nav_bar.h"
 #include "desktop/palette.h"
 #include "desktop/theme.h"
-#include "harness.h"
+#include "tests/desktop/support/harness.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;

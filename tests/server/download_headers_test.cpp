@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 using namespace std::string_literals;
@@ -159,4 +159,4 @@ TEST(ParseRange, Table) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "server/internal/failure_log.h"
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using detail::FailureLog;
@@ -212,4 +212,4 @@ TEST_F(FailureLinesTest, AFloodOfBadRequestsIsRateLimited) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -14,7 +14,7 @@
 
 #include "server/internal/utf8.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 using namespace std::string_literals;
@@ -426,4 +426,4 @@ TEST(ClaimFreeName, RefusesNamesThatAreNotReduced) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

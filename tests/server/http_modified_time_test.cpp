@@ -7,9 +7,9 @@
 #include <string>
 
 #include "server/internal/modified_time.h"
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using namespace std::chrono;
@@ -129,4 +129,4 @@ TEST_F(ModifiedTimeUpload, OnlyTheFirstFieldCountsAndOneAfterTheFileIsHonouredTo
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 #include "web/mobile_html.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using RoutesTest = ServerTest;
@@ -293,4 +293,4 @@ TEST_F(RoutesTest, MalformedAndOversizedRequestHeaders) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 class UploadConcurrencyTest : public ServerTest {
@@ -79,4 +79,4 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "server/internal/file_naming.h"
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using UploadTest = ServerTest;
@@ -26,9 +26,6 @@ HttpReply post(std::uint16_t port, std::string_view raw_request) {
   return *reply;
 }
 
-HttpReply upload_file(std::uint16_t port, const std::string& filename, const std::string& content) {
-  return post(port, upload_request(form_body({{"file", filename, content}})));
-}
 
 TEST_F(UploadTest, SavesTheFileWholeAndPutsItsEvent) {
   std::string content = pattern_bytes(3 * 1024 * 1024 + 5, 1);  // several body reads
@@ -358,4 +355,4 @@ TEST_F(UploadLimitTest, ChunkedBodyIsCutOffAsItPassesTheLimit) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "server/internal/stale_temps.h"
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using detail::ReceivedFile;
@@ -164,4 +164,4 @@ TEST(StaleTemps, TheServerRemovesThemWhenItStarts) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

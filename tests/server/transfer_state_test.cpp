@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 TransferEvent event(std::string name) {
@@ -125,4 +125,4 @@ TEST(TransferStateConcurrency, PutsListsAndTakesAreAtomic) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

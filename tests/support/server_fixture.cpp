@@ -1,4 +1,4 @@
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,4 +83,4 @@ bool ServerTest::wait_idle(std::chrono::milliseconds timeout) const {
   return true;
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

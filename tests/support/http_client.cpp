@@ -1,4 +1,4 @@
-#include "test_client.h"
+#include "tests/support/http_client.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 std::string HttpReply::header(const std::string& lower_name) const {
   auto it = headers.find(lower_name);
@@ -190,6 +190,14 @@ std::string upload_request(std::string_view body, std::string_view extra_headers
          "\r\n" + std::string(extra_headers) + "\r\n" + std::string(body);
 }
 
+HttpReply upload_file(std::uint16_t port, const std::string& filename, std::string_view content) {
+  TestClient client(port);
+  client.send(upload_request(form_body({{"file", filename, std::string(content)}})));
+  auto reply = client.read_reply();
+  if (!reply) throw std::runtime_error("no answer to the upload of " + filename);
+  return *reply;
+}
+
 std::string pattern_bytes(std::size_t size, std::uint32_t seed) {
   std::mt19937 rng(seed);
   std::string out(size, '\0');
@@ -197,4 +205,4 @@ std::string pattern_bytes(std::size_t size, std::uint32_t seed) {
   return out;
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -11,9 +11,9 @@
 
 #include "server/http_server.h"
 #include "server/transfer_state.h"
-#include "test_client.h"
+#include "tests/support/http_client.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 // The real server on 127.0.0.1, an ephemeral port and a fresh received folder per test.
 // Derived fixtures change the settings in configure().
@@ -48,4 +48,4 @@ class ServerTest : public ::testing::Test {
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view content);
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

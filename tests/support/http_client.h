@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 // One HTTP answer as it came over the wire.
 struct HttpReply {
@@ -20,7 +20,8 @@ struct HttpReply {
   std::string header(const std::string& lower_name) const;
 };
 
-// A raw TCP client on 127.0.0.1, so tests control every byte and can stop mid-request.
+// The HTTP client of every test: a raw TCP client on 127.0.0.1, so tests control every byte
+// and can stop mid-request.
 class TestClient {
  public:
   // `source` picks the loopback address the connection comes from ("127.0.0.2"), so tests can
@@ -54,7 +55,8 @@ class TestClient {
   std::string in_;
 };
 
-// A request over a fresh connection that asks to close after it.
+// A request over a fresh connection that asks to close after it; throws std::runtime_error
+// when no answer comes.
 HttpReply request(std::uint16_t port, std::string_view method, std::string_view target,
                   std::string_view extra_headers = {}, std::string_view body = {});
 
@@ -70,8 +72,11 @@ inline constexpr std::string_view BOUNDARY = "----tolvaneTestBoundary7MA4YWxkTrZ
 std::string form_body(const std::vector<FormPart>& parts);
 // A complete POST /upload request carrying `body` with a Content-Length.
 std::string upload_request(std::string_view body, std::string_view extra_headers = {});
+// POST /upload of one file in the part "file", as the phone page sends it, over a fresh
+// connection; throws std::runtime_error when no answer comes.
+HttpReply upload_file(std::uint16_t port, const std::string& filename, std::string_view content);
 
 // Bytes of the given length, different per seed, every byte value present.
 std::string pattern_bytes(std::size_t size, std::uint32_t seed);
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test
