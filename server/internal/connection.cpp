@@ -139,6 +139,7 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
       stream.read_inactivity(std::chrono::milliseconds::max());
       stream.read_min_rate(0, {});
 
+      request_line = "-";
       RequestParser parser;  // one per request: Beast's parsers are not reusable
       parser.header_limit(static_cast<std::uint32_t>(settings.header_limit));
       // Content-Length is judged by the upload route itself, against the body limit.

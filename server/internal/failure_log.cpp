@@ -52,7 +52,16 @@ std::string FailureLog::request_line(std::string_view method, std::string_view t
 }
 
 void FailureLog::report(std::string_view client, std::string_view request_line, int status,
-                        std::string_view reason) {
+                        std::string_view reason) noexcept {
+  try {
+    write_line(client, request_line, status, reason);
+  } catch (...) {
+    // out of memory, or a sink that failed: the request's own outcome stands
+  }
+}
+
+void FailureLog::write_line(std::string_view client, std::string_view request_line, int status,
+                            std::string_view reason) {
   const auto now = clock_();
   const std::int64_t second =
       std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();

@@ -28,8 +28,9 @@ class FailureLog {
   // request_line: request_line() of the request, "-" when it could not be read. In the line
   // every byte of the request line and the reason outside printable ASCII, '"' and '\' is
   // written as \xHH, so no request can forge a line or write control characters.
+  // Never throws: a line that cannot be written is dropped.
   void report(std::string_view client, std::string_view request_line, int status,
-              std::string_view reason);
+              std::string_view reason) noexcept;
 
   // "METHOD target HTTP/1.1", the target cut to MAX_TARGET_BYTES (then "...").
   static std::string request_line(std::string_view method, std::string_view target,
@@ -37,6 +38,8 @@ class FailureLog {
   static constexpr std::size_t MAX_TARGET_BYTES = 256;
 
  private:
+  void write_line(std::string_view client, std::string_view request_line, int status,
+                  std::string_view reason);
   void write(std::string_view line);  // mutex_ held
 
   const Sink sink_;
