@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "network_interface.h"
+#include "core/network_interface.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "network_interface.h"
+#include "core/network_interface.h"
 
 #include <arpa/inet.h>
 #include <linux/if_link.h>

@@ -1,4 +1,4 @@
-#include "about_card.h"
+#include "desktop/about_card.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 #include <string_view>
 
-#include "fonts.h"
-#include "link_label.h"
-#include "palette.h"
-#include "product_settings.h"
-#include "theme.h"
+#include "desktop/fonts.h"
+#include "desktop/link_label.h"
+#include "desktop/palette.h"
+#include "desktop/theme.h"
+#include "web/product_settings.h"
 
 namespace tolvane {
 namespace {

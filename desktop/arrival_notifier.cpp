@@ -1,4 +1,4 @@
-#include "arrival_notifier.h"
+#include "desktop/arrival_notifier.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <utility>
+
+#include "core/fmt_size.h"
 
 namespace tolvane {
 namespace {
@@ -45,7 +47,7 @@ void ArrivalNotifier::notify_received(const std::vector<TransferEvent>& events) 
   if (window_ && window_->isActiveWindow()) return;  // the user is looking at the log
   std::vector<TransferEvent> uploads;
   for (const TransferEvent& event : events)
-    if (event.direction == DIRECTION_UPLOAD) uploads.push_back(event);
+    if (event.direction == TransferDirection::Upload) uploads.push_back(event);
   const QString text = notice_text(uploads);
   if (!text.isEmpty()) send(text);
 }
@@ -58,7 +60,8 @@ QString ArrivalNotifier::notice_text(const std::vector<TransferEvent>& uploads) 
   if (uploads.empty()) return {};
   if (uploads.size() == 1)
     return QStringLiteral("Received ") + QString::fromStdString(uploads[0].name) +
-           QStringLiteral(" (") + QString::fromStdString(uploads[0].size) + QLatin1Char(')');
+           QStringLiteral(" (") + QString::fromStdString(fmt_size(uploads[0].size)) +
+           QLatin1Char(')');
   return QStringLiteral("Received %1 files").arg(uploads.size());
 }
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "transfer_state.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 

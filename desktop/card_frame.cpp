@@ -1,4 +1,4 @@
-#include "card_frame.h"
+#include "desktop/card_frame.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -6,9 +6,9 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include "fonts.h"
-#include "palette.h"
-#include "theme.h"
+#include "desktop/fonts.h"
+#include "desktop/palette.h"
+#include "desktop/theme.h"
 
 namespace tolvane {
 

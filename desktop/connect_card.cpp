@@ -1,4 +1,4 @@
-#include "connect_card.h"
+#include "desktop/connect_card.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "fonts.h"
-#include "palette.h"
-#include "qr_image.h"
-#include "theme.h"
+#include "desktop/fonts.h"
+#include "desktop/palette.h"
+#include "desktop/qr_image.h"
+#include "desktop/theme.h"
 
 namespace tolvane {
 namespace {

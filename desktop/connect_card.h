@@ -4,7 +4,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "card_frame.h"
+#include "desktop/card_frame.h"
 
 class QLabel;
 class QPushButton;

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/constants.h"
+
 namespace tolvane {
 
 // What the window needs from start-up. The program passes its constants; tests pass their own.
 struct DesktopSettings {
   std::filesystem::path icon_path;   // optional icon file; a missing one gives a plain icon
-  std::uint16_t port = 5050;         // the port shown in the status and the server URL
+  std::uint16_t port = PORT;         // the port shown in the status and the server URL
   std::filesystem::path upload_dir;  // the received folder
 };
 

@@ -1,4 +1,4 @@
-#include "file_drop_target.h"
+#include "desktop/file_drop_target.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>

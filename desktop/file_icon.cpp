@@ -1,4 +1,4 @@
-#include "file_icon.h"
+#include "desktop/file_icon.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "icon_file.h"
+#include "desktop/icon_file.h"
 
 #include <QByteArray>
 #include <QFile>

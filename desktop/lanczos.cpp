@@ -1,4 +1,4 @@
-#include "lanczos.h"
+#include "desktop/lanczos.h"
 
 #include <algorithm>
 #include <cmath>

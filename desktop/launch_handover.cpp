@@ -1,11 +1,11 @@
-#include "launch_handover.h"
+#include "desktop/launch_handover.h"
 
 #include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 
-#include "single_instance.h"
-#include "tolvane_app.h"
+#include "desktop/single_instance.h"
+#include "desktop/tolvane_app.h"
 
 namespace tolvane {
 

@@ -1,10 +1,10 @@
-#include "log_box.h"
+#include "desktop/log_box.h"
 
 #include <QScrollBar>
 #include <QTime>
 
-#include "fonts.h"
-#include "palette.h"
+#include "desktop/fonts.h"
+#include "desktop/palette.h"
 
 namespace tolvane {
 

@@ -1,11 +1,11 @@
-#include "log_card.h"
+#include "desktop/log_card.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "log_box.h"
-#include "palette.h"
-#include "theme.h"
+#include "desktop/log_box.h"
+#include "desktop/palette.h"
+#include "desktop/theme.h"
 
 namespace tolvane {
 

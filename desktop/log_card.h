@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card_frame.h"
+#include "desktop/card_frame.h"
 
 namespace tolvane {
 

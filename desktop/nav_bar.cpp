@@ -1,4 +1,4 @@
-#include "nav_bar.h"
+#include "desktop/nav_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <exception>
 #include <utility>
 
-#include "fonts.h"
-#include "icon_file.h"
-#include "lanczos.h"
-#include "palette.h"
-#include "theme.h"
+#include "desktop/fonts.h"
+#include "desktop/icon_file.h"
+#include "desktop/lanczos.h"
+#include "desktop/palette.h"
+#include "desktop/theme.h"
 
 namespace tolvane {
 

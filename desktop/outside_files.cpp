@@ -1,4 +1,4 @@
-#include "outside_files.h"
+#include "desktop/outside_files.h"
 
 #include <QFile>
 #include <QFileInfo>

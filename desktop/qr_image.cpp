@@ -1,4 +1,4 @@
-#include "qr_image.h"
+#include "desktop/qr_image.h"
 
 #include <qrcodegen.hpp>
 #include <stdexcept>

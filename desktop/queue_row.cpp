@@ -1,14 +1,14 @@
-#include "queue_row.h"
+#include "desktop/queue_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <utility>
 
-#include "file_icon.h"
-#include "fonts.h"
-#include "palette.h"
-#include "theme.h"
+#include "desktop/file_icon.h"
+#include "desktop/fonts.h"
+#include "desktop/palette.h"
+#include "desktop/theme.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <functional>
 
-#include "queue_item.h"
+#include "desktop/queue_item.h"
 
 class QLabel;
 class QPushButton;

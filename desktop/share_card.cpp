@@ -1,4 +1,4 @@
-#include "share_card.h"
+#include "desktop/share_card.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "fonts.h"
-#include "palette.h"
-#include "queue_row.h"
-#include "theme.h"
-#include "transfer_state.h"
+#include "desktop/fonts.h"
+#include "desktop/palette.h"
+#include "desktop/queue_row.h"
+#include "desktop/theme.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 namespace {

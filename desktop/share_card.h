@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "card_frame.h"
-#include "queue_item.h"
+#include "desktop/card_frame.h"
+#include "desktop/queue_item.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "theme.h"
+#include "desktop/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 
 #include <utility>
 
-#include "fonts.h"
-#include "palette.h"
+#include "desktop/fonts.h"
+#include "desktop/palette.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "tolvane_app.h"
+#include "desktop/tolvane_app.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,30 +9,29 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cerrno>
 #include <exception>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-#include "about_card.h"
-#include "app_settings.h"
-#include "arrival_notifier.h"
-#include "connect_card.h"
-#include "file_drop_target.h"
-#include "http_server.h"
-#include "icon_file.h"
-#include "lanczos.h"
-#include "local_ip.h"
-#include "log_card.h"
-#include "nav_bar.h"
-#include "outside_files.h"
-#include "transfer_log_feed.h"
-#include "palette.h"
-#include "share_card.h"
-#include "theme.h"
-#include "transfer_state.h"
-#include "uncut_column.h"
+#include "core/local_ip.h"
+#include "core/server_url.h"
+#include "desktop/about_card.h"
+#include "desktop/arrival_notifier.h"
+#include "desktop/connect_card.h"
+#include "desktop/file_drop_target.h"
+#include "desktop/icon_file.h"
+#include "desktop/lanczos.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
+#include "desktop/outside_files.h"
+#include "desktop/palette.h"
+#include "desktop/share_card.h"
+#include "desktop/theme.h"
+#include "desktop/transfer_log_feed.h"
+#include "desktop/uncut_column.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 namespace {
@@ -181,11 +180,11 @@ void TolvaneApp::mark_ready() {
       break;
   }
   // The port could not be opened: say so instead of claiming the server is live.
-  const QString reason = qstr(server_.failure_reason());
-  const bool in_use = reason == qstr(std::generic_category().message(EADDRINUSE));
+  const bool in_use = server_.failure() == std::errc::address_in_use;
   nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
                              : QStringLiteral(" Port %1 unavailable").arg(port));
-  log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) + reason);
+  log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
+                 qstr(server_.failure_reason()));
 }
 
 void TolvaneApp::poll() {

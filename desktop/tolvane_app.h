@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "desktop_settings.h"
+#include "desktop/desktop_settings.h"
 
 class QCloseEvent;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "transfer_state.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 
@@ -27,11 +27,9 @@ class TransferLogFeed {
 
   // Takes every waiting event. The lines are the messages to log, oldest first: one
   // "… 1,234 transfers not shown" line first when events were left out, then one line per
-  // shown event ("[↓ Received]   …" or "[↑ Downloaded] …").
+  // shown event (transfer_log_line).
   static Poll take(TransferState& state);
 
-  // The message of one event.
-  static QString line_of(const TransferEvent& event);
   // "… 1 transfer not shown", "… 1,234 transfers not shown".
   static QString not_shown_line(std::uint64_t count);
 };

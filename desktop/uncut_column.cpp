@@ -1,4 +1,4 @@
-#include "uncut_column.h"
+#include "desktop/uncut_column.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "http_server.h"
+#include "server/http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,20 +13,20 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
-#include <cstring>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-#include "address_limiter.h"
-#include "connection.h"
-#include "descriptor_limit.h"
-#include "exchange.h"
-#include "refused_connections.h"
-#include "request_guard.h"
-#include "stale_temps.h"
+#include "server/internal/address_limiter.h"
+#include "server/internal/connection.h"
+#include "server/internal/descriptor_limit.h"
+#include "server/internal/exchange.h"
+#include "server/internal/refused_connections.h"
+#include "server/internal/request_guard.h"
+#include "server/internal/stale_temps.h"
 
 namespace tolvane {
 
@@ -83,13 +83,16 @@ struct HttpServer::Impl {
   std::atomic<int> cap{0};  // the global connection cap, set by bind()
   detail::RefusedConnections refused;  // listener thread only
   std::mutex loop_mutex;  // held by listen_after_bind while it runs
-  mutable std::mutex reason_mutex;
-  std::string reason;  // guarded by reason_mutex
+  mutable std::mutex failure_mutex;
+  std::error_code failure;  // guarded by failure_mutex
+  std::string reason;       // guarded by failure_mutex
 
-  void fail(std::string why) {
+  // `why` words the failure when the error's own message says too little.
+  void fail(std::error_code error, std::string why = {}) {
     {
-      std::lock_guard lock(reason_mutex);
-      reason = std::move(why);
+      std::lock_guard lock(failure_mutex);
+      failure = error;
+      reason = why.empty() ? error.message() : std::move(why);
     }
     state = ListenerState::Failed;
   }
@@ -125,12 +128,13 @@ bool HttpServer::bind() {
   boost::system::error_code ec;
   auto address = boost::asio::ip::make_address_v4(settings.bind_address, ec);
   if (ec) {
-    impl_->fail("invalid IPv4 address \"" + settings.bind_address + "\"");
+    impl_->fail(std::make_error_code(std::errc::invalid_argument),
+                "invalid IPv4 address \"" + settings.bind_address + "\"");
     return false;
   }
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
-    impl_->fail(std::strerror(errno));
+    impl_->fail(std::error_code(errno, std::generic_category()));
     return false;
   }
   // SO_REUSEADDR lets a restart bind past TIME_WAIT; SO_REUSEPORT is never set, so a second
@@ -143,7 +147,7 @@ bool HttpServer::bind() {
   sa.sin_addr.s_addr = htonl(address.to_uint());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
       ::listen(fd, SOMAXCONN) != 0) {
-    impl_->fail(std::strerror(errno));
+    impl_->fail(std::error_code(errno, std::generic_category()));
     ::close(fd);
     return false;
   }
@@ -168,8 +172,15 @@ void HttpServer::Impl::accept_one() {
     return;
   }
   const std::uint32_t peer = ntohl(peer_sa.sin_addr.s_addr);
-  if (shared->open.load() >= cap.load()) return refused.refuse(fd);
-  if (!shared->per_address.try_acquire(peer)) return refused.refuse(fd);
+  const auto refuse = [&](std::string_view why) {
+    char client[INET_ADDRSTRLEN] = "?";
+    ::inet_ntop(AF_INET, &peer_sa.sin_addr, client, sizeof client);
+    shared->context.failures.report(client, "-", 503, why);
+    refused.refuse(fd);
+  };
+  if (shared->open.load() >= cap.load()) return refuse("too many connections");
+  if (!shared->per_address.try_acquire(peer))
+    return refuse("too many connections from this address");
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   {
@@ -220,8 +231,13 @@ void HttpServer::stop() {
 
 ListenerState HttpServer::state() const { return impl_->state; }
 
+std::error_code HttpServer::failure() const {
+  std::lock_guard lock(impl_->failure_mutex);
+  return impl_->failure;
+}
+
 std::string HttpServer::failure_reason() const {
-  std::lock_guard lock(impl_->reason_mutex);
+  std::lock_guard lock(impl_->failure_mutex);
   return impl_->reason;
 }
 

@@ -5,19 +5,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
-#include "transfer_state.h"
+#include "core/constants.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 
 struct ServerSettings {
-  std::string bind_address = "0.0.0.0";  // IPv4 only
-  std::uint16_t port = 5050;             // 0 picks an ephemeral port (tests)
+  std::string bind_address = BIND_ADDRESS;  // IPv4 only
+  std::uint16_t port = PORT;               // 0 picks an ephemeral port (tests)
   std::filesystem::path upload_dir;      // the received folder; must exist
-  std::uint64_t max_content_length = 2147483648ULL;  // largest request body accepted, bytes
+  std::uint64_t max_content_length = MAX_CONTENT_LENGTH;  // largest request body accepted, bytes
   // Free space an upload must leave on the received folder's file system, bytes; unset: 1 % of
   // the file system, at least 64 MiB and at most 1 GiB. An upload that would pass it gets 507.
   std::optional<std::uint64_t> disk_reserve{};
@@ -38,6 +42,9 @@ struct ServerSettings {
   int max_connections = 1024;
   int max_connections_per_address = 16;  // a browser opens 6 to one server
   std::size_t header_limit = 16384;  // request line and header fields, bytes; past it 431
+  // Where the line of each failed request goes (called from connection threads, one call at
+  // a time); empty: standard error.
+  std::function<void(std::string_view line)> failure_sink{};
 };
 
 enum class ListenerState { NotStarted, Listening, Failed };
@@ -57,7 +64,7 @@ class HttpServer {
   HttpServer& operator=(const HttpServer&) = delete;
 
   // Opens the listening socket (SO_REUSEADDR, never SO_REUSEPORT). Returns false and sets
-  // state() to Failed, with failure_reason(), when the port cannot be opened.
+  // state() to Failed, with failure() and failure_reason(), when the port cannot be opened.
   bool bind();
 
   // Accepts and serves connections until stop(); returns at once if bind() did not succeed.
@@ -72,7 +79,11 @@ class HttpServer {
   void stop();
 
   ListenerState state() const;
-  // The OS's reason when state() is Failed (for example "Address already in use").
+  // Why state() is Failed: the OS's error (std::errc::address_in_use when another program
+  // holds the port; std::errc::invalid_argument for a bind address that is no IPv4 address).
+  // Empty before a failure. Any thread.
+  std::error_code failure() const;
+  // The failure in words (for example "Address already in use"). Any thread.
   std::string failure_reason() const;
   // The bound port once listening (the ephemeral one when settings asked for 0).
   std::uint16_t port() const;

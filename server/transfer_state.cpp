@@ -1,4 +1,4 @@
-#include "transfer_state.h"
+#include "server/transfer_state.h"
 
 #include <stdexcept>
 

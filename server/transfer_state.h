@@ -13,22 +13,25 @@
 
 namespace tolvane {
 
-// The two values of TransferEvent::direction.
-inline constexpr std::string_view DIRECTION_UPLOAD = "mobile\u2192desktop";
-inline constexpr std::string_view DIRECTION_DOWNLOAD = "desktop\u2192mobile";
-
 // A file the desktop user shares with phones.
 struct ShareEntry {
   std::string path;  // full path of the desktop file
   std::string name;  // display name and download name: the last component of path
 };
 
-// A finished upload or a begun download, for the window's transfer log.
+// Which way a file went.
+enum class TransferDirection {
+  Upload,    // mobile\u2192desktop: a phone's file saved in the received folder
+  Download,  // desktop\u2192mobile: a shared file sent to a phone
+};
+
+// A finished upload or a begun download, for the window's transfer log. The window makes the
+// texts it shows from it.
 struct TransferEvent {
-  std::string direction;  // DIRECTION_UPLOAD or DIRECTION_DOWNLOAD
-  std::string name;       // saved name (upload) or the share's name (download)
-  std::string size;       // fmt_size text of the file's size
-  std::string path;       // full native path of the file
+  TransferDirection direction = TransferDirection::Upload;
+  std::string name;        // saved name (upload) or the share's name (download)
+  std::uint64_t size = 0;  // the file's size, bytes
+  std::string path;        // full native path of the file
 };
 
 // The state the GUI thread and the HTTP workers share: the share registry (in insertion order)
@@ -82,10 +85,5 @@ class TransferState {
   std::uint64_t dropped_events_ = 0;  // guarded by mutex_
   std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
 };
-
-// Size text: "N B" below 1024, "x.y KB" below 1 MiB, "x.y MB" below 1 GiB, else "x.yz GB".
-// The unit follows the byte count before rounding; ties round to even; the decimal separator
-// is always '.', whatever the process locale.
-std::string fmt_size(std::uint64_t bytes);
 
 }  // namespace tolvane

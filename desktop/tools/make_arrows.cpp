@@ -7,7 +7,7 @@
 #include <QPolygonF>
 #include <cstdio>
 
-#include "palette.h"
+#include "desktop/palette.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

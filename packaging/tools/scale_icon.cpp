@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "lanczos.h"
+#include "desktop/lanczos.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "address_choice.h"
+#include "core/address_choice.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 NetworkInterface card(std::string name, std::vector<std::string> ipv4, bool up = true) {
@@ -126,4 +126,4 @@ TEST(AddressChoice, PrivateRanges) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

@@ -10,10 +10,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app_settings.h"
-#include "local_ip.h"
+#include "core/constants.h"
+#include "core/local_ip.h"
+#include "core/paths.h"
+#include "core/server_url.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,4 +145,4 @@ TEST(ExecutableFolder, HoldsTheTestBinary) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

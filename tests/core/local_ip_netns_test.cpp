@@ -17,9 +17,9 @@
 #include <functional>
 #include <string>
 
-#include "local_ip.h"
+#include "core/local_ip.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 // Runs a shell command quietly; true when it exited with 0.
@@ -168,4 +168,4 @@ TEST(LocalIpInNamespace, TheRoutesAddressStaysOnAUsableLink) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

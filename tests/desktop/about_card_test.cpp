@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <string_view>
 
-#include "about_card.h"
-#include "link_label.h"
-#include "palette.h"
-#include "product_settings.h"
+#include "desktop/about_card.h"
+#include "desktop/link_label.h"
+#include "desktop/palette.h"
+#include "web/product_settings.h"
 
 using namespace tolvane;
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "arrival_notifier.h"
-#include "harness.h"
-#include "http_client.h"
-#include "notification_service.h"
-#include "private_bus.h"
+#include "desktop/arrival_notifier.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/notification_service.h"
+#include "tests/desktop/support/private_bus.h"
+#include "tests/support/http_client.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -26,12 +26,12 @@ namespace {
 
 PrivateBus* the_bus = nullptr;
 
-TransferEvent upload_event(const std::string& name, const std::string& size = "12 B") {
-  return TransferEvent{std::string(DIRECTION_UPLOAD), name, size, "/tmp/r/" + name};
+TransferEvent upload_event(const std::string& name) {
+  return TransferEvent{TransferDirection::Upload, name, 12, "/tmp/r/" + name};
 }
 
 TransferEvent download_event(const std::string& name) {
-  return TransferEvent{std::string(DIRECTION_DOWNLOAD), name, "1.0 KB", "/tmp/s/" + name};
+  return TransferEvent{TransferDirection::Download, name, 1024, "/tmp/s/" + name};
 }
 
 // Every warning and error that Qt reports while one of these lives.
@@ -120,7 +120,7 @@ class ArrivalNoticeTest : public QObject {
   // from Tolvane, with the default action; the log line is written as always.
   void an_upload_while_the_window_is_inactive() {
     QVERIFY(open_inactive());
-    const auto reply = tolvane::test::post_file(harness_->port(), "holiday.jpg", "0123456789ab");
+    const auto reply = tolvane::test::upload_file(harness_->port(), "holiday.jpg", "0123456789ab");
     QCOMPARE(reply.status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(1), 5000);
     const auto& notice = service_->notices()[0];

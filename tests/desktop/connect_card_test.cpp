@@ -12,11 +12,11 @@
 #include <map>
 #include <memory>
 
-#include "connect_card.h"
-#include "harness.h"
-#include "palette.h"
-#include "qr_decode.h"
-#include "qr_image.h"
+#include "desktop/connect_card.h"
+#include "desktop/palette.h"
+#include "desktop/qr_image.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/qr_decode.h"
 
 using namespace tolvane;
 

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "lanczos.h"
+#include "desktop/lanczos.h"
 
 using tolvane::lanczos_scale;
 

@@ -17,14 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "harness.h"
-#include "launch_handover.h"
-#include "log_box.h"
-#include "log_card.h"
-#include "nav_bar.h"
-#include "outside_files.h"
-#include "share_card.h"
-#include "single_instance.h"
+#include "desktop/launch_handover.h"
+#include "desktop/log_box.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
+#include "desktop/outside_files.h"
+#include "desktop/share_card.h"
+#include "desktop/single_instance.h"
+#include "tests/desktop/support/harness.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;

@@ -15,14 +15,14 @@
 #include <QTest>
 #include <memory>
 
-#include "file_icon.h"
-#include "harness.h"
-#include "http_client.h"
-#include "modal.h"
-#include "palette.h"
-#include "queue_row.h"
-#include "share_card.h"
-#include "transfer_state.h"
+#include "desktop/file_icon.h"
+#include "desktop/palette.h"
+#include "desktop/queue_row.h"
+#include "desktop/share_card.h"
+#include "server/transfer_state.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/modal.h"
+#include "tests/support/http_client.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -273,9 +273,9 @@ class ShareCardTest : public QObject {
                            QStringLiteral("[\u2192 Mobile] s\u00e9cond \u2192 file.bin ready for download"),
                            QStringLiteral("[\u2192 Mobile] first.txt ready for download")}));
 
-    const auto list = tolvane::test::http_get(harness.port(), "/desktop-files");
+    const auto list = tolvane::test::request(harness.port(), "GET", "/desktop-files");
     QCOMPARE(list.status, 200);
-    const QJsonArray entries = QJsonDocument::fromJson(list.body).array();
+    const QJsonArray entries = QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array();
     QCOMPARE(entries.size(), 3);
     const QByteArray contents[] = {"first file bytes", QByteArray("\x00\x01second\xff", 10),
                                    "first file bytes"};
@@ -285,9 +285,9 @@ class ShareCardTest : public QObject {
       QCOMPARE(entry.value(QStringLiteral("token")).toString(), item.token);
       QCOMPARE(entry.value(QStringLiteral("name")).toString(), item.name);
       const auto download =
-          tolvane::test::http_get(harness.port(), "/download/" + item.token.toLatin1());
+          tolvane::test::request(harness.port(), "GET", "/download/" + item.token.toStdString());
       QCOMPARE(download.status, 200);
-      QCOMPARE(download.body, contents[i]);
+      QCOMPARE(QByteArray::fromStdString(download.body), contents[i]);
     }
     delete app.data();
   }

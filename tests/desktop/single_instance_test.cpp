@@ -20,7 +20,7 @@
 #include <cstring>
 #include <memory>
 
-#include "single_instance.h"
+#include "desktop/single_instance.h"
 
 using tolvane::SingleInstance;
 using Role = SingleInstance::Role;

@@ -14,14 +14,15 @@
 #include <fstream>
 #include <memory>
 
-#include "harness.h"
-#include "log_card.h"
-#include "nav_bar.h"
-#include "http_client.h"
-#include "local_ip.h"
-#include "log_box.h"
-#include "transfer_log_feed.h"
-#include "palette.h"
+#include "core/local_ip.h"
+#include "desktop/log_box.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
+#include "desktop/palette.h"
+#include "desktop/transfer_log_feed.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/support/http_client.h"
+#include "tests/support/port_holder.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -53,7 +54,7 @@ QString downloaded_line(const QString& name, const QString& size) {
 }
 
 TransferEvent upload_event(const std::string& name) {
-  return TransferEvent{std::string(DIRECTION_UPLOAD), name, "12 B", "/tmp/r/" + name};
+  return TransferEvent{TransferDirection::Upload, name, 12, "/tmp/r/" + name};
 }
 
 }  // namespace
@@ -244,8 +245,8 @@ class TransferLogTest : public QObject {
                                                              "/tmp/r/early.txt")}));
     QElapsedTimer clock;
     clock.start();
-    harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
-                                                       "song.mp3", "3.5 MB", "/music/song.mp3"});
+    harness_->state().put_transfer_event(TransferEvent{TransferDirection::Download,
+                                                       "song.mp3", 3670016, "/music/song.mp3"});
     QTRY_VERIFY_WITH_TIMEOUT(messages().contains(downloaded_line(QStringLiteral("song.mp3"),
                                                                  QStringLiteral("3.5 MB"))),
                              5000);
@@ -278,8 +279,8 @@ class TransferLogTest : public QObject {
     LogBox* box = log_card_of(*app)->log_box();
     const auto downloads = [&](int from, int n) {
       for (int i = from; i < from + n; ++i)
-        harness_->state().put_transfer_event(TransferEvent{std::string(DIRECTION_DOWNLOAD),
-                                                           "f" + std::to_string(i), "0 B", "/s/f"});
+        harness_->state().put_transfer_event(TransferEvent{TransferDirection::Download,
+                                                           "f" + std::to_string(i), 0, "/s/f"});
     };
     // More than the shared queue keeps (10,000): 2,345 are dropped there, the rest but the
     // newest 100 by the poll.
@@ -294,7 +295,7 @@ class TransferLogTest : public QObject {
 
     // However many lines come, the box keeps only its last ones.
     for (int i = 0; i < LogBox::MAX_LINES + 500; ++i)
-      log_card_of(*app)->log(QStringLiteral("line ") + QString::number(i));
+      app->log(QStringLiteral("line ") + QString::number(i));
     QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
     msgs = messages();
     QCOMPARE(msgs.back(), QStringLiteral("line ") + QString::number(LogBox::MAX_LINES + 499));
@@ -310,7 +311,8 @@ class TransferLogTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(harness_->server().state(), ListenerState::Listening, 5000);
     const QByteArray content = "hello, phone";  // 12 bytes
     for (int i = 0; i < 3; ++i) {
-      const auto reply = tolvane::test::post_file(harness_->port(), "note.txt", content);
+      const auto reply =
+          tolvane::test::upload_file(harness_->port(), "note.txt", content.toStdString());
       QCOMPARE(reply.status, 200);
     }
     const auto dir = harness_->dir();
@@ -331,10 +333,9 @@ class TransferLogTest : public QObject {
     { std::ofstream(shared, std::ios::binary) << std::string(2048, 'r'); }
     const std::string token = "5f0c7a3e-2b1d-4c8e-9a6f-0d2e4b6c8a10";
     harness_->state().register_share(token, shared.string(), "report.pdf");
-    const auto reply = tolvane::test::http_get(harness_->port(),
-                                               QByteArray("/download/") + token.c_str());
+    const auto reply = tolvane::test::request(harness_->port(), "GET", "/download/" + token);
     QCOMPARE(reply.status, 200);
-    QCOMPARE(reply.body.size(), 2048);
+    QCOMPARE(reply.body.size(), std::size_t{2048});
     QTRY_VERIFY_WITH_TIMEOUT(
         messages().contains(downloaded_line(QStringLiteral("report.pdf"), QStringLiteral("2.0 KB"))),
         5000);

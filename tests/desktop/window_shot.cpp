@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "harness.h"
-#include "modal.h"
-#include "share_card.h"
-#include "tolvane_app.h"
+#include "desktop/share_card.h"
+#include "desktop/tolvane_app.h"
+#include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/modal.h"
 
 namespace {
 

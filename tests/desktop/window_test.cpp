@@ -11,13 +11,13 @@
 #include <memory>
 #include <tuple>
 
-#include "card_frame.h"
-#include "harness.h"
-#include "log_card.h"
-#include "nav_bar.h"
-#include "log_box.h"
-#include "palette.h"
-#include "theme.h"
+#include "desktop/card_frame.h"
+#include "desktop/log_box.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
+#include "desktop/palette.h"
+#include "desktop/theme.h"
+#include "tests/desktop/support/harness.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;

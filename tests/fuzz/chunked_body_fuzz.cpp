@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "body_reader.h"
 #include "check.h"
-#include "exchange.h"
-#include "request_guard.h"
+#include "server/internal/body_reader.h"
+#include "server/internal/exchange.h"
+#include "server/internal/request_guard.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "check.h"
-#include "file_naming.h"
-#include "multipart_reader.h"
+#include "server/internal/file_naming.h"
+#include "server/internal/multipart_reader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "check.h"
-#include "route_match.h"
+#include "server/internal/route_match.h"
 
 namespace {
 

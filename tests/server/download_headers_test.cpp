@@ -1,4 +1,4 @@
-#include "download_headers.h"
+#include "server/internal/download_headers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 using namespace std::string_literals;
@@ -159,4 +159,4 @@ TEST(ParseRange, Table) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

@@ -1,4 +1,4 @@
-#include "file_naming.h"
+#include "server/internal/file_naming.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <system_error>
 #include <vector>
 
-#include "utf8.h"
+#include "server/internal/utf8.h"
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 using namespace std::string_literals;
@@ -426,4 +426,4 @@ TEST(ClaimFreeName, RefusesNamesThatAreNotReduced) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

@@ -4,12 +4,13 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -128,6 +129,7 @@ TEST_F(ListenerTest, SecondServerOnTheSamePortFailsWithTheReason) {
   HttpServer second(settings, other_state);
   EXPECT_FALSE(second.bind());
   EXPECT_EQ(second.state(), ListenerState::Failed);
+  EXPECT_EQ(second.failure(), std::errc::address_in_use);
   EXPECT_EQ(second.failure_reason(), "Address already in use");
   second.listen_after_bind();  // returns at once
   second.listen();             // and so does the whole listener work
@@ -143,6 +145,8 @@ TEST_F(ListenerTest, InvalidBindAddressFails) {
   HttpServer second(settings, other_state);
   EXPECT_FALSE(second.bind());
   EXPECT_EQ(second.state(), ListenerState::Failed);
+  EXPECT_EQ(second.failure(), std::errc::invalid_argument);
+  EXPECT_NE(second.failure(), std::errc::address_in_use);  // the window says "unavailable"
   EXPECT_FALSE(second.failure_reason().empty());
 }
 
@@ -167,4 +171,4 @@ TEST_F(ListenerTest, StateBeforeBindAndAfterStop) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

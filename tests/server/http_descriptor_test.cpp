@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "descriptor_limit.h"
-#include "server_fixture.h"
+#include "server/internal/descriptor_limit.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -112,4 +112,4 @@ TEST_F(LowHardLimitTest, HeldUploadsMeetTheCapBeforeTheDescriptorsRunOut) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

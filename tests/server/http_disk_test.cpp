@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "disk_reserve.h"
-#include "server_fixture.h"
+#include "server/internal/disk_reserve.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 constexpr std::uint64_t MiB = 1u << 20;
@@ -142,4 +142,4 @@ TEST(DiskReserve, IsOnePercentBetween64MiBAnd1GiBUnlessSet) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

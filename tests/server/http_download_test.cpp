@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-#include "server_fixture.h"
-#include "validators.h"
+#include "server/internal/validators.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 // Lowers CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in the calling thread's effective set (and
@@ -145,4 +145,4 @@ TEST(Validators, HttpDateIsAnImfFixdateInAnyLocale) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

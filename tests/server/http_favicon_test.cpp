@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 class FaviconTest : public ServerTest {
@@ -31,4 +31,4 @@ TEST_F(FaviconTest, WithoutAnIconFileIs404) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

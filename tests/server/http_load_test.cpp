@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -148,4 +148,4 @@ TEST_F(LoadTest, PhonesAreServedWhileAnAttackerHoldsItsConnections) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "modified_time.h"
-#include "server_fixture.h"
+#include "server/internal/modified_time.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using namespace std::chrono;
@@ -129,4 +129,4 @@ TEST_F(ModifiedTimeUpload, OnlyTheFirstFieldCountsAndOneAfterTheFileIsHonouredTo
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

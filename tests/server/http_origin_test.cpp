@@ -6,9 +6,9 @@
 #include <climits>
 #include <string>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using OriginTest = ServerTest;
@@ -114,4 +114,4 @@ TEST_F(OriginTest, UploadFromAnotherOriginIsRefusedAndSavesNothing) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "mobile_html.h"
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
+#include "web/mobile_html.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using RoutesTest = ServerTest;
@@ -134,9 +134,9 @@ TEST_F(RoutesTest, DownloadSendsAttachmentAndPutsEventBeforeTheBytes) {
   ASSERT_TRUE(reply);
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].direction, DIRECTION_DOWNLOAD);
+  EXPECT_EQ(events[0].direction, TransferDirection::Download);
   EXPECT_EQ(events[0].name, "photo.jpg");
-  EXPECT_EQ(events[0].size, "5.0 MB");
+  EXPECT_EQ(events[0].size, content.size());
   EXPECT_EQ(events[0].path, shared_path("photo.jpg").string());
 
   EXPECT_EQ(reply->status, 200);
@@ -196,7 +196,7 @@ TEST_F(RoutesTest, DownloadOfEmptyFileAndUnknownTokens) {
   EXPECT_EQ(reply.body, "");
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].size, "0 B");
+  EXPECT_EQ(events[0].size, 0u);
 
   // Tokens match exactly: another letter case is another token.
   state_.register_share("abc-token", shared_path("empty.bin").string(), "empty.bin");
@@ -293,4 +293,4 @@ TEST_F(RoutesTest, MalformedAndOversizedRequestHeaders) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

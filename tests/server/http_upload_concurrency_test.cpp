@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "server_fixture.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 class UploadConcurrencyTest : public ServerTest {
@@ -66,9 +66,9 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
   std::set<std::string> upload_event_names;
   int download_events = 0;
   for (const auto& event : take_events()) {
-    if (event.direction == DIRECTION_UPLOAD) {
+    if (event.direction == TransferDirection::Upload) {
       upload_event_names.insert(event.name);
-      EXPECT_EQ(event.size, fmt_size(read_received(event.name).size()));
+      EXPECT_EQ(event.size, read_received(event.name).size());
       EXPECT_EQ(event.path, (received_dir_ / event.name).string());
     } else {
       ++download_events;
@@ -79,4 +79,4 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "file_naming.h"
-#include "server_fixture.h"
+#include "server/internal/file_naming.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using UploadTest = ServerTest;
@@ -26,9 +26,6 @@ HttpReply post(std::uint16_t port, std::string_view raw_request) {
   return *reply;
 }
 
-HttpReply upload_file(std::uint16_t port, const std::string& filename, const std::string& content) {
-  return post(port, upload_request(form_body({{"file", filename, content}})));
-}
 
 TEST_F(UploadTest, SavesTheFileWholeAndPutsItsEvent) {
   std::string content = pattern_bytes(3 * 1024 * 1024 + 5, 1);  // several body reads
@@ -40,9 +37,9 @@ TEST_F(UploadTest, SavesTheFileWholeAndPutsItsEvent) {
 
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].direction, DIRECTION_UPLOAD);
+  EXPECT_EQ(events[0].direction, TransferDirection::Upload);
   EXPECT_EQ(events[0].name, "photo.jpg");
-  EXPECT_EQ(events[0].size, "3.0 MB");
+  EXPECT_EQ(events[0].size, content.size());
   EXPECT_EQ(events[0].path, (received_dir_ / "photo.jpg").string());
   EXPECT_TRUE(std::filesystem::path(events[0].path).is_absolute());
 }
@@ -85,7 +82,7 @@ TEST_F(UploadTest, EmptyFileIsSaved) {
   EXPECT_EQ(std::filesystem::file_size(received_dir_ / "empty.txt"), 0u);
   auto events = take_events();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].size, "0 B");
+  EXPECT_EQ(events[0].size, 0u);
 }
 
 TEST_F(UploadTest, OnlyTheFirstFilePartNamedFileIsUsed) {
@@ -358,4 +355,4 @@ TEST_F(UploadLimitTest, ChunkedBodyIsCutOffAsItPassesTheLimit) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -1,4 +1,4 @@
-#include "multipart_reader.h"
+#include "server/internal/multipart_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 using namespace std::string_literals;
@@ -504,4 +504,4 @@ TEST(MultipartReader, MemoryStaysBoundedWithTinyReads) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

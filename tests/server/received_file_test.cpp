@@ -1,5 +1,5 @@
 // The temp file behind an upload, on both of its paths: O_TMPFILE and the hidden named temp.
-#include "received_file.h"
+#include "server/internal/received_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
-#include "server_fixture.h"
-#include "stale_temps.h"
+#include "server/internal/stale_temps.h"
+#include "tests/support/server_fixture.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 namespace {
 
 using detail::ReceivedFile;
@@ -164,4 +164,4 @@ TEST(StaleTemps, TheServerRemovesThemWhenItStarts) {
 }
 
 }  // namespace
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -1,4 +1,4 @@
-#include "transfer_state.h"
+#include "server/transfer_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-namespace tolvane {
+namespace tolvane::test {
 namespace {
 
 TransferEvent event(std::string name) {
-  return {std::string(DIRECTION_UPLOAD), std::move(name), "1 B", "/r/" + name};
+  return {TransferDirection::Upload, name, 1, "/r/" + name};
 }
 
 TEST(TransferState, RegistryKeepsInsertionOrderAndExactTokens) {
@@ -125,4 +125,4 @@ TEST(TransferStateConcurrency, PutsListsAndTakesAreAtomic) {
 }
 
 }  // namespace
-}  // namespace tolvane
+}  // namespace tolvane::test

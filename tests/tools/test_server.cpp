@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "http_server.h"
-#include "transfer_state.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The generated product_settings.h holds exactly the values of web/product_settings.json.
-#include "product_settings.h"
+#include "web/product_settings.h"
 
 #include <fstream>
 #include <string>

@@ -1,39 +1,15 @@
-#include "harness.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "tests/desktop/support/harness.h"
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "log_box.h"
-#include "log_card.h"
-#include "nav_bar.h"
+#include "desktop/log_box.h"
+#include "desktop/log_card.h"
+#include "desktop/nav_bar.h"
 
 namespace tolvane::test {
 namespace {
-
-// A socket listening on an ephemeral loopback port, which it stores in port.
-int listening_socket(std::uint16_t& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error("socket() failed");
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof addr;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(fd, 4) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    ::close(fd);
-    throw std::runtime_error("cannot bind a loopback port");
-  }
-  port = ntohs(addr.sin_port);
-  return fd;
-}
 
 // States and servers of finished tests stay reachable here, so nothing reports them leaked.
 std::vector<void*>& kept() {
@@ -42,9 +18,6 @@ std::vector<void*>& kept() {
 }
 
 }  // namespace
-
-PortHolder::PortHolder() { fd_ = listening_socket(port_); }
-PortHolder::~PortHolder() { ::close(fd_); }
 
 Harness::Harness(std::uint16_t port, std::string bind_address)
     : port_(port), state_(new TransferState()), server_(nullptr) {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "http_server.h"
-#include "tolvane_app.h"
-#include "transfer_state.h"
+#include "desktop/tolvane_app.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
 
 namespace tolvane {
 class LogCard;
@@ -17,20 +17,6 @@ class NavBar;
 }  // namespace tolvane
 
 namespace tolvane::test {
-
-// A listening TCP socket on 127.0.0.1 holding a port until destroyed.
-class PortHolder {
- public:
-  PortHolder();
-  ~PortHolder();
-  PortHolder(const PortHolder&) = delete;
-  PortHolder& operator=(const PortHolder&) = delete;
-  std::uint16_t port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  std::uint16_t port_ = 0;
-};
 
 // What one window under test runs against: a temp received folder, and a state and a server
 // on 127.0.0.1 that, as in the program, are never destroyed (the detached listener thread may

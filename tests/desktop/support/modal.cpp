@@ -1,4 +1,4 @@
-#include "modal.h"
+#include "tests/desktop/support/modal.h"
 
 #include <QApplication>
 #include <QMessageBox>

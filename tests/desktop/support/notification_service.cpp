@@ -1,4 +1,4 @@
-#include "notification_service.h"
+#include "tests/desktop/support/notification_service.h"
 
 #include <QDBusMessage>
 

@@ -1,4 +1,4 @@
-#include "private_bus.h"
+#include "tests/desktop/support/private_bus.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "qr_decode.h"
+#include "tests/desktop/support/qr_decode.h"
 
 // Text as UTF-8 std::string, the library's coming default.
 #define ZX_USE_UTF8 1

@@ -1,0 +1,77 @@
+// Tolvane's entry: one window per user, the received folder, the shared state and the server,
+// then the window.
+#include <QApplication>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include "core/constants.h"
+#include "core/paths.h"
+#include "desktop/desktop_settings.h"
+#include "desktop/launch_handover.h"
+#include "desktop/outside_files.h"
+#include "desktop/single_instance.h"
+#include "desktop/tolvane_app.h"
+#include "server/http_server.h"
+#include "server/transfer_state.h"
+
+int main(int argc, char** argv) {
+  using namespace tolvane;
+  // Under a file size limit (ulimit -f) a write past it fails with EFBIG instead of ending
+  // the program; the connection threads also block the signal for themselves.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  // Every argument is a file to share ("Open with Tolvane" passes them); the toolkit reads the
+  // token that lets a window come forward on Wayland at start, so it is kept before.
+  const QStringList launch_files = command_line_paths(argc, argv);
+  const QString activation_token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+
+  // Qt is handed the program name alone: no argument is an option for it.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  QApplication app(qt_argc, qt_argv);
+
+  // A later launch gives its files to the running window, which comes to the front, and ends.
+  SingleInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  const SingleInstance::Role role = instance.claim();
+  if (role == SingleInstance::Role::Secondary) {
+    if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
+    std::fprintf(stderr, "Tolvane is already running but did not take the files: %s\n",
+                 qPrintable(instance.problem()));
+    return EXIT_FAILURE;
+  }
+
+  // The received folder must exist before anything listens; without it there is no program.
+  std::filesystem::path upload_dir;
+  std::filesystem::path app_dir;
+  try {
+    upload_dir = received_folder_for_current_user();
+    create_received_folder(upload_dir);
+    app_dir = executable_folder();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Tolvane cannot start: %s\n", e.what());
+    return EXIT_FAILURE;
+  }
+  const std::filesystem::path icon_path = app_dir / ICON_FILE_NAME;
+
+  // Created once and never destroyed: connection threads may still use them at exit.
+  auto* state = new TransferState();
+  ServerSettings server_settings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH};
+  server_settings.icon_path = icon_path;
+  auto* server = new HttpServer(server_settings, *state);
+
+  auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);
+  if (role == SingleInstance::Role::Alone)
+    window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
+                instance.problem());
+  deliver_launches(instance, *window);
+  window->queue_outside_files(launch_files);
+  window->show();
+  const int rc = app.exec();  // returns once the closed window has been destroyed
+
+  // Leave at once: workers may still be mid-transfer, so nothing shared is torn down.
+  std::fflush(nullptr);
+  std::quick_exit(rc);
+}

@@ -1,0 +1,56 @@
+#include "server/internal/routes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/fmt_size.h"
+#include "web/mobile_html.h"
+
+namespace tolvane::detail {
+
+void index(Exchange& ex) {
+  ex.send(http::status::ok, "text/html; charset=utf-8", MOBILE_HTML);
+}
+
+void favicon(Exchange& ex) {
+  // A few KiB, read on each request so that the file may be replaced while the program runs.
+  const auto& path = ex.server().settings.icon_path;
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+    return ex.send_error(http::status::not_found);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ex.send_error(http::status::not_found);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  ex.send(http::status::ok, "image/png", bytes.str(),
+          {{http::field::cache_control, "max-age=86400"}});
+}
+
+void desktop_files(Exchange& ex) {
+  // A snapshot first: the sizes are read with the state lock released.
+  auto shares = ex.server().state.list_shares();
+  auto list = nlohmann::json::array();
+  for (const auto& [token, entry] : shares) {
+    // Only what a download could send: a regular file this program can open for reading.
+    const int fd = ::open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    const bool listed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!listed) continue;
+    list.push_back({{"token", token},
+                    {"name", entry.name},
+                    {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
+  }
+  // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
+  std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  ex.send(http::status::ok, "application/json", text);
+}
+
+}  // namespace tolvane::detail

@@ -1,0 +1,86 @@
+#include "tests/support/server_fixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tolvane::test {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_file(const std::filesystem::path& path, std::string_view content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+void ServerTest::SetUp() {
+  std::string templ = (std::filesystem::temp_directory_path() / "tolvane-http-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+  root_ = templ;
+  received_dir_ = root_ / "received";
+  shared_dir_ = root_ / "shared";
+  std::filesystem::create_directories(received_dir_);
+  std::filesystem::create_directories(shared_dir_);
+
+  ServerSettings settings;
+  settings.bind_address = "127.0.0.1";
+  settings.port = 0;
+  settings.upload_dir = received_dir_;
+  configure(settings);
+  server_ = std::make_unique<HttpServer>(settings, state_);
+  ASSERT_TRUE(server_->bind()) << server_->failure_reason();
+  ASSERT_EQ(server_->state(), ListenerState::Listening);
+  listener_ = std::thread([this] { server_->listen_after_bind(); });
+}
+
+void ServerTest::TearDown() {
+  if (server_) server_->stop();
+  if (listener_.joinable()) listener_.join();
+  server_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(root_, ec);
+}
+
+std::vector<std::string> ServerTest::received_names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(received_dir_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ServerTest::read_received(const std::string& name) const {
+  return read_file(received_dir_ / name);
+}
+
+std::string ServerTest::share_file(const std::string& name, std::string_view content) {
+  write_file(shared_dir_ / name, content);
+  // Real tokens are UUIDs; any unique text does here.
+  std::string token = "00000000-0000-4000-8000-" + std::to_string(100000000000 + next_token_++);
+  state_.register_share(token, (shared_dir_ / name).string(), name);
+  return token;
+}
+
+std::vector<TransferEvent> ServerTest::take_events() {
+  std::vector<TransferEvent> events;
+  while (auto event = state_.take_transfer_event()) events.push_back(std::move(*event));
+  return events;
+}
+
+bool ServerTest::wait_idle(std::chrono::milliseconds timeout) const {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (server_->open_connections() != 0) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+}  // namespace tolvane::test
