@@ -87,6 +87,12 @@ void ReceivedFile::write(std::string_view data) {
   }
 }
 
+bool ReceivedFile::set_direct_io(bool on) {
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0) return false;
+  return ::fcntl(fd_, F_SETFL, on ? (flags | O_DIRECT) : (flags & ~O_DIRECT)) == 0;
+}
+
 bool ReceivedFile::claim(const std::string& name) {
   if (kind_ == TempKind::Unnamed) {
     // linkat(fd, "", AT_EMPTY_PATH) needs CAP_DAC_READ_SEARCH; the /proc link does not.

@@ -33,6 +33,13 @@ class ReceivedFile {
   // Appends bytes, whole.
   void write(std::string_view data);
 
+  // Bytes appended so far.
+  std::uint64_t size() const { return written_; }
+
+  // Switches O_DIRECT on or off for the writes that follow (their buffers, offsets and sizes
+  // must then be aligned); false when the file system does not take it.
+  bool set_direct_io(bool on);
+
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
   // (claim_free_name: exclusive, so concurrent uploads never share a name), syncs the folder.
   Saved commit(std::string_view reduced_name);

@@ -9,13 +9,14 @@
 #include "multipart_reader.h"
 #include "received_file.h"
 #include "routes.h"
+#include "upload_writer.h"
 
 namespace tolvane::detail {
 
 namespace {
 
 // Takes the first part named "file" that carries a file name and streams it into a
-// ReceivedFile as it arrives; every other part is skipped unread.
+// ReceivedFile as it arrives, through an UploadWriter; every other part is skipped unread.
 class FilePartSink : public MultipartReader::Handler {
  public:
   explicit FilePartSink(const std::filesystem::path& dir) : dir_(dir) {}
@@ -24,21 +25,27 @@ class FilePartSink : public MultipartReader::Handler {
     if (file_ || part.name != "file" || !part.filename) return false;
     filename_ = *part.filename;
     file_.emplace(dir_);
+    writer_.emplace(*file_);
     in_file_ = true;
     return true;
   }
   void on_part_data(std::string_view data) override {
-    if (in_file_) file_->write(data);
+    if (in_file_) writer_->append(data);
   }
   void on_part_end() override { in_file_ = false; }
 
   bool has_file() const { return file_.has_value(); }
   const std::string& filename() const { return filename_; }
-  ReceivedFile& file() { return *file_; }
+  // The whole file, written; call before commit().
+  ReceivedFile& written_file() {
+    writer_->finish();
+    return *file_;
+  }
 
  private:
   const std::filesystem::path& dir_;
   std::optional<ReceivedFile> file_;
+  std::optional<UploadWriter> writer_;  // after file_: it stops before the file closes
   std::string filename_;
   bool in_file_ = false;
 };
@@ -86,7 +93,7 @@ void upload(Exchange& ex) {
   if (!sink.has_file()) return ex.send_error(http::status::bad_request);
 
   std::string wanted = sink.filename().empty() ? std::string("upload") : sink.filename();
-  ReceivedFile::Saved saved = sink.file().commit(reduce_file_name(wanted));
+  ReceivedFile::Saved saved = sink.written_file().commit(reduce_file_name(wanted));
   ex.server().state.put_transfer_event(
       {std::string(DIRECTION_UPLOAD), saved.name, fmt_size(saved.size), saved.path.string()});
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");

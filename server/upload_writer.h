@@ -1,0 +1,82 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "received_file.h"
+
+namespace tolvane::detail {
+
+// Gathers an upload's bytes into whole blocks and writes them to its ReceivedFile from a
+// thread of its own, so the connection thread only receives and parses while the file is
+// written. The blocks are page-aligned and go out with O_DIRECT where the file system takes
+// it: no copy into the page cache and no writeback left to submit, which on a loaded machine
+// was most of the upload's CPU time. Elsewhere they go through the page cache. Durability is
+// the ReceivedFile's: nothing here is on disk for sure before its commit().
+//
+// Used from one thread (the connection's); the writer thread starts with the first whole
+// block, so an upload smaller than a block is written by finish() on the caller's thread.
+class UploadWriter {
+ public:
+  static constexpr std::size_t BLOCK_SIZE = 1 << 20;
+  static constexpr std::size_t BLOCK_COUNT = 2;  // one being filled while one is written
+  static constexpr std::size_t ALIGNMENT = 4096;  // of a block's memory, offset and size
+
+  // `allow_direct` false keeps every write in the page cache (tests use it to cover that path).
+  explicit UploadWriter(ReceivedFile& file, bool allow_direct = true);
+  // Stops the writer thread; bytes not yet written are dropped.
+  ~UploadWriter();
+  UploadWriter(const UploadWriter&) = delete;
+  UploadWriter& operator=(const UploadWriter&) = delete;
+
+  // Copies bytes into the current block and hands each full block to the writer thread;
+  // waits while every block is in flight. Throws the writer's first failure.
+  void append(std::string_view data);
+
+  // Writes what is left and waits until everything is written; throws the first failure.
+  void finish();
+
+  // Bytes that went out with O_DIRECT; read it after finish().
+  std::uint64_t direct_bytes() const { return direct_bytes_; }
+
+ private:
+  struct FreeDeleter {
+    void operator()(char* p) const { std::free(p); }
+  };
+  struct Block {
+    std::unique_ptr<char, FreeDeleter> bytes;
+    std::size_t size = 0;
+  };
+
+  Block* take_free_block();
+  void hand_off(Block* block);
+  void run();
+  void write_block(const Block& block);
+  void stop();
+
+  ReceivedFile& file_;
+  std::vector<std::unique_ptr<Block>> blocks_;  // allocated as they are first needed
+  Block* current_ = nullptr;                    // being filled by append()
+  const bool allow_direct_;
+  bool direct_ = false;  // O_DIRECT is on; set before the writer starts, then its alone
+  std::uint64_t direct_bytes_ = 0;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Block*> free_;   // guarded by mutex_
+  std::deque<Block*> full_;    // guarded by mutex_, in file order
+  std::exception_ptr error_;   // guarded by mutex_; the first failure
+  bool stopping_ = false;      // guarded by mutex_
+  std::thread thread_;
+};
+
+}  // namespace tolvane::detail
