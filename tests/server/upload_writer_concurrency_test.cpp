@@ -1,0 +1,131 @@
+// The writer thread behind an upload: every byte lands once and in order, whatever the sizes
+// of the pieces, with O_DIRECT and through the page cache, and its failures reach the caller.
+#include "upload_writer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "received_file.h"
+#include "server_fixture.h"
+
+namespace tolvane::testing {
+namespace {
+
+using detail::ReceivedFile;
+using detail::UploadWriter;
+
+constexpr std::size_t BLOCK = UploadWriter::BLOCK_SIZE;
+
+class UploadWriterTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    std::string templ = (std::filesystem::temp_directory_path() / "tolvane-uw-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Whether this folder's file system takes an aligned O_DIRECT write.
+  bool folder_takes_direct_io() const {
+    int fd = ::open((dir_ / "probe").c_str(), O_WRONLY | O_CREAT | O_DIRECT, 0644);
+    if (fd < 0) return false;
+    void* block = std::aligned_alloc(UploadWriter::ALIGNMENT, UploadWriter::ALIGNMENT);
+    const bool ok = ::write(fd, block, UploadWriter::ALIGNMENT) ==
+                    static_cast<ssize_t>(UploadWriter::ALIGNMENT);
+    std::free(block);
+    ::close(fd);
+    std::filesystem::remove(dir_ / "probe");
+    return ok;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_P(UploadWriterTest, EverySizeComesBackWhole) {
+  const bool allow_direct = GetParam();
+  const bool direct_expected = allow_direct && folder_takes_direct_io();
+  struct Case {
+    std::size_t size;
+    std::size_t piece;  // bytes per append
+  };
+  const Case cases[] = {
+      {0, 1},           {1, 1},          {4095, 1000},        {BLOCK - 1, 65536},
+      {BLOCK, 65536},   {BLOCK + 1, 7},  {BLOCK + 4096, BLOCK}, {2 * BLOCK, 3 * BLOCK},
+      {5 * BLOCK + 4097, 122 * 1024 + 3},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", pieces of " + std::to_string(c.piece));
+    const std::string content = pattern_bytes(c.size, static_cast<unsigned>(c.size % 251));
+    const std::string name = "f" + std::to_string(n++) + ".bin";
+    std::uint64_t direct_bytes = 0;
+    {
+      ReceivedFile file(dir_);
+      UploadWriter writer(file, allow_direct);
+      for (std::size_t at = 0; at < content.size(); at += c.piece)
+        writer.append(std::string_view(content).substr(at, c.piece));
+      writer.finish();
+      direct_bytes = writer.direct_bytes();
+      EXPECT_EQ(file.commit(name).size, c.size);
+    }
+    EXPECT_TRUE(read_file(dir_ / name) == content);
+    // Only whole blocks start the writer thread; of those, all but a sub-page tail go direct.
+    const std::uint64_t want = direct_expected && c.size >= BLOCK ? c.size - c.size % 4096 : 0;
+    EXPECT_EQ(direct_bytes, want);
+  }
+}
+
+TEST_P(UploadWriterTest, AWriteFailureReachesTheCaller) {
+  // A file size limit makes the writes fail past 2 MiB, as a full disk would.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 2 * BLOCK;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool threw = false;
+  {
+    ReceivedFile file(dir_);
+    UploadWriter writer(file, GetParam());
+    const std::string block(BLOCK, 'x');
+    try {
+      // The failure shows at a later append once the writer has hit it, or at finish().
+      for (int i = 0; i < 16; ++i) writer.append(block);
+      writer.finish();
+    } catch (const std::system_error& e) {
+      threw = true;
+      EXPECT_EQ(e.code(), std::errc::file_too_large);
+    }
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_TRUE(threw);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_P(UploadWriterTest, AbandonedWhileBlocksAreQueuedLeavesNothing) {
+  {
+    ReceivedFile file(dir_);
+    UploadWriter writer(file, GetParam());
+    const std::string block = pattern_bytes(BLOCK, 3);
+    for (int i = 0; i < 8; ++i) writer.append(block);
+    writer.append("and a bit");
+    // No finish(): the client went away.
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectAndPageCache, UploadWriterTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Direct" : "PageCache"; });
+
+}  // namespace
+}  // namespace tolvane::testing
