@@ -52,11 +52,23 @@ void UploadWriter::hand_off(Block* block) {
   changed_.notify_all();
 }
 
+std::span<char> UploadWriter::receive_space(std::size_t held) {
+  if (current_ == nullptr) current_ = take_free_block();
+  const std::size_t at = current_->size + held;
+  if (at + MIN_RECEIVE > BLOCK_SIZE) return {};
+  return {current_->bytes.get() + at, BLOCK_SIZE - at};
+}
+
 void UploadWriter::append(std::string_view data) {
   while (!data.empty()) {
     if (current_ == nullptr) current_ = take_free_block();
+    char* end = current_->bytes.get() + current_->size;
     const std::size_t n = std::min(data.size(), BLOCK_SIZE - current_->size);
-    std::memcpy(current_->bytes.get() + current_->size, data.data(), n);
+    if (data.data() != end) {
+      // Overlap is possible only with later bytes of the same block: memmove.
+      std::memmove(end, data.data(), n);
+      copied_bytes_ += n;
+    }
     current_->size += n;
     data.remove_prefix(n);
     if (current_->size == BLOCK_SIZE) {
