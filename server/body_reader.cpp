@@ -9,8 +9,8 @@ namespace tolvane::detail {
 
 namespace {
 
-// Big reads keep the per-byte cost of the socket and the multipart search low; the file's
-// data is mostly read into the upload writer's blocks instead.
+// Big reads keep the per-byte cost of the socket and the multipart search low; 256 KiB
+// stays in the core's cache between the read and the copy into the upload writer's block.
 constexpr std::size_t BODY_BUFFER_SIZE = 256 * 1024;
 
 }  // namespace
@@ -28,19 +28,18 @@ BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
   if (exchange_.parser().is_done()) done_ = true;
 }
 
-std::string_view BodyReader::next(std::span<char> into) {
+std::string_view BodyReader::next() {
   if (pending_consume_ > 0) {
     exchange_.buffer().consume(pending_consume_);
     pending_consume_ = 0;
   }
   if (done_) return {};
-  if (into.empty()) into = exchange_.body_buffer();
-  std::string_view piece = chunked_ ? next_chunked(into) : next_sized(into);
+  std::string_view piece = chunked_ ? next_chunked() : next_sized();
   if (piece.empty() && !done_) throw BodyError(BodyError::Kind::Broken, "empty read");
   return piece;
 }
 
-std::string_view BodyReader::next_sized(std::span<char> into) {
+std::string_view BodyReader::next_sized() {
   // What the header read already pulled in is handed out in place.
   auto& flat = exchange_.buffer();
   if (flat.size() > 0) {
@@ -50,20 +49,22 @@ std::string_view BodyReader::next_sized(std::span<char> into) {
     if (remaining_ == 0) done_ = true;
     return {static_cast<const char*>(flat.data().data()), n};
   }
-  std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), remaining_));
+  auto& buf = exchange_.body_buffer();
+  std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), remaining_));
   boost::system::error_code ec;
-  std::size_t got = exchange_.stream().read_some(boost::asio::buffer(into.data(), want), ec);
+  std::size_t got = exchange_.stream().read_some(boost::asio::buffer(buf.data(), want), ec);
   if (ec) throw BodyError(BodyError::Kind::Broken, "body read failed");
   remaining_ -= got;
   if (remaining_ == 0) done_ = true;
-  return {into.data(), got};
+  return {buf.data(), got};
 }
 
-std::string_view BodyReader::next_chunked(std::span<char> into) {
+std::string_view BodyReader::next_chunked() {
   auto& parser = exchange_.parser();
+  auto& buf = exchange_.body_buffer();
   for (;;) {
-    parser.get().body().data = into.data();
-    parser.get().body().size = into.size();
+    parser.get().body().data = buf.data();
+    parser.get().body().size = buf.size();
     parser.get().body().more = true;
     boost::system::error_code ec;
     http::read(exchange_.stream(), exchange_.buffer(), parser, ec);
@@ -71,9 +72,9 @@ std::string_view BodyReader::next_chunked(std::span<char> into) {
     if (ec == http::error::body_limit)
       throw BodyError(BodyError::Kind::TooLarge, "body over the limit");
     if (ec) throw BodyError(BodyError::Kind::Broken, "chunked body read failed");
-    std::size_t got = into.size() - parser.get().body().size;
+    std::size_t got = buf.size() - parser.get().body().size;
     if (parser.is_done()) done_ = true;
-    if (got > 0 || done_) return {into.data(), got};
+    if (got > 0 || done_) return {buf.data(), got};
   }
 }
 

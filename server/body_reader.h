@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -30,17 +29,15 @@ class BodyReader {
   BodyReader(Exchange& exchange, std::uint64_t limit);
 
   // The next piece of the body, valid until the next call; empty once the body has ended.
-  // It is read into `into` when that is given (so it can land where it is to be kept), else
-  // into the exchange's body buffer; bytes that came with the header are handed out where
-  // they lie. Throws BodyError: TooLarge when a chunked body passes the limit, Broken when the
+  // Throws BodyError: TooLarge when a chunked body passes the limit, Broken when the
   // client stops sending (timeout), closes early or breaks the chunked framing.
-  std::string_view next(std::span<char> into = {});
+  std::string_view next();
 
   bool done() const { return done_; }
 
  private:
-  std::string_view next_sized(std::span<char> into);
-  std::string_view next_chunked(std::span<char> into);
+  std::string_view next_sized();
+  std::string_view next_chunked();
 
   Exchange& exchange_;
   bool chunked_;

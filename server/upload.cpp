@@ -2,7 +2,6 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/write.hpp>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "body_reader.h"
@@ -34,11 +33,6 @@ class FilePartSink : public MultipartReader::Handler {
     if (in_file_) writer_->append(data);
   }
   void on_part_end() override { in_file_ = false; }
-
-  // Where the next read of the body should land; empty for the body reader's own buffer.
-  std::span<char> receive_space(std::size_t held) {
-    return in_file_ ? writer_->receive_space(held) : std::span<char>{};
-  }
 
   bool has_file() const { return file_.has_value(); }
   const std::string& filename() const { return filename_; }
@@ -85,13 +79,8 @@ void upload(Exchange& ex) {
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
-    // While in the file's data the socket is read straight into the writer's block; the
-    // bytes the reader holds back from one piece lie just before the next one there.
-    for (;;) {
-      const std::string_view piece = body.next(sink.receive_space(reader.buffered_bytes()));
-      if (piece.empty()) break;
+    for (std::string_view piece = body.next(); !piece.empty(); piece = body.next())
       reader.feed(piece, sink);
-    }
     reader.finish(sink);
   } catch (const BodyError& e) {
     if (e.kind() == BodyError::Kind::TooLarge)

@@ -1,9 +1,13 @@
 #include "upload_writer.h"
 
+#include <sys/mman.h>
+
 #include <cerrno>
 #include <cstring>
 #include <new>
 #include <system_error>
+
+#include "stream_copy.h"
 
 namespace tolvane::detail {
 
@@ -25,12 +29,17 @@ void UploadWriter::stop() {
 
 UploadWriter::Block* UploadWriter::take_free_block() {
   std::unique_lock lock(mutex_);
-  if (free_.empty() && blocks_.size() < BLOCK_COUNT && !error_) {
-    auto block = std::make_unique<Block>();
-    block->bytes.reset(static_cast<char*>(std::aligned_alloc(ALIGNMENT, BLOCK_SIZE)));
-    if (!block->bytes) throw std::bad_alloc();
-    blocks_.push_back(std::move(block));
-    return blocks_.back().get();
+  if (!arena_) {
+    // One allocation for every block, on a huge-page boundary and asked to be a huge page, so
+    // that each O_DIRECT write pins a few large folios rather than 256 small pages.
+    constexpr std::size_t size = BLOCK_COUNT * BLOCK_SIZE;
+    arena_.reset(static_cast<char*>(std::aligned_alloc(HUGE_PAGE, size)));
+    if (!arena_) throw std::bad_alloc();
+    ::madvise(arena_.get(), size, MADV_HUGEPAGE);  // a hint; without it, ordinary pages
+    for (std::size_t i = 0; i < BLOCK_COUNT; ++i) {
+      blocks_[i].bytes = arena_.get() + i * BLOCK_SIZE;
+      free_.push_back(&blocks_[i]);
+    }
   }
   changed_.wait(lock, [this] { return !free_.empty() || error_; });
   if (error_) std::rethrow_exception(error_);
@@ -40,6 +49,7 @@ UploadWriter::Block* UploadWriter::take_free_block() {
 }
 
 void UploadWriter::hand_off(Block* block) {
+  stream_copy_done();
   if (!thread_.joinable()) {
     // Whole blocks from offset 0 are aligned; only the last one may need the page cache.
     direct_ = allow_direct_ && file_.set_direct_io(true);
@@ -52,23 +62,11 @@ void UploadWriter::hand_off(Block* block) {
   changed_.notify_all();
 }
 
-std::span<char> UploadWriter::receive_space(std::size_t held) {
-  if (current_ == nullptr) current_ = take_free_block();
-  const std::size_t at = current_->size + held;
-  if (at + MIN_RECEIVE > BLOCK_SIZE) return {};
-  return {current_->bytes.get() + at, BLOCK_SIZE - at};
-}
-
 void UploadWriter::append(std::string_view data) {
   while (!data.empty()) {
     if (current_ == nullptr) current_ = take_free_block();
-    char* end = current_->bytes.get() + current_->size;
     const std::size_t n = std::min(data.size(), BLOCK_SIZE - current_->size);
-    if (data.data() != end) {
-      // Overlap is possible only with later bytes of the same block: memmove.
-      std::memmove(end, data.data(), n);
-      copied_bytes_ += n;
-    }
+    stream_copy(current_->bytes + current_->size, data.data(), n);
     current_->size += n;
     data.remove_prefix(n);
     if (current_->size == BLOCK_SIZE) {
@@ -87,6 +85,7 @@ void UploadWriter::finish() {
   }
   {
     std::lock_guard lock(mutex_);
+    stream_copy_done();
     if (current_ != nullptr && current_->size > 0 && !error_) full_.push_back(current_);
     current_ = nullptr;
     stopping_ = true;
@@ -128,7 +127,7 @@ void UploadWriter::run() {
 }
 
 void UploadWriter::write_block(const Block& block) {
-  std::string_view bytes(block.bytes.get(), block.size);
+  std::string_view bytes(block.bytes, block.size);
   if (direct_) {
     const std::size_t aligned = bytes.size() - bytes.size() % ALIGNMENT;
     const std::uint64_t before = file_.size();

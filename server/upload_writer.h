@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -19,8 +19,7 @@ namespace tolvane::detail {
 
 // Gathers an upload's bytes into whole blocks and writes them to its ReceivedFile from a
 // thread of its own, so the connection thread only receives and parses while the file is
-// written. The socket is read straight into the block being filled (receive_space), so file
-// data that arrives in one piece with nothing before it in the block is never copied. The blocks are page-aligned and go out with O_DIRECT where the file system takes
+// written. Bytes go into a block with non-temporal stores (stream_copy.h). The blocks are page-aligned and go out with O_DIRECT where the file system takes
 // it: no copy into the page cache and no writeback left to submit, which on a loaded machine
 // was most of the upload's CPU time. Elsewhere they go through the page cache. Durability is
 // the ReceivedFile's: nothing here is on disk for sure before its commit().
@@ -32,8 +31,6 @@ class UploadWriter {
   static constexpr std::size_t BLOCK_SIZE = 1 << 20;
   static constexpr std::size_t BLOCK_COUNT = 2;  // one being filled while one is written
   static constexpr std::size_t ALIGNMENT = 4096;  // of a block's memory, offset and size
-  // Less room than this left in a block, and the next read goes to the caller's own buffer.
-  static constexpr std::size_t MIN_RECEIVE = 64 * 1024;
 
   // `allow_direct` false keeps every write in the page cache (tests use it to cover that path).
   explicit UploadWriter(ReceivedFile& file, bool allow_direct = true);
@@ -42,16 +39,8 @@ class UploadWriter {
   UploadWriter(const UploadWriter&) = delete;
   UploadWriter& operator=(const UploadWriter&) = delete;
 
-  // Where the next read of the body may land: the current block past its data and past the
-  // `held` bytes that the parser kept back from the last piece (they were read there, and
-  // come back as file data or not at all); empty when little room is left. Waits for a free
-  // block while every block is in flight. Throws the writer's first failure.
-  std::span<char> receive_space(std::size_t held);
-
-  // Adds the file's next bytes: bytes that already lie where they belong in the current block
-  // (read there through receive_space) are only counted, others are copied there. Hands each
-  // full block to the writer thread; waits while every block is in flight. Throws the
-  // writer's first failure.
+  // Copies bytes into the current block and hands each full block to the writer thread;
+  // waits while every block is in flight. Throws the writer's first failure.
   void append(std::string_view data);
 
   // Writes what is left and waits until everything is written; throws the first failure.
@@ -59,17 +48,16 @@ class UploadWriter {
 
   // Bytes that went out with O_DIRECT; read it after finish().
   std::uint64_t direct_bytes() const { return direct_bytes_; }
-  // Bytes that append() had to copy.
-  std::uint64_t copied_bytes() const { return copied_bytes_; }
 
  private:
   struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
   };
   struct Block {
-    std::unique_ptr<char, FreeDeleter> bytes;
-    std::size_t size = 0;
+    char* bytes = nullptr;  // BLOCK_SIZE bytes in arena_
+    std::size_t size = 0;   // file bytes in it so far
   };
+  static constexpr std::size_t HUGE_PAGE = 2u << 20;
 
   Block* take_free_block();
   void hand_off(Block* block);
@@ -78,12 +66,12 @@ class UploadWriter {
   void stop();
 
   ReceivedFile& file_;
-  std::vector<std::unique_ptr<Block>> blocks_;  // allocated as they are first needed
+  std::unique_ptr<char, FreeDeleter> arena_;  // every block's bytes, allocated on first need
+  std::array<Block, BLOCK_COUNT> blocks_{};
   Block* current_ = nullptr;                    // being filled by append()
   const bool allow_direct_;
   bool direct_ = false;  // O_DIRECT is on; set before the writer starts, then its alone
   std::uint64_t direct_bytes_ = 0;
-  std::uint64_t copied_bytes_ = 0;
 
   std::mutex mutex_;
   std::condition_variable changed_;

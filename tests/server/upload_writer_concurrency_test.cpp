@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -130,54 +129,45 @@ TEST_P(UploadWriterTest, AbandonedWhileBlocksAreQueuedLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-// The upload's receive loop in small: each read lands in the writer's receive space when it
-// offers one, else in a buffer of the loop's own, and the parser hands the file part's data
-// back to append(). Whatever the read sizes and wherever a delimiter's start falls, the file
-// comes back whole, and the reads into the block spare nearly every copy.
-TEST_P(UploadWriterTest, ReadingIntoTheBlockKeepsEveryByte) {
+// The upload's receive loop in small: every read reuses one buffer, and the parser hands the
+// file part's data over as views into it. Whatever the read sizes and wherever a delimiter's
+// start falls, the file comes back whole.
+TEST_P(UploadWriterTest, PiecesFromAReusedBufferComeBackWhole) {
   struct Forward : MultipartReader::Handler {
     UploadWriter* writer = nullptr;
-    bool in_file = false;
-    bool on_part_begin(const PartInfo& part) override { return in_file = part.name == "file"; }
+    bool on_part_begin(const PartInfo& part) override { return part.name == "file"; }
     void on_part_data(std::string_view bytes) override { writer->append(bytes); }
-    void on_part_end() override { in_file = false; }
+    void on_part_end() override {}
   };
-  const std::string boundary = "XyZ";
-  // File data full of would-be delimiters ("\r\n--X..."), so reads end inside them.
+  // File data full of would-be delimiters, so that reads end inside them.
   std::string data = pattern_bytes(3 * BLOCK + 12345, 7);
   for (std::size_t at = 1000; at + 8 < data.size(); at += 4099)
     data.replace(at, 7, at % 3 ? "\r\n--Xy!" : "\r\n-\r\n-!");
   const std::string body = "--XyZ\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n"
                            "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; "
                            "filename=\"a.bin\"\r\n\r\n" + data + "\r\n--XyZ--\r\n";
-  for (const std::size_t read_size : {std::size_t{1} << 20, std::size_t{122 * 1024 + 1},
+  for (const std::size_t read_size : {std::size_t{256 * 1024}, std::size_t{122 * 1024 + 1},
                                       std::size_t{4093}, std::size_t{70001}}) {
-    SCOPED_TRACE("reads of up to " + std::to_string(read_size));
+    SCOPED_TRACE("reads of " + std::to_string(read_size));
     const std::string name = "r" + std::to_string(read_size) + ".bin";
-    std::uint64_t copied = 0;
     {
       ReceivedFile file(dir_);
       UploadWriter writer(file, GetParam());
       Forward sink;
       sink.writer = &writer;
-      MultipartReader reader(boundary);
-      std::string own(256 * 1024, 'o');
+      MultipartReader reader("XyZ");
+      std::string buffer(read_size, 'o');
       for (std::size_t at = 0; at < body.size();) {
-        std::span<char> into = sink.in_file ? writer.receive_space(reader.buffered_bytes())
-                                            : std::span<char>{};
-        if (into.empty()) into = own;
-        const std::size_t n = std::min({read_size, into.size(), body.size() - at});
-        std::memcpy(into.data(), body.data() + at, n);
+        const std::size_t n = std::min(read_size, body.size() - at);
+        std::memcpy(buffer.data(), body.data() + at, n);
         at += n;
-        reader.feed(std::string_view(into.data(), n), sink);
+        reader.feed(std::string_view(buffer.data(), n), sink);
       }
       reader.finish(sink);
       writer.finish();
-      copied = writer.copied_bytes();
       file.commit(name);
     }
     EXPECT_TRUE(read_file(dir_ / name) == data);
-    EXPECT_LT(copied, data.size() / 10);
   }
 }
 
