@@ -1,7 +1,5 @@
 #include "upload_writer.h"
 
-#include <sys/mman.h>
-
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -30,12 +28,9 @@ void UploadWriter::stop() {
 UploadWriter::Block* UploadWriter::take_free_block() {
   std::unique_lock lock(mutex_);
   if (!arena_) {
-    // One allocation for every block, on a huge-page boundary and asked to be a huge page, so
-    // that each O_DIRECT write pins a few large folios rather than 256 small pages.
-    constexpr std::size_t size = BLOCK_COUNT * BLOCK_SIZE;
-    arena_.reset(static_cast<char*>(std::aligned_alloc(HUGE_PAGE, size)));
+    // One allocation for every block; pages count only once they are written.
+    arena_.reset(static_cast<char*>(std::aligned_alloc(ALIGNMENT, BLOCK_COUNT * BLOCK_SIZE)));
     if (!arena_) throw std::bad_alloc();
-    ::madvise(arena_.get(), size, MADV_HUGEPAGE);  // a hint; without it, ordinary pages
     for (std::size_t i = 0; i < BLOCK_COUNT; ++i) {
       blocks_[i].bytes = arena_.get() + i * BLOCK_SIZE;
       free_.push_back(&blocks_[i]);
