@@ -224,7 +224,7 @@ put() {
   curl -sS -o /dev/null --max-time 300 -w '%{time_total} %{http_code}\n' -T "$2" "$1" || true
 }
 
-# ---- 1 GiB upload: the limits and the five servers taking turns -------------------------------
+# ---- 1 GiB upload: the limits and the four upload servers taking turns ------------------------
 # This machine hands memory back slowly after a few idle seconds, so every server takes one
 # untimed upload first (and the disk one dd), then the rounds alternate the order of the servers.
 note "bench: warming up the servers and the disk"

@@ -19,10 +19,11 @@ namespace tolvane::detail {
 
 // Gathers an upload's bytes into whole blocks and writes them to its ReceivedFile from a
 // thread of its own, so the connection thread only receives and parses while the file is
-// written. Bytes go into a block with non-temporal stores (stream_copy.h). The blocks are page-aligned and go out with O_DIRECT where the file system takes
-// it: no copy into the page cache and no writeback left to submit, which on a loaded machine
-// was most of the upload's CPU time. Elsewhere they go through the page cache. Durability is
-// the ReceivedFile's: nothing here is on disk for sure before its commit().
+// written. Bytes go into a block with non-temporal stores (stream_copy.h). The blocks are
+// page-aligned and go out with O_DIRECT where the file system takes it: no copy into the page
+// cache and no writeback left to submit, which on this machine was most of the upload's CPU
+// time. Elsewhere they go through the page cache. Durability is the ReceivedFile's: nothing
+// here is surely on disk before its commit().
 //
 // Used from one thread (the connection's); the writer thread starts with the first whole
 // block, so an upload smaller than a block is written by finish() on the caller's thread.
