@@ -29,9 +29,9 @@ namespace tolvane::detail {
 // block, so an upload smaller than a block is written by finish() on the caller's thread.
 class UploadWriter {
  public:
-  // 512 KiB blocks cost about 0.05 s more CPU per GiB than 1 MiB ones here (twice the
-  // O_DIRECT writes) and half the memory per upload.
-  static constexpr std::size_t BLOCK_SIZE = 512 * 1024;
+  // 512 KiB blocks halve the memory per upload but cost about 0.07 s more CPU per GiB here
+  // (twice the O_DIRECT writes); 2 MiB ones gained nothing measurable.
+  static constexpr std::size_t BLOCK_SIZE = 1 << 20;
   static constexpr std::size_t BLOCK_COUNT = 2;  // one being filled while one is written
   static constexpr std::size_t ALIGNMENT = 4096;  // of a block's memory, offset and size
 
