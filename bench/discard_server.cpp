@@ -1,6 +1,6 @@
-// The benchmark's ceiling for an upload: an HTTP/1.1 server that reads each request body with
-// the same 1 MiB reads as Tolvane does and throws it away, answering "ok". One thread per
-// connection, Beast for the header, 127.0.0.1 only.
+// The benchmark's ceiling for an upload: an HTTP/1.1 server that reads each request body in
+// reads of up to 1 MiB (fewer system calls than Tolvane's 256 KiB ones) and throws it away,
+// answering "ok". One thread per connection, Beast for the header, 127.0.0.1 only.
 // Usage: discard_server [--port N]; prints "listening <port>", then serves until killed.
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/io_context.hpp>

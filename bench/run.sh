@@ -529,7 +529,8 @@ verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
 verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
                $left_after == 0 ]] && echo 1)" \
         "at the connection cap: 503 past it, descriptors below the limit, nothing left"
-# The bound the README states: 0.2 MiB per connection, and 32 large body buffers of 1 MiB.
+# The bound the README states: 0.2 MiB per connection, and 32 MiB for the large-buffer grants
+# (a 256 KiB body buffer and an upload writer's two 1 MiB blocks each, 14 at most).
 verdict "$( ((all_growth < cap * 205 + 32 * 1024)) && echo 1)" \
         "RSS growth at the cap < 0.2 MiB per connection + 32 MiB"
 echo

@@ -44,7 +44,7 @@ UploadWriter::Block* UploadWriter::take_free_block() {
 void UploadWriter::hand_off(Block* block) {
   stream_copy_done();
   if (!thread_.joinable()) {
-    // Whole blocks from offset 0 are aligned; only the last one may need the page cache.
+    // Whole blocks from an aligned offset are aligned; only the last one may need the page cache.
     direct_ = allow_direct_ && file_.set_direct_io(true);
     thread_ = std::thread([this] { run(); });
   }
