@@ -2,15 +2,19 @@
 # Tolvane's throughput and memory benchmark, on loopback (127.0.0.1) only.
 #
 # Measures, in one run, the machine's own limits (loopback TCP with iperf3, disk writes with dd)
-# and two peers (a Node busboy upload server, nginx with sendfile), then the real HTTP service
-# (tolvane_test_server, Release build in build-bench/): a 1 GiB upload, a 1 GiB download, the
-# server's RSS growth during an upload and during two malformed 300 MiB bodies, 50 concurrent
-# 10 MiB uploads of the same file name, the cost of an upload whose name is taken 0, 1,000
-# and 10,000 times, and the server's RSS, descriptors and threads while stalled uploads
-# hold every connection the caps allow. Every figure is printed as a ratio to a figure of the
-# same run, because the machine is shared and noisy; MB is 10^6 bytes, MiB 2^20.
+# and the peers: an HTTP server that reads an upload and discards it (discard_server.cpp, the
+# network's ceiling for an upload), nginx receiving the same bytes as a WebDAV PUT (the ceiling
+# for a server writing a raw body to disk, without fsync), a Node busboy upload server, and nginx
+# with sendfile for downloads. Then the real HTTP service (tolvane_test_server, Release build in
+# build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB download, the
+# server's RSS growth during an upload and during two malformed 300 MiB bodies, 200 concurrent
+# 10 MiB uploads of the same file name, the cost of an upload whose name is taken 0, 1,000 and
+# 10,000 times, and the server's RSS, descriptors and threads while stalled uploads hold every
+# connection the caps allow. Rounds are interleaved and their medians count. Every figure is
+# printed as a ratio to a figure of the same run, because the machine is shared and noisy; MB is
+# 10^6 bytes, MiB 2^20.
 #
-# Usage: bench/run.sh            (two to four minutes after the first build; about 3 GB of free disk)
+# Usage: bench/run.sh            (four to six minutes after the first build; about 5 GB of free disk)
 # Results go to standard output, progress to standard error.
 # Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
 # (a missing tool, a server that did not start). Temp files and the processes it started are
@@ -21,8 +25,9 @@ export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=$root/bench
 build=$root/build-bench
-runs=3     # best of N for the 1 GiB uploads (each round also runs iperf3 and dd)
-dl_runs=5  # best of N for the 1 GiB downloads, which take a second or two each
+runs=7     # interleaved rounds of the 1 GiB uploads (each round also runs iperf3 and dd)
+dl_runs=7  # interleaved rounds of the 1 GiB downloads, which take a second or two each
+clk_tck=$(getconf CLK_TCK)
 
 pids=()
 work=""
@@ -50,12 +55,19 @@ cmake --build "$build" -j "$(nproc)" --target tolvane_test_server >/dev/null ||
   die "tolvane_test_server did not build"
 server_bin=$build/tests/tools/tolvane_test_server
 [[ -x "$server_bin" ]] || die "no $server_bin"
+discard_bin=$build/discard_server
+if [[ ! -x "$discard_bin" || "$bench/discard_server.cpp" -nt "$discard_bin" ]]; then
+  g++ -std=c++20 -O2 -DNDEBUG -pthread -DBOOST_BEAST_USE_STD_STRING_VIEW \
+      "$bench/discard_server.cpp" -o "$discard_bin" || die "discard_server did not build"
+fi
+nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+[[ -x "$nginx_bin" ]] || die "no nginx"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-bench.XXXXXX")
 chmod 755 "$work"  # nginx's worker may run under another user and must reach big.bin
 recv=$work/recv
 recv_busboy=$work/recv-busboy
-mkdir -p "$recv" "$recv_busboy" "$work/nginx-tmp" "$work/src"
+mkdir -p "$recv" "$recv_busboy" "$work/nginx-tmp" "$work/src" "$work/put"
 
 # ---- helpers --------------------------------------------------------------------------------
 free_port() {
@@ -125,6 +137,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 max_of() { awk -v a="$1" -v b="$2" 'BEGIN { print (a > b ? a : b) }'; }
 min_of() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b ? a : b) }'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
+  END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+max_list() { printf '%s\n' "$@" | sort -g | tail -n 1; }
 
 # upload URL FILE NAME [CURL ARGS...]: prints "seconds http_code".
 upload() {
@@ -144,9 +159,9 @@ big_bytes=$((1024 * 1024 * 1024))
 
 # ---- limits of this machine ------------------------------------------------------------------
 # Both limits are noisy on a shared machine, so each is measured in every upload round, beside the
-# uploads, and the best round counts (the highest limit is the strictest yardstick).
+# uploads, and the median of the rounds counts.
 
-# Each sets measured: iperf_once to the MB/s of one 3 s single-stream iperf3 run over loopback,
+# Each sets measured: iperf_once to the MB/s of one 2 s single-stream iperf3 run over loopback,
 # dd_once BS COUNT to the MB/s of writing 1 GiB of zeros into the received folder with fsync.
 iperf_once() {
   local port
@@ -155,7 +170,7 @@ iperf_once() {
   local server=$!
   pids+=("$server")
   sleep 0.3
-  iperf3 -c 127.0.0.1 -p "$port" -t 3 -J >"$work/iperf.json" 2>&1 ||
+  iperf3 -c 127.0.0.1 -p "$port" -t 2 -J >"$work/iperf.json" 2>&1 ||
     { cat "$work/iperf.json" >&2; die "iperf3 failed"; }
   wait "$server" || true
   measured=$(node -e 'const j=JSON.parse(require("fs").readFileSync(process.argv[1]));
@@ -184,39 +199,124 @@ token=$(awk '$1 == "share" { print $2; exit }' "$work/tolvane.log")
 start_listening "$work/busboy.log" node "$bench/busboy_server.js" --port 0 --dir "$recv_busboy"
 busboy_port=$started_port
 
-# ---- 1 GiB upload: the limits, tolvane and busboy taking turns -------------------------------
-note "bench: iperf3, dd 1 GiB + fsync and 1 GiB uploads, best of $runs rounds"
-iperf_mbps=0 dd4_mbps=0 dd1_mbps=0 t_best=0 b_best=0 up_growth=0 up_codes="" intact=1
-for ((r = 1; r <= runs; r++)); do
-  iperf_once
-  iperf_mbps=$(max_of "$iperf_mbps" "$measured")
-  # bs=4M writes measured slower here than 1 MiB writes of the same data; the faster one
-  # is the disk's limit.
-  dd_once 4M 256
-  dd4_mbps=$(max_of "$dd4_mbps" "$measured")
-  dd_once 1M 1024
-  dd1_mbps=$(max_of "$dd1_mbps" "$measured")
+start_listening "$work/discard.log" "$discard_bin" --port 0
+discard_pid=$started_pid
+discard_port=$started_port
 
+# nginx: downloads with sendfile, and WebDAV PUT into $work/put (its temp files on the same disk).
+nginx_port=$(free_port)
+user_line=""
+[[ $(id -u) -eq 0 ]] && user_line="user $(id -un) $(id -gn);"
+sed -e "s|@USER_LINE@|$user_line|" -e "s|@WORK@|$work|g" -e "s|@PORT@|$nginx_port|" \
+    -e "s|@ROOT@|$work|" "$bench/nginx.conf.in" >"$work/nginx.conf"
+"$nginx_bin" -c "$work/nginx.conf" -p "$work" -e "$work/nginx-error.log" &
+pids+=("$!")
+for ((i = 0; i < 100; i++)); do
+  curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && break
+  sleep 0.05
+done
+
+# CPU seconds (user + system, every thread, ended ones included) that PID has used so far.
+cpu_secs() {
+  awk -v hz="$clk_tck" '{ sub(/^.*\) /, ""); print ($12 + $13) / hz }' "/proc/$1/stat"
+}
+
+# put URL FILE: prints "seconds http_code" of a PUT of FILE.
+put() {
+  curl -sS -o /dev/null --max-time 300 -w '%{time_total} %{http_code}\n' -T "$2" "$1" || true
+}
+
+# ---- 1 GiB upload: the limits and the four upload servers taking turns ------------------------
+# This machine hands memory back slowly after a few idle seconds, so every server takes one
+# untimed upload first (and the disk one dd), then the rounds alternate the order of the servers.
+note "bench: warming up the servers and the disk"
+dd_once 1M 1024
+read -r _ code < <(upload "http://127.0.0.1:$tolvane_port/upload" "$big" big.bin)
+[[ "$code" == 200 ]] && cmp -s "$big" "$recv/big.bin" || die "tolvane warm-up upload failed ($code)"
+empty "$recv"
+read -r _ code < <(upload "http://127.0.0.1:$discard_port/upload" "$big" big.bin)
+[[ "$code" == 200 ]] || die "discard server upload failed ($code)"
+read -r _ code < <(put "http://127.0.0.1:$nginx_port/put/big.bin" "$big")
+[[ "$code" == 201 || "$code" == 204 ]] && cmp -s "$big" "$work/put/big.bin" ||
+  die "nginx PUT failed ($code)"
+rm -f "$work/put/big.bin"
+read -r _ code < <(upload "http://127.0.0.1:$busboy_port/upload" "$big" big.bin)
+[[ "$code" == 200 ]] && cmp -s "$big" "$recv_busboy/big.bin" || die "busboy upload failed ($code)"
+empty "$recv_busboy"
+
+run_tolvane() {
+  local c0 c1 secs code
+  c0=$(cpu_secs "$tolvane_pid")
   watch_begin "$tolvane_pid"
   read -r secs code < <(upload "http://127.0.0.1:$tolvane_port/upload" "$big" big.bin)
   watch_end
+  c1=$(cpu_secs "$tolvane_pid")
   up_growth=$(max_of "$up_growth" "$watch_growth")
   up_codes+="$code "
   if [[ "$code" == 200 ]] && cmp -s "$big" "$recv/big.bin"; then
-    t_best=$(max_of "$t_best" "$(mbps "$big_bytes" "$secs")")
+    t_all+=("$(mbps "$big_bytes" "$secs")")
+    t_cpu+=("$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.2f", b - a }')")
   else
     intact=0
   fi
   empty "$recv"
-
+}
+run_discard() {
+  local c0 c1 secs code
+  c0=$(cpu_secs "$discard_pid")
+  read -r secs code < <(upload "http://127.0.0.1:$discard_port/upload" "$big" big.bin)
+  c1=$(cpu_secs "$discard_pid")
+  [[ "$code" == 200 ]] || die "discard server upload failed ($code)"
+  d_all+=("$(mbps "$big_bytes" "$secs")")
+  d_cpu+=("$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.2f", b - a }')")
+}
+run_nginx_put() {
+  local secs code
+  read -r secs code < <(put "http://127.0.0.1:$nginx_port/put/big.bin" "$big")
+  [[ "$code" == 201 || "$code" == 204 ]] && [[ $(stat -c %s "$work/put/big.bin") == "$big_bytes" ]] ||
+    die "nginx PUT failed ($code)"
+  p_all+=("$(mbps "$big_bytes" "$secs")")
+  rm -f "$work/put/big.bin"
+}
+run_busboy() {
+  local secs code
   read -r secs code < <(upload "http://127.0.0.1:$busboy_port/upload" "$big" big.bin)
-  [[ "$code" == 200 ]] && cmp -s "$big" "$recv_busboy/big.bin" ||
+  [[ "$code" == 200 ]] && [[ $(stat -c %s "$recv_busboy/big.bin") == "$big_bytes" ]] ||
     die "busboy upload failed ($code)"
-  b_best=$(max_of "$b_best" "$(mbps "$big_bytes" "$secs")")
+  b_all+=("$(mbps "$big_bytes" "$secs")")
   empty "$recv_busboy"
+}
+
+note "bench: iperf3, dd 1 GiB + fsync and 1 GiB uploads, $runs interleaved rounds"
+iperf_all=() dd4_all=() dd1_all=() t_all=() t_cpu=() d_all=() d_cpu=() p_all=() b_all=()
+up_growth=0 up_codes="" intact=1
+for ((r = 1; r <= runs; r++)); do
+  iperf_once
+  iperf_all+=("$measured")
+  # bs=4M writes measured slower here than 1 MiB writes of the same data; the faster one
+  # is the disk's limit.
+  dd_once 4M 256
+  dd4_all+=("$measured")
+  dd_once 1M 1024
+  dd1_all+=("$measured")
+  if ((r % 2)); then
+    run_tolvane; run_discard; run_nginx_put; run_busboy
+  else
+    run_busboy; run_nginx_put; run_discard; run_tolvane
+  fi
 done
+iperf_mbps=$(median "${iperf_all[@]}")
+dd4_mbps=$(median "${dd4_all[@]}")
+dd1_mbps=$(median "${dd1_all[@]}")
 dd_mbps=$(max_of "$dd4_mbps" "$dd1_mbps")
 limit_mbps=$(min_of "$iperf_mbps" "$dd_mbps")
+t_med=$(median "${t_all[@]:-0}")
+t_top=$(max_list "${t_all[@]:-0}")
+d_med=$(median "${d_all[@]}")
+p_med=$(median "${p_all[@]}")
+b_med=$(median "${b_all[@]}")
+t_cpu_med=$(median "${t_cpu[@]:-0}")
+d_cpu_med=$(median "${d_cpu[@]}")
 
 # ---- malformed 300 MiB bodies -----------------------------------------------------------------
 # One body, two claims: with boundary=AAA its "file" part opens and never closes; with
@@ -243,43 +343,41 @@ done
 rm -f "$bad"
 
 # ---- 1 GiB download, tolvane and nginx taking turns -------------------------------------------
-note "bench: 1 GiB downloads, best of $dl_runs"
-nginx_port=$(free_port)
-user_line=""
-[[ $(id -u) -eq 0 ]] && user_line="user $(id -un) $(id -gn);"
-sed -e "s|@USER_LINE@|$user_line|" -e "s|@WORK@|$work|g" -e "s|@PORT@|$nginx_port|" \
-    -e "s|@ROOT@|$work|" "$bench/nginx.conf.in" >"$work/nginx.conf"
-nginx -c "$work/nginx.conf" -p "$work" -e "$work/nginx-error.log" &
-pids+=("$!")
-for ((i = 0; i < 100; i++)); do
-  curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && break
-  sleep 0.05
-done
-
+note "bench: 1 GiB downloads, $dl_runs interleaved rounds"
 download() {  # download URL: prints "seconds http_code bytes"
   curl -sS -o /dev/null --max-time 300 -w '%{time_total} %{http_code} %{size_download}\n' "$1" ||
     true
 }
-td_best=0 n_best=0 dl_growth=0 dl_ok=1
-for ((r = 1; r <= dl_runs; r++)); do
+td_all=() n_all=() dl_growth=0 dl_ok=1
+download "http://127.0.0.1:$tolvane_port/download/$token" >/dev/null  # warm-up
+download "http://127.0.0.1:$nginx_port/big.bin" >/dev/null
+run_tolvane_download() {
   watch_begin "$tolvane_pid"
   read -r secs code bytes < <(download "http://127.0.0.1:$tolvane_port/download/$token")
   watch_end
   dl_growth=$(max_of "$dl_growth" "$watch_growth")
   if [[ "$code" == 200 && "$bytes" == "$big_bytes" ]]; then
-    td_best=$(max_of "$td_best" "$(mbps "$bytes" "$secs")")
+    td_all+=("$(mbps "$bytes" "$secs")")
   else
     dl_ok=0
   fi
+}
+run_nginx_download() {
   read -r secs code bytes < <(download "http://127.0.0.1:$nginx_port/big.bin")
   [[ "$code" == 200 && "$bytes" == "$big_bytes" ]] || die "nginx download failed ($code)"
-  n_best=$(max_of "$n_best" "$(mbps "$bytes" "$secs")")
+  n_all+=("$(mbps "$bytes" "$secs")")
+}
+for ((r = 1; r <= dl_runs; r++)); do
+  if ((r % 2)); then run_tolvane_download; run_nginx_download
+  else run_nginx_download; run_tolvane_download; fi
 done
+td_med=$(median "${td_all[@]:-0}")
+n_med=$(median "${n_all[@]}")
 rm -f "$big"
 
-# ---- 50 concurrent 10 MiB uploads of "same.bin" -----------------------------------------------
-note "bench: 50 concurrent 10 MiB uploads"
-n=50
+# ---- 200 concurrent 10 MiB uploads of "same.bin" ----------------------------------------------
+note "bench: 200 concurrent 10 MiB uploads"
+n=200
 for ((i = 0; i < n; i++)); do head -c $((10 * 1024 * 1024)) /dev/urandom >"$work/src/$i.bin"; done
 start=$(date +%s.%N)
 curls=()
@@ -379,20 +477,27 @@ all_growth=$((all_rss - base_rss))
 per_conn_kib=$((all_growth / cap))
 
 # ---- report ----------------------------------------------------------------------------------
-up_ratio_limit=$(ratio "$t_best" "$limit_mbps")
-up_ratio_busboy=$(ratio "$t_best" "$b_best")
-dl_ratio=$(ratio "$td_best" "$n_best")
+gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
+cpu_per_gib=$(awk -v c="$t_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')
+d_cpu_per_gib=$(awk -v c="$d_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')
+up_ratio_discard=$(ratio "$t_med" "$d_med")
+up_ratio_put=$(ratio "$t_med" "$p_med")
+up_ratio_limit=$(ratio "$t_med" "$limit_mbps")
+up_ratio_busboy=$(ratio "$t_med" "$b_med")
+dl_ratio=$(ratio "$td_med" "$n_med")
 echo
-echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only"
+echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only;" \
+     "medians of $runs interleaved upload rounds and $dl_runs download rounds"
 echo "limits: iperf3 loopback $iperf_mbps MB/s, dd 1 GiB + fsync bs=4M $dd4_mbps MB/s," \
-     "bs=1M $dd1_mbps MB/s (best of $runs);" \
-     "peers: busboy upload $b_best MB/s (best of $runs), nginx download $n_best MB/s (best of $dl_runs)"
-echo "upload   1 GiB: $t_best MB/s = $up_ratio_limit x min(iperf3 $iperf_mbps MB/s, dd $dd_mbps MB/s)" \
-     "[target >= 0.5]  and = $up_ratio_busboy x busboy $b_best MB/s [target >= 1.0]" \
+     "bs=1M $dd1_mbps MB/s; peers: discard server $d_med MB/s (CPU $d_cpu_per_gib s/GiB)," \
+     "nginx WebDAV PUT $p_med MB/s (no fsync), busboy upload $b_med MB/s, nginx download $n_med MB/s"
+echo "upload   1 GiB: $t_med MB/s (best $t_top) = $up_ratio_discard x discard server [target >= 0.95]," \
+     "= $up_ratio_put x nginx PUT [target >= 1.2], server CPU $cpu_per_gib s/GiB [target <= 0.6];" \
+     "= $up_ratio_limit x min(iperf3, dd) [target >= 0.5], = $up_ratio_busboy x busboy [target >= 1.0]" \
      "(codes: ${up_codes% }; saved file $([[ $intact == 1 ]] && echo identical || echo DIFFERENT))"
 echo "upload   peak RSS growth: $(mib "$up_growth") MiB [target < 16 MiB];" \
      "malformed 300 MiB: ${bad_report%;  } [400, < 16 MiB, nothing saved]"
-echo "download 1 GiB: $td_best MB/s = $dl_ratio x nginx $n_best MB/s [target >= 1.0]" \
+echo "download 1 GiB: $td_med MB/s = $dl_ratio x nginx $n_med MB/s [target >= 1.0]" \
      "(peak RSS growth $(mib "$dl_growth") MiB)"
 echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
      "($conc_mbps MB/s together)"
@@ -406,9 +511,12 @@ echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap refu
      "[< 0.2 MiB per connection + 32 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 
-verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_limit" 0.5 && echo 1)" \
-        "upload >= 0.5 x min(iperf3, dd)"
-verdict "$( [[ $intact == 1 ]] && at_least "$up_ratio_busboy" 1.0 && echo 1)" "upload >= 1.0 x busboy"
+up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
+verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
+verdict "$(up_ok "$up_ratio_put" 1.2)" "upload >= 1.2 x nginx WebDAV PUT"
+verdict "$(at_least 0.6 "$cpu_per_gib" && echo 1)" "upload server CPU <= 0.6 s/GiB"
+verdict "$(up_ok "$up_ratio_limit" 0.5)" "upload >= 0.5 x min(iperf3, dd)"
+verdict "$(up_ok "$up_ratio_busboy" 1.0)" "upload >= 1.0 x busboy"
 verdict "$( ((up_growth < 16 * 1024)) && echo 1)" "upload RSS growth < 16 MiB"
 verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
 verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
@@ -421,7 +529,8 @@ verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
 verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
                $left_after == 0 ]] && echo 1)" \
         "at the connection cap: 503 past it, descriptors below the limit, nothing left"
-# The bound the README states: 0.2 MiB per connection, and 32 large body buffers of 1 MiB.
+# The bound the README states: 0.2 MiB per connection, and 32 MiB for the large-buffer grants
+# (a 256 KiB body buffer and an upload writer's two 1 MiB blocks each, 14 at most).
 verdict "$( ((all_growth < cap * 205 + 32 * 1024)) && echo 1)" \
         "RSS growth at the cap < 0.2 MiB per connection + 32 MiB"
 echo

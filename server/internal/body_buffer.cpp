@@ -1,5 +1,7 @@
 #include "server/internal/body_buffer.h"
 
+#include <new>
+
 namespace tolvane::detail {
 
 bool LargeBufferBudget::try_take() {
@@ -26,6 +28,17 @@ char* BodyBuffer::data() {
   }
   last_full_ = false;
   return data_.get();
+}
+
+char* BodyBuffer::upload_blocks() {
+  if (!large_) return nullptr;
+  if (!upload_blocks_) {
+    // Pages count only once they are written, so a small upload costs little of it.
+    upload_blocks_.reset(
+        static_cast<char*>(std::aligned_alloc(UPLOAD_BLOCKS_ALIGNMENT, UPLOAD_BLOCKS_SIZE)));
+    if (!upload_blocks_) throw std::bad_alloc();
+  }
+  return upload_blocks_.get();
 }
 
 }  // namespace tolvane::detail

@@ -2,11 +2,12 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 
 namespace tolvane::detail {
 
-// How many connections may hold a large body buffer at once, process-wide.
+// How many connections may hold a large-buffer grant at once, process-wide.
 class LargeBufferBudget {
  public:
   explicit LargeBufferBudget(int max_large) : free_(max_large) {}
@@ -20,12 +21,20 @@ class LargeBufferBudget {
 // A connection's buffer for body reads. Nothing is allocated until the first read that needs
 // it, so a connection that only holds its place costs no buffer. It starts small, and grows to
 // LARGE_SIZE (big reads keep the per-byte cost of the socket and the multipart search low) once
-// a read has filled it, while the budget has a large one to spare: a body trickled in never
-// takes one, and memory stays bounded however many connections are open. Not zeroed.
+// a read has filled it, while the budget has a grant to spare: a body trickled in never takes
+// one, and memory stays bounded however many connections are open. Not zeroed.
+//
+// A grant also covers UPLOAD_BLOCKS_SIZE bytes for an upload's writer thread (upload_writer.h),
+// so only a connection that reads fast enough to have earned a large buffer writes through one;
+// the others write on their own thread. GRANT_SIZE is what one grant may hold at most.
 class BodyBuffer {
  public:
   static constexpr std::size_t SMALL_SIZE = 64 * 1024;
-  static constexpr std::size_t LARGE_SIZE = 1 << 20;
+  // Stays in the core's cache between the read and the copy into the writer's block.
+  static constexpr std::size_t LARGE_SIZE = 256 * 1024;
+  static constexpr std::size_t UPLOAD_BLOCKS_SIZE = 2 << 20;
+  static constexpr std::size_t UPLOAD_BLOCKS_ALIGNMENT = 4096;
+  static constexpr std::size_t GRANT_SIZE = LARGE_SIZE + UPLOAD_BLOCKS_SIZE;
 
   explicit BodyBuffer(LargeBufferBudget& budget) : budget_(budget) {}
   ~BodyBuffer();
@@ -39,9 +48,19 @@ class BodyBuffer {
   // Reports that a read put `got` bytes into data().
   void filled(std::size_t got) { last_full_ = got > 0 && got == size_; }
 
+  // UPLOAD_BLOCKS_SIZE bytes, aligned to UPLOAD_BLOCKS_ALIGNMENT, for one upload at a time on
+  // this connection, allocated on first use and kept with the grant; nullptr while this buffer
+  // holds no grant.
+  char* upload_blocks();
+
  private:
+  struct FreeDeleter {
+    void operator()(char* p) const { std::free(p); }
+  };
+
   LargeBufferBudget& budget_;
   std::unique_ptr<char[]> data_;
+  std::unique_ptr<char, FreeDeleter> upload_blocks_;
   std::size_t size_ = 0;
   bool large_ = false;
   bool last_full_ = false;

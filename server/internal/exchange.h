@@ -6,6 +6,7 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/status.hpp>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -25,8 +26,12 @@ namespace http = boost::beast::http;
 
 using RequestParser = http::request_parser<http::buffer_body>;
 
-// Connections that may read their bodies through a large buffer at once (1 MiB each).
-inline constexpr int MAX_LARGE_BODY_BUFFERS = 32;
+// What the large-buffer grants may hold together, and so how many connections may hold one at
+// once: 14 of 2.25 MiB (a large body buffer and an upload writer's blocks each).
+inline constexpr std::size_t LARGE_BUFFERS_MEMORY = 32 << 20;
+inline constexpr int MAX_LARGE_BODY_BUFFERS =
+    static_cast<int>(LARGE_BUFFERS_MEMORY / BodyBuffer::GRANT_SIZE);
+static_assert(MAX_LARGE_BODY_BUFFERS == 14);
 
 // What every connection of one server shares; read-only after start but for the state.
 struct ServerContext {

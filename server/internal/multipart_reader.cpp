@@ -215,8 +215,7 @@ std::optional<std::string> MultipartReader::boundary_from_content_type(std::stri
 }
 
 MultipartReader::MultipartReader(std::string boundary)
-    : delimiter_(make_delimiter(std::move(boundary))),
-      searcher_(delimiter_.data(), delimiter_.data() + delimiter_.size()),
+    : search_(make_delimiter(std::move(boundary))),
       carry_("\r\n") {}  // the first delimiter may open the body without a CRLF before it
 
 void MultipartReader::feed(std::string_view bytes, Handler& handler) {
@@ -271,10 +270,11 @@ std::size_t MultipartReader::buffered_bytes() const { return carry_.size() + hea
 // handler (for a wanted part), and keeps back only a tail that may begin a delimiter.
 std::string_view MultipartReader::scan(std::string_view bytes, Handler& handler) {
   const bool emit = state_ == State::Data && wanted_;
+  const std::string& delimiter = search_.needle();
 
   // A delimiter begun in the last feed: does it go on here?
   if (!carry_.empty()) {
-    const std::string_view rest = std::string_view(delimiter_).substr(carry_.size());
+    const std::string_view rest = std::string_view(delimiter).substr(carry_.size());
     const std::size_t n = std::min(rest.size(), bytes.size());
     if (bytes.substr(0, n) == rest.substr(0, n)) {
       if (n < rest.size()) {
@@ -291,22 +291,20 @@ std::string_view MultipartReader::scan(std::string_view bytes, Handler& handler)
     carry_.clear();
   }
 
-  const auto [hit, hit_end] = searcher_(bytes.data(), bytes.data() + bytes.size());
-  if (hit != bytes.data() + bytes.size()) {
-    const auto pos = static_cast<std::size_t>(hit - bytes.data());
+  if (const std::size_t pos = search_.find(bytes); pos != std::string_view::npos) {
     if (emit && pos > 0) handler.on_part_data(bytes.substr(0, pos));
     state_ = State::AfterDelimiter;
-    return bytes.substr(pos + delimiter_.size());
+    return bytes.substr(pos + delimiter.size());
   }
 
   // No whole delimiter. A tail that begins one starts at the last CR of the final
   // delimiter-length bytes, or nowhere.
   std::size_t keep = 0;
-  const std::size_t window = std::min(bytes.size(), delimiter_.size() - 1);
+  const std::size_t window = std::min(bytes.size(), delimiter.size() - 1);
   const auto cr = bytes.substr(bytes.size() - window).rfind('\r');
   if (cr != std::string_view::npos) {
     const std::string_view tail = bytes.substr(bytes.size() - window + cr);
-    if (std::string_view(delimiter_).starts_with(tail)) keep = tail.size();
+    if (std::string_view(delimiter).starts_with(tail)) keep = tail.size();
   }
   if (emit && bytes.size() > keep) handler.on_part_data(bytes.substr(0, bytes.size() - keep));
   carry_.assign(bytes.substr(bytes.size() - keep));

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "server/internal/delimiter_search.h"
 
 // A streaming multipart/form-data reader (RFC 7578, RFC 2046 section 5.1) for the upload
 // route. Push-style: the caller feeds the body in reads of any size, the reader hands each
@@ -56,7 +57,7 @@ class MultipartReader {
 
   // Throws std::invalid_argument unless boundary is valid as above.
   explicit MultipartReader(std::string boundary);
-  MultipartReader(const MultipartReader&) = delete;  // the searcher points into delimiter_
+  MultipartReader(const MultipartReader&) = delete;
   MultipartReader& operator=(const MultipartReader&) = delete;
 
   // Reads the next bytes of the body. Throws MultipartError on a malformed body; after that,
@@ -82,10 +83,9 @@ class MultipartReader {
   std::string_view read_headers(std::string_view bytes, Handler& handler);
   void end_part(Handler& handler);
 
-  std::string delimiter_;  // "\r\n--" + boundary; CR only at its start
-  std::boyer_moore_searcher<const char*> searcher_;  // over delimiter_, built once
+  detail::DelimiterSearch search_;  // for "\r\n--" + boundary; CR only at its start
   State state_ = State::Preamble;
-  std::string carry_;   // a tail of the last feed that begins delimiter_, shorter than it
+  std::string carry_;   // a tail of the last feed that begins the delimiter, shorter than it
   std::string header_;  // the part header block read so far
   std::size_t padding_ = 0;
   bool wanted_ = false;     // the current part's data goes to the handler

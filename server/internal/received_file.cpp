@@ -144,6 +144,12 @@ void ReceivedFile::write(std::string_view data) {
   }
 }
 
+bool ReceivedFile::set_direct_io(bool on) {
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0) return false;
+  return ::fcntl(fd_, F_SETFL, on ? (flags | O_DIRECT) : (flags & ~O_DIRECT)) == 0;
+}
+
 void ReceivedFile::set_modified_time(std::chrono::system_clock::time_point when) noexcept {
   using namespace std::chrono;
   const auto since_epoch = duration_cast<nanoseconds>(when.time_since_epoch()).count();

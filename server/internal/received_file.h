@@ -50,6 +50,13 @@ class ReceivedFile {
   // leave less than the reserve free, and std::system_error when a write fails.
   void write(std::string_view data);
 
+  // Bytes appended so far.
+  std::uint64_t size() const { return written_; }
+
+  // Switches O_DIRECT on or off for the writes that follow (their buffers, offsets and sizes
+  // must then be aligned); false when the file system does not take it.
+  bool set_direct_io(bool on);
+
   // Sets the file's modification time (the access time stays); call it after the last
   // write() and before commit(), so the file shows that time from the moment it has a name.
   // Best effort: on failure the time of arrival stays and nothing is thrown.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "server/internal/body_buffer.h"
 #include "server/internal/body_reader.h"
 #include "server/internal/disk_reserve.h"
 #include "server/internal/file_naming.h"
@@ -14,18 +15,25 @@
 #include "server/internal/multipart_reader.h"
 #include "server/internal/received_file.h"
 #include "server/internal/routes.h"
+#include "server/internal/upload_writer.h"
 
 namespace tolvane::detail {
 
 namespace {
 
+static_assert(BodyBuffer::UPLOAD_BLOCKS_SIZE == UploadWriter::MEMORY_SIZE &&
+              BodyBuffer::UPLOAD_BLOCKS_ALIGNMENT % UploadWriter::ALIGNMENT == 0);
+
 // Takes the first part named "file" that carries a file name and streams it into a
 // ReceivedFile as it arrives, and keeps the first "lastModified" field (a few bytes at most);
-// every other part is skipped unread.
+// every other part is skipped unread. Once the connection holds a large-buffer grant, the file
+// goes through an UploadWriter in the grant's blocks; until then, and on a connection that
+// never earns one (a slow or small upload, or every grant taken), it is written right here.
 class FilePartSink : public MultipartReader::Handler {
  public:
-  FilePartSink(const std::filesystem::path& dir, std::optional<std::uint64_t> reserve)
-      : dir_(dir), reserve_(reserve) {}
+  FilePartSink(const std::filesystem::path& dir, std::optional<std::uint64_t> reserve,
+               BodyBuffer& body_buffer)
+      : dir_(dir), reserve_(reserve), body_buffer_(body_buffer) {}
 
   bool on_part_begin(const PartInfo& part) override {
     if (part.name == MODIFIED_TIME_FIELD && !part.filename && !time_seen_) {
@@ -40,7 +48,7 @@ class FilePartSink : public MultipartReader::Handler {
     return true;
   }
   void on_part_data(std::string_view data) override {
-    if (in_file_) file_->write(data);
+    if (in_file_) write_file_data(data);
     if (in_time_field_ && modified_time_.size() <= MAX_MODIFIED_TIME_BYTES)
       modified_time_.append(data.substr(0, MAX_MODIFIED_TIME_BYTES + 1 - modified_time_.size()));
   }
@@ -48,20 +56,40 @@ class FilePartSink : public MultipartReader::Handler {
 
   bool has_file() const { return file_.has_value(); }
   const std::string& filename() const { return filename_; }
+  // Writes what the writer holds and waits for it; throws its failure. Call it once the whole
+  // body is read, before file().
+  void finish_file() {
+    if (writer_) writer_->finish();
+    writer_.reset();
+  }
   ReceivedFile& file() { return *file_; }
   // The "lastModified" field as sent (cut short past its longest valid length); "" if none.
   const std::string& modified_time() const { return modified_time_; }
 
  private:
+  void write_file_data(std::string_view data);
+
   const std::filesystem::path& dir_;
   std::optional<std::uint64_t> reserve_;
+  BodyBuffer& body_buffer_;
   std::optional<ReceivedFile> file_;
+  std::optional<UploadWriter> writer_;  // after file_: it stops before the file closes
   std::string filename_;
   bool in_file_ = false;
   std::string modified_time_;
   bool time_seen_ = false;
   bool in_time_field_ = false;
 };
+
+void FilePartSink::write_file_data(std::string_view data) {
+  if (!writer_) {
+    if (char* blocks = body_buffer_.upload_blocks()) writer_.emplace(*file_, blocks);
+  }
+  if (writer_)
+    writer_->append(data);
+  else
+    file_->write(data);
+}
 
 // The phone's last-modified time goes on the file before it gets its name, so the file never
 // shows under its name with the time of arrival; a missing or unusable value keeps that time.
@@ -106,13 +134,14 @@ void upload(Exchange& ex) {
 
   // The name is claimed only after the whole body has arrived, so a cut-off, refused or
   // malformed upload leaves nothing in the received folder (the ReceivedFile goes unnamed).
-  FilePartSink sink(ex.server().upload_dir, ex.server().settings.disk_reserve);
+  FilePartSink sink(ex.server().upload_dir, ex.server().settings.disk_reserve, ex.body_buffer());
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
     for (std::string_view piece = body.next(); !piece.empty(); piece = body.next())
       reader.feed(piece, sink);
     reader.finish(sink);
+    sink.finish_file();  // the writer thread's failures, a reached reserve among them, show here
   } catch (const BodyError& e) {
     if (e.kind() == BodyError::Kind::TooLarge)
       return ex.send_error(http::status::payload_too_large);

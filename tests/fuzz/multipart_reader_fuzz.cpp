@@ -1,6 +1,7 @@
 // The multipart reader on arbitrary bodies: read in one piece, in random pieces and byte by
 // byte, it must hand over the same parts with the same data and fail in the same way, keep
 // its buffer bounded after every feed, and call the handler in a well-formed order.
+// The delimiter search must find what a plain std::search finds, on the body and on its tail.
 // The same bytes also go out as the data of a body framed the way a browser frames it, which
 // must come back exactly, with a file name that reduces as the phone's own name does.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "check.h"
+#include "server/internal/delimiter_search.h"
 #include "server/internal/file_naming.h"
 #include "server/internal/multipart_reader.h"
 
@@ -181,6 +183,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto seed = in.ConsumeIntegral<std::uint32_t>();
   const std::string filename = in.ConsumeRandomLengthString(64);
   const std::string body = in.ConsumeRemainingBytesAsString();
+
+  const std::string delimiter = "\r\n--" + boundary;
+  const tolvane::detail::DelimiterSearch search(delimiter);
+  for (std::string_view hay : {std::string_view(body), std::string_view(body).substr(body.size() / 2)}) {
+    const auto ref = std::search(hay.begin(), hay.end(), delimiter.begin(), delimiter.end());
+    const std::size_t want = ref == hay.end() ? std::string_view::npos
+                                              : static_cast<std::size_t>(ref - hay.begin());
+    FUZZ_CHECK(search.find(hay) == want);
+  }
 
   const Outcome whole = read(body, boundary, want_mask, {});
   FUZZ_CHECK(read(body, boundary, want_mask, random_cuts(body.size(), seed)) == whole);

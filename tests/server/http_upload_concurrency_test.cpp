@@ -25,8 +25,12 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
   std::string token = share_file("shared.bin", shared);
 
   std::vector<std::string> contents;
-  for (int i = 0; i < UPLOADS; ++i)
-    contents.push_back(pattern_bytes(300 * 1024 + static_cast<std::size_t>(i), 1000u + i));
+  // Every fourth upload is big enough for whole blocks on a writer thread, where it holds a
+  // large-buffer grant; the rest, and those that find every grant taken, write on their own.
+  for (int i = 0; i < UPLOADS; ++i) {
+    const std::size_t size = (i % 4 == 0 ? 3u << 20 : 300 * 1024) + static_cast<std::size_t>(i);
+    contents.push_back(pattern_bytes(size, 1000u + i));
+  }
 
   std::atomic<int> ok_uploads{0};
   std::atomic<int> good_downloads{0};
