@@ -19,8 +19,7 @@ fi
 
 ip link set lo up
 home=$(getent passwd "$(id -u)" | cut -d: -f6)
-mount -t tmpfs tmpfs "$home"  # the program's home folder, empty, for this walk only
-received="$home/Downloads/Tolvane_Received"
+mount -t tmpfs tmpfs "$home"  # the account's home, empty for this walk, should anything use it
 out=build/walk
 rm -rf "$out"
 mkdir -p "$out"
@@ -45,7 +44,9 @@ screen() { node scripts/walk_phone.mjs xwd "$work/fb/Xvfb_screen0" "$out/$1"; ec
 
 step "start Tolvane as the README says (scripts/run.sh), with a temp HOME"
 mkdir "$work/home"
-HOME="$work/home" TOLVANE_JOBS="${TOLVANE_JOBS:-}" scripts/run.sh >"$out/tolvane.log" 2>&1 &
+mkdir -m 700 "$work/run"
+received="$work/home/Downloads/Tolvane_Received"
+HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TOLVANE_JOBS="${TOLVANE_JOBS:-}" scripts/run.sh >"$out/tolvane.log" 2>&1 &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tolvane$' | head -1) ||
   fail "no Tolvane window"
