@@ -3,10 +3,12 @@
 #
 # Measures, in one run, the machine's own limits (loopback TCP with iperf3, disk writes with dd)
 # and the peers: an HTTP server that reads an upload and discards it (discard_server.cpp, the
-# network's ceiling for an upload), nginx receiving the same bytes as a WebDAV PUT (the ceiling
-# for a server writing a raw body to disk, without fsync), a Node busboy upload server, and nginx
-# with sendfile for downloads. Then the real HTTP service (tolvane_test_server, Release build in
-# build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB download, the
+# network's ceiling for a curl upload), nginx receiving the same bytes as a WebDAV PUT (the
+# ceiling for a server writing a raw body to disk, without fsync; also timed with its file then
+# flushed), a Node busboy upload server, and nginx with sendfile for downloads. curl's own CPU
+# time tells whether the client is the ceiling; a few rounds from sendfile_client.cpp, which
+# costs the sender little, show each upload server's own limit. Then the real HTTP service
+# (tolvane_test_server, Release build in build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB download, the
 # server's RSS growth during an upload and during two malformed 300 MiB bodies, 200 concurrent
 # 10 MiB uploads of the same file name, the cost of an upload whose name is taken 0, 1,000 and
 # 10,000 times, and the server's RSS, descriptors and threads while stalled uploads hold every
@@ -27,6 +29,7 @@ bench=$root/bench
 build=$root/build-bench
 runs=7     # interleaved rounds of the 1 GiB uploads (each round also runs iperf3 and dd)
 dl_runs=7  # interleaved rounds of the 1 GiB downloads, which take a second or two each
+fast_runs=3  # rounds of the 1 GiB uploads from the sendfile client
 clk_tck=$(getconf CLK_TCK)
 
 pids=()
@@ -59,6 +62,11 @@ discard_bin=$build/discard_server
 if [[ ! -x "$discard_bin" || "$bench/discard_server.cpp" -nt "$discard_bin" ]]; then
   g++ -std=c++20 -O2 -DNDEBUG -pthread -DBOOST_BEAST_USE_STD_STRING_VIEW \
       "$bench/discard_server.cpp" -o "$discard_bin" || die "discard_server did not build"
+fi
+fast_client=$build/sendfile_client
+if [[ ! -x "$fast_client" || "$bench/sendfile_client.cpp" -nt "$fast_client" ]]; then
+  g++ -std=c++20 -O2 -Wall -Wextra -Werror "$bench/sendfile_client.cpp" -o "$fast_client" ||
+    die "sendfile_client did not build"
 fi
 nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 [[ -x "$nginx_bin" ]] || die "no nginx"
@@ -244,11 +252,24 @@ read -r _ code < <(upload "http://127.0.0.1:$busboy_port/upload" "$big" big.bin)
 [[ "$code" == 200 ]] && cmp -s "$big" "$recv_busboy/big.bin" || die "busboy upload failed ($code)"
 empty "$recv_busboy"
 
+# client_upload URL: uploads big.bin, sets secs, code and client_busy: curl's own CPU seconds
+# (bash's times in a subshell: its children's user and system time) over the upload's seconds.
+# Near 1, the client is the ceiling, and a ratio to another server says no more than how near
+# both come to it.
+client_upload() {
+  local cpu
+  { read -r secs code; read -r _; read -r cpu; } < <(upload "$1" "$big" big.bin; times)
+  client_busy=$(awk -v t="$cpu" -v secs="$secs" '
+    function s(x, p) { split(x, p, "m"); return p[1] * 60 + p[2] }
+    BEGIN { split(t, f, " "); printf "%.2f", (secs > 0 ? (s(f[1]) + s(f[2])) / secs : 0) }')
+}
+
 run_tolvane() {
-  local c0 c1 secs code
+  local c0 c1 secs code client_busy
   c0=$(cpu_secs "$tolvane_pid")
   watch_begin "$tolvane_pid"
-  read -r secs code < <(upload "http://127.0.0.1:$tolvane_port/upload" "$big" big.bin)
+  client_upload "http://127.0.0.1:$tolvane_port/upload"
+  t_client_busy+=("$client_busy")
   watch_end
   c1=$(cpu_secs "$tolvane_pid")
   up_growth=$(max_of "$up_growth" "$watch_growth")
@@ -262,20 +283,27 @@ run_tolvane() {
   empty "$recv"
 }
 run_discard() {
-  local c0 c1 secs code
+  local c0 c1 secs code client_busy
   c0=$(cpu_secs "$discard_pid")
-  read -r secs code < <(upload "http://127.0.0.1:$discard_port/upload" "$big" big.bin)
+  client_upload "http://127.0.0.1:$discard_port/upload"
   c1=$(cpu_secs "$discard_pid")
   [[ "$code" == 200 ]] || die "discard server upload failed ($code)"
   d_all+=("$(mbps "$big_bytes" "$secs")")
   d_cpu+=("$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.2f", b - a }')")
+  d_client_busy+=("$client_busy")
 }
 run_nginx_put() {
-  local secs code
+  local secs code t0 t1
   read -r secs code < <(put "http://127.0.0.1:$nginx_port/put/big.bin" "$big")
   [[ "$code" == 201 || "$code" == 204 ]] && [[ $(stat -c %s "$work/put/big.bin") == "$big_bytes" ]] ||
     die "nginx PUT failed ($code)"
   p_all+=("$(mbps "$big_bytes" "$secs")")
+  # nginx answers before its file is on disk, where Tolvane answers after its fsync; the same
+  # PUT with the file then flushed (sync FILE is an fsync) is the comparison at equal durability.
+  t0=$(date +%s.%N)
+  sync "$work/put/big.bin"
+  t1=$(date +%s.%N)
+  p_disk_all+=("$(mbps "$big_bytes" "$(awk -v s="$secs" -v a="$t0" -v b="$t1" 'BEGIN { print s + b - a }')")")
   rm -f "$work/put/big.bin"
 }
 run_busboy() {
@@ -288,7 +316,8 @@ run_busboy() {
 }
 
 note "bench: iperf3, dd 1 GiB + fsync and 1 GiB uploads, $runs interleaved rounds"
-iperf_all=() dd4_all=() dd1_all=() t_all=() t_cpu=() d_all=() d_cpu=() p_all=() b_all=()
+iperf_all=() dd4_all=() dd1_all=() t_all=() t_cpu=() d_all=() d_cpu=() d_client_busy=()
+t_client_busy=() p_all=() p_disk_all=() b_all=()
 up_growth=0 up_codes="" intact=1
 for ((r = 1; r <= runs; r++)); do
   iperf_once
@@ -305,6 +334,32 @@ for ((r = 1; r <= runs; r++)); do
     run_busboy; run_nginx_put; run_discard; run_tolvane
   fi
 done
+# ---- the same 1 GiB from a client that is not the ceiling ------------------------------------
+# sendfile_client sends the file with sendfile(2) and costs little CPU, so these rounds show
+# each server's own limit rather than curl's. Only informative: the targets are curl's rounds.
+note "bench: 1 GiB uploads from the sendfile client, $fast_runs interleaved rounds"
+fast_t=() fast_d=() fast_p=()
+fast_upload() {  # fast_upload PORT TARGET post|put: sets measured to the MB/s
+  local secs code
+  read -r secs code < <("$fast_client" "$1" "$2" "$big" "$3" || true)
+  [[ "$code" == 200 || "$code" == 201 || "$code" == 204 ]] || die "sendfile_client to $2 got $code"
+  measured=$(mbps "$big_bytes" "$secs")
+}
+for ((r = 1; r <= fast_runs; r++)); do
+  fast_upload "$tolvane_port" /upload post
+  fast_t+=("$measured")
+  cmp -s "$big" "$recv/big.bin" || die "the sendfile client's upload to tolvane is not intact"
+  empty "$recv"
+  fast_upload "$discard_port" /upload post
+  fast_d+=("$measured")
+  fast_upload "$nginx_port" /put/big.bin put
+  fast_p+=("$measured")
+  rm -f "$work/put/big.bin"
+done
+fast_t_med=$(median "${fast_t[@]}")
+fast_d_med=$(median "${fast_d[@]}")
+fast_p_med=$(median "${fast_p[@]}")
+
 iperf_mbps=$(median "${iperf_all[@]}")
 dd4_mbps=$(median "${dd4_all[@]}")
 dd1_mbps=$(median "${dd1_all[@]}")
@@ -314,6 +369,9 @@ t_med=$(median "${t_all[@]:-0}")
 t_top=$(max_list "${t_all[@]:-0}")
 d_med=$(median "${d_all[@]}")
 p_med=$(median "${p_all[@]}")
+p_disk_med=$(median "${p_disk_all[@]}")
+d_client_busy_med=$(median "${d_client_busy[@]}")
+t_client_busy_med=$(median "${t_client_busy[@]}")
 b_med=$(median "${b_all[@]}")
 t_cpu_med=$(median "${t_cpu[@]:-0}")
 d_cpu_med=$(median "${d_cpu[@]}")
@@ -482,6 +540,7 @@ cpu_per_gib=$(awk -v c="$t_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }'
 d_cpu_per_gib=$(awk -v c="$d_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')
 up_ratio_discard=$(ratio "$t_med" "$d_med")
 up_ratio_put=$(ratio "$t_med" "$p_med")
+up_ratio_put_disk=$(ratio "$t_med" "$p_disk_med")
 up_ratio_limit=$(ratio "$t_med" "$limit_mbps")
 up_ratio_busboy=$(ratio "$t_med" "$b_med")
 dl_ratio=$(ratio "$td_med" "$n_med")
@@ -489,12 +548,17 @@ echo
 echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only;" \
      "medians of $runs interleaved upload rounds and $dl_runs download rounds"
 echo "limits: iperf3 loopback $iperf_mbps MB/s, dd 1 GiB + fsync bs=4M $dd4_mbps MB/s," \
-     "bs=1M $dd1_mbps MB/s; peers: discard server $d_med MB/s (CPU $d_cpu_per_gib s/GiB)," \
-     "nginx WebDAV PUT $p_med MB/s (no fsync), busboy upload $b_med MB/s, nginx download $n_med MB/s"
+     "bs=1M $dd1_mbps MB/s; peers: discard server $d_med MB/s (CPU $d_cpu_per_gib s/GiB; the curl" \
+     "client busy on a core $d_client_busy_med of the time), nginx WebDAV PUT $p_med MB/s (no fsync;" \
+     "$p_disk_med MB/s with its file then flushed), busboy upload $b_med MB/s, nginx download $n_med MB/s"
 echo "upload   1 GiB: $t_med MB/s (best $t_top) = $up_ratio_discard x discard server [target >= 0.95]," \
-     "= $up_ratio_put x nginx PUT [target >= 1.2], server CPU $cpu_per_gib s/GiB [target <= 0.6];" \
+     "= $up_ratio_put x nginx PUT [target >= 1.2] ($up_ratio_put_disk x nginx PUT flushed)," \
+     "server CPU $cpu_per_gib s/GiB [target <= 0.6], curl busy $t_client_busy_med of the time;" \
      "= $up_ratio_limit x min(iperf3, dd) [target >= 0.5], = $up_ratio_busboy x busboy [target >= 1.0]" \
      "(codes: ${up_codes% }; saved file $([[ $intact == 1 ]] && echo identical || echo DIFFERENT))"
+echo "upload   1 GiB from the sendfile client: $fast_t_med MB/s = $(ratio "$fast_t_med" "$fast_d_med") x" \
+     "discard server $fast_d_med MB/s, = $(ratio "$fast_t_med" "$fast_p_med") x nginx PUT $fast_p_med MB/s" \
+     "(no fsync), = $(ratio "$fast_t_med" "$dd_mbps") x dd 1 GiB + fsync [informative]"
 echo "upload   peak RSS growth: $(mib "$up_growth") MiB [target < 16 MiB];" \
      "malformed 300 MiB: ${bad_report%;  } [400, < 16 MiB, nothing saved]"
 echo "download 1 GiB: $td_med MB/s = $dl_ratio x nginx $n_med MB/s [target >= 1.0]" \
