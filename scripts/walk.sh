@@ -33,13 +33,10 @@ trap cleanup EXIT
 step() { echo "== $*"; }
 fail() { echo "walk: $*" >&2; exit 1; }
 
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
 mkdir "$work/fb"
-Xvfb ":$display" -screen 0 1000x800x24 -fbdir "$work/fb" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+source scripts/xvfb.sh
+start_xvfb 1000x800x24 -fbdir "$work/fb"
 export DISPLAY=":$display"
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 screen() { node scripts/walk_phone.mjs xwd "$work/fb/Xvfb_screen0" "$out/$1"; echo "   screenshot $out/$1"; }
 
 step "start Tolvane as the README says (scripts/run.sh), with a temp HOME"

@@ -1,15 +1,16 @@
 // The about card: its blocks, the rows, the website link and the product texts.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
 #include <QTextLayout>
 #include <QUrl>
+#include <memory>
 #include <string_view>
 
 #include "desktop/about_card.h"
 #include "desktop/link_label.h"
 #include "desktop/palette.h"
+#include "tests/desktop/support/url_recorder.h"
 #include "web/product_settings.h"
 
 using namespace tolvane;
@@ -51,22 +52,15 @@ int line_count(const QLabel* label) {
 class AboutCardTest : public QObject {
   Q_OBJECT
 
- public Q_SLOTS:
-  void record_url(const QUrl& url) { opened_ << url; }
-
  private:
-  QList<QUrl> opened_;
+  std::unique_ptr<test::UrlRecorder> browser_;
 
  private Q_SLOTS:
   void init() {
-    opened_.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "record_url");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "record_url");
+    browser_ = std::make_unique<test::UrlRecorder>(
+        QStringList{QStringLiteral("https"), QStringLiteral("http")});
   }
-  void cleanup() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  }
+  void cleanup() { browser_.reset(); }
 
   // Gold frame and top band, dark header down to the end of the title, light below.
   void frame_band_and_header() {
@@ -179,13 +173,13 @@ class AboutCardTest : public QObject {
     QCOMPARE(link->grab().toImage(), before);
 
     QTest::mousePress(link, Qt::RightButton);
-    QVERIFY(opened_.isEmpty());
+    QVERIFY(browser_->opened().isEmpty());
     QTest::mousePress(link, Qt::LeftButton);
-    QCOMPARE(opened_, QList<QUrl>{QUrl(qstr(product::WEBSITE_URL))});
+    QCOMPARE(browser_->opened(), QList<QUrl>{QUrl(qstr(product::WEBSITE_URL))});
     // The other rows' values open nothing.
     for (QLabel* value : card.findChildren<QLabel*>(QStringLiteral("about_value")))
       if (value != link) QTest::mousePress(value, Qt::LeftButton);
-    QCOMPARE(opened_.size(), 1);
+    QCOMPARE(browser_->opened().size(), 1);
   }
 };
 

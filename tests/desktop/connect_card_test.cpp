@@ -1,6 +1,5 @@
 // The connect card: the QR image, the URL box, the folder button and the version line.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include "desktop/qr_image.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
+#include "tests/desktop/support/url_recorder.h"
 
 using namespace tolvane;
 
@@ -59,19 +59,14 @@ QList<int> runs_between_edges(const QImage& img, bool along_x) {
 class ConnectCardTest : public QObject {
   Q_OBJECT
 
- public Q_SLOTS:
-  // Stands in for the file manager and the browser: records what would have been opened.
-  void record_url(const QUrl& url) { opened_ << url; }
-
  private:
-  QList<QUrl> opened_;
+  std::unique_ptr<test::UrlRecorder> file_manager_;
 
  private Q_SLOTS:
   void init() {
-    opened_.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "record_url");
+    file_manager_ = std::make_unique<test::UrlRecorder>(QStringList{QStringLiteral("file")});
   }
-  void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  void cleanup() { file_manager_.reset(); }
 
   // Every server URL: 234 x 234, exactly two colours, modules of the widths that the
   // nearest-neighbour rule gives, and it decodes to the URL.
@@ -195,12 +190,12 @@ class ConnectCardTest : public QObject {
                      std::filesystem::path(folder.toStdString()));
     card.show();
     QTest::mouseClick(card.folder_button(), Qt::LeftButton);
-    QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    QCOMPARE(file_manager_->opened(), QList<QUrl>{QUrl::fromLocalFile(folder)});
 
     QVERIFY(QDir(folder).removeRecursively());
     const auto windows_before = QApplication::topLevelWidgets().size();
     QTest::mouseClick(card.folder_button(), Qt::LeftButton);
-    QCOMPARE(opened_.size(), 2);
+    QCOMPARE(file_manager_->opened().size(), 2);
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(QApplication::topLevelWidgets().size(), windows_before);
