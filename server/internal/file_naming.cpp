@@ -170,19 +170,26 @@ std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::strin
   return n;
 }
 
-std::string claim_free_name(std::string_view reduced,
-                            const std::function<bool(const std::string&)>& try_claim,
-                            const std::vector<std::uint64_t>& taken) {
+std::string claim_free_name(
+    std::string_view reduced, const std::function<bool(const std::string&)>& try_claim,
+    const std::function<std::vector<std::uint64_t>()>& read_taken) {
   if (reduce_file_name(reduced) != reduced)
     throw std::invalid_argument("claim_free_name: the name is not a reduced file name");
   const NameParts parts = split_name(reduced);
+  std::vector<std::uint64_t> taken;
+  bool read = !read_taken;  // nothing to read: every candidate is tried
   auto next_taken = taken.begin();
-  for (std::uint64_t n = 0;; ++n) {
+  for (std::uint64_t n = reduced.empty() ? 1 : 0;; ++n) {
     while (next_taken != taken.end() && *next_taken < n) ++next_taken;
     const bool known_taken = next_taken != taken.end() && *next_taken == n;
     if (!known_taken) {
       const std::string name = candidate_name(parts, n);
-      if (!name.empty() && try_claim(name)) return name;
+      if (try_claim(name)) return name;
+      if (!read) {
+        taken = read_taken();
+        read = true;
+        next_taken = taken.begin();
+      }
     }
     if (n == UINT64_MAX) throw std::runtime_error("claim_free_name: every candidate is taken");
   }

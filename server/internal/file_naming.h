@@ -61,12 +61,15 @@ std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::strin
 // the name is taken (EEXIST), and throws (std::system_error) on any other failure, which
 // propagates. The empty name stands for the folder itself and is always taken (never passed
 // to try_claim), so "" leads to "_1", "_2", ... Returns the claimed name.
-// `taken`, sorted ascending, holds the candidate numbers a read of the folder found; they are
-// skipped without a try, so the first try is the first free candidate, and a name claimed by
-// another upload since the read only moves the search on to the next. Duplicates are fine.
+// The first candidate is tried straight away, so a free name costs one claim whatever the
+// folder holds. Only when it is taken is `read_taken` called, once: it returns the candidate
+// numbers a read of the folder finds (sorted ascending, duplicates fine), and those are skipped
+// without a try, so the next try is the first free candidate, and a name claimed by another
+// upload since the read only moves the search on to the next. Without `read_taken` every
+// candidate is tried in turn.
 // Throws std::invalid_argument when `reduced` is not a result of reduce_file_name.
-std::string claim_free_name(std::string_view reduced,
-                            const std::function<bool(const std::string&)>& try_claim,
-                            const std::vector<std::uint64_t>& taken = {});
+std::string claim_free_name(
+    std::string_view reduced, const std::function<bool(const std::string&)>& try_claim,
+    const std::function<std::vector<std::uint64_t>()>& read_taken = {});
 
 }  // namespace tolvane

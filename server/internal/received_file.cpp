@@ -191,8 +191,9 @@ void ReceivedFile::remove_claimed() {
 }
 
 std::vector<std::uint64_t> ReceivedFile::taken_candidates(std::string_view reduced_name) const {
-  // One read of the folder instead of one failed claim per taken name: with thousands of
-  // photos named alike, trying each candidate in turn grew with the square of their number.
+  // Only when the wanted name is taken: one read of the folder instead of one failed claim per
+  // taken name, since with thousands of photos named alike trying each candidate in turn grew
+  // with the square of their number. A free name never reads the folder, which grows for years.
   std::vector<std::uint64_t> taken;
   const NameParts parts = split_name(reduced_name);
   const int fd = ::openat(dir_fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -234,7 +235,7 @@ ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
   reopen_removed_folder();
   claimed_ = claim_free_name(
       reduced_name, [this](const std::string& name) { return claim(name); },
-      taken_candidates(reduced_name));
+      [this, reduced_name] { return taken_candidates(reduced_name); });
   // Past this point a failure removes the claimed name again (the destructor does).
   if (::fsync(dir_fd_) != 0) throw_errno("sync received folder");
   struct stat st {};

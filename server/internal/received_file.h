@@ -63,7 +63,8 @@ class ReceivedFile {
   void set_modified_time(std::chrono::system_clock::time_point when) noexcept;
 
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
-  // (claim_free_name: exclusive, so concurrent uploads never share a name), syncs the folder.
+  // (claim_free_name: exclusive, so concurrent uploads never share a name; the folder is read
+  // only when the name itself is taken), syncs the folder.
   // The folder is the one held open since construction: renamed meanwhile, the file is named
   // there and `path` says where that is now; removed meanwhile, it is made again at its path
   // (an unnamed temp only; a hidden temp went with the folder, and commit throws).

@@ -353,23 +353,44 @@ TEST(CandidateNumber, Table) {
     EXPECT_EQ(candidate_number(split_name(c.reduced), c.name), c.want) << c.reduced << " " << c.name;
 }
 
-TEST(ClaimFreeName, SkipsWhatTheFolderReadFoundAndGoesOnWhenAClaimLoses) {
+TEST(ClaimFreeName, ReadsTheFolderOnlyWhenTheNameIsTakenAndSkipsWhatItFound) {
+  int reads = 0;
+  FakeFolder empty;
+  EXPECT_EQ(claim_free_name(
+                "photo.jpg", [&](const std::string& n) { return empty.claim(n); },
+                [&] { return ++reads, std::vector<std::uint64_t>{}; }),
+            "photo.jpg");
+  EXPECT_EQ(reads, 0);
+
   FakeFolder folder;
   folder.taken = {"photo.jpg", "photo_1.jpg", "photo_2.jpg", "photo_4.jpg"};
   // photo_3.jpg was free at the read but another upload has claimed it since.
-  const std::vector<std::uint64_t> read = {0, 1, 2, 4};
-  folder.taken.insert("photo_3.jpg");
+  auto read = [&] {
+    ++reads;
+    folder.taken.insert("photo_3.jpg");
+    return std::vector<std::uint64_t>{0, 1, 2, 4};
+  };
   EXPECT_EQ(claim_free_name(
                 "photo.jpg", [&](const std::string& n) { return folder.claim(n); }, read),
             "photo_5.jpg");
-  EXPECT_EQ(folder.offered, (std::vector<std::string>{"photo_3.jpg", "photo_5.jpg"}));
-  // A gap is still the first free name.
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(folder.offered,
+            (std::vector<std::string>{"photo.jpg", "photo_3.jpg", "photo_5.jpg"}));
+  // A gap is still the first free name; "" starts at "_1", the folder itself being taken.
   FakeFolder gap;
   gap.taken = {"a.txt", "a_2.txt"};
   EXPECT_EQ(claim_free_name(
-                "a.txt", [&](const std::string& n) { return gap.claim(n); }, {0, 2, 2}),
+                "a.txt", [&](const std::string& n) { return gap.claim(n); },
+                [] { return std::vector<std::uint64_t>{0, 2, 2}; }),
             "a_1.txt");
-  EXPECT_EQ(gap.offered, std::vector<std::string>{"a_1.txt"});
+  EXPECT_EQ(gap.offered, (std::vector<std::string>{"a.txt", "a_1.txt"}));
+  FakeFolder unnamed;
+  unnamed.taken = {"_1", "_2"};
+  EXPECT_EQ(claim_free_name(
+                "", [&](const std::string& n) { return unnamed.claim(n); },
+                [] { return std::vector<std::uint64_t>{1, 2}; }),
+            "_3");
+  EXPECT_EQ(unnamed.offered, (std::vector<std::string>{"_1", "_3"}));
 }
 
 TEST(ClaimFreeName, WalksCandidatesInOrder) {
