@@ -5,8 +5,8 @@
 set -euo pipefail
 
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
-          nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji fonts-dejavu-core
-          fonts-noto-core fonts-droid-fallback)
+          zlib1g-dev nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji
+          fonts-dejavu-core fonts-noto-core fonts-droid-fallback)
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools iproute2
            dbus-daemon)
 # Building the .deb and checking it: shlibdeps, lintian, the menu entry and AppStream

@@ -10,12 +10,36 @@
 #include <sstream>
 
 #include "core/fmt_size.h"
+#include "server/internal/gzip.h"
 #include "web/mobile_html.h"
 
 namespace tolvane::detail {
 
+namespace {
+
+// The page never changes while the program runs, so it is compressed once, at start.
+const std::string GZIPPED_PAGE = gzip(MOBILE_HTML, GZIP_BEST);
+
+bool client_takes_gzip(Exchange& ex) {
+  return accepts_gzip(ex.request()[http::field::accept_encoding]);
+}
+
+// Vary on both forms, so that a cache between phone and desktop never hands one client the
+// form it did not ask for.
+void send_gzipped(Exchange& ex, std::string_view content_type, std::string_view gzipped) {
+  ex.send(http::status::ok, content_type, gzipped,
+          {{http::field::content_encoding, "gzip"}, {http::field::vary, "Accept-Encoding"}});
+}
+void send_plain(Exchange& ex, std::string_view content_type, std::string_view body) {
+  ex.send(http::status::ok, content_type, body, {{http::field::vary, "Accept-Encoding"}});
+}
+
+}  // namespace
+
 void index(Exchange& ex) {
-  ex.send(http::status::ok, "text/html; charset=utf-8", MOBILE_HTML);
+  static constexpr std::string_view TYPE = "text/html; charset=utf-8";
+  if (client_takes_gzip(ex)) return send_gzipped(ex, TYPE, GZIPPED_PAGE);
+  send_plain(ex, TYPE, MOBILE_HTML);
 }
 
 void favicon(Exchange& ex) {
@@ -50,7 +74,9 @@ void desktop_files(Exchange& ex) {
   }
   // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
   std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  ex.send(http::status::ok, "application/json", text);
+  // Asked every few seconds while the phone shows the list: the fastest level is enough.
+  if (client_takes_gzip(ex)) return send_gzipped(ex, "application/json", gzip(text, GZIP_FAST));
+  send_plain(ex, "application/json", text);
 }
 
 }  // namespace tolvane::detail

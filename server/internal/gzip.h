@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// gzip for the answers that are text and worth it: the phone page and the list of shares.
+namespace tolvane::detail {
+
+// zlib's levels: the page is compressed once with the best, the list on each request with
+// the fastest, which already takes a list of names and sizes to about a fifth.
+inline constexpr int GZIP_BEST = 9;
+inline constexpr int GZIP_FAST = 1;
+
+// `data` as one gzip member (RFC 1952). Throws std::runtime_error only if zlib fails.
+std::string gzip(std::string_view data, int level);
+
+// True when an Accept-Encoding value allows gzip (RFC 9110 section 12.5.3): "gzip", "x-gzip"
+// or "*" with a q-value above 0, names in any case. "gzip;q=0" refuses it, and so does "*"
+// beside an explicit "gzip;q=0".
+bool accepts_gzip(std::string_view accept_encoding);
+
+}  // namespace tolvane::detail
