@@ -1,7 +1,8 @@
 // The multipart reader on arbitrary bodies: read in one piece, in random pieces and byte by
 // byte, it must hand over the same parts with the same data and fail in the same way, keep
 // its buffer bounded after every feed, and call the handler in a well-formed order.
-// The delimiter search must find what a plain std::search finds, on the body and on its tail.
+// The delimiter search, each way it runs, must find what a plain std::search finds, on the
+// body and on its tail.
 // The same bytes also go out as the data of a body framed the way a browser frames it, which
 // must come back exactly, with a file name that reduces as the phone's own name does.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -184,13 +185,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string filename = in.ConsumeRandomLengthString(64);
   const std::string body = in.ConsumeRemainingBytesAsString();
 
+  // Every way the search runs, on the delimiter and on an arbitrary needle (the file name's
+  // bytes, whose first byte may come back inside it).
+  using Search = tolvane::detail::DelimiterSearch;
   const std::string delimiter = "\r\n--" + boundary;
-  const tolvane::detail::DelimiterSearch search(delimiter);
-  for (std::string_view hay : {std::string_view(body), std::string_view(body).substr(body.size() / 2)}) {
-    const auto ref = std::search(hay.begin(), hay.end(), delimiter.begin(), delimiter.end());
-    const std::size_t want = ref == hay.end() ? std::string_view::npos
-                                              : static_cast<std::size_t>(ref - hay.begin());
-    FUZZ_CHECK(search.find(hay) == want);
+  for (const std::string& needle : {delimiter, filename}) {
+    if (needle.empty()) continue;
+    for (auto way : {Search::Method::Fastest, Search::Method::Sse2, Search::Method::Memmem}) {
+      const Search search(needle, way);
+      const std::string_view whole = body;
+      for (std::string_view hay : {whole, whole.substr(body.size() / 2)}) {
+        const auto ref = std::search(hay.begin(), hay.end(), needle.begin(), needle.end());
+        const std::size_t want = ref == hay.end() ? std::string_view::npos
+                                                  : static_cast<std::size_t>(ref - hay.begin());
+        FUZZ_CHECK(search.find(hay) == want);
+      }
+    }
   }
 
   const Outcome whole = read(body, boundary, want_mask, {});
