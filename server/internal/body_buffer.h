@@ -32,7 +32,7 @@ class BodyBuffer {
   static constexpr std::size_t SMALL_SIZE = 64 * 1024;
   // Stays in the core's cache between the read and the copy into the writer's block.
   static constexpr std::size_t LARGE_SIZE = 256 * 1024;
-  static constexpr std::size_t UPLOAD_BLOCKS_SIZE = 2 << 20;
+  static constexpr std::size_t UPLOAD_BLOCKS_SIZE = 4 << 20;
   static constexpr std::size_t UPLOAD_BLOCKS_ALIGNMENT = 4096;
   static constexpr std::size_t GRANT_SIZE = LARGE_SIZE + UPLOAD_BLOCKS_SIZE;
 

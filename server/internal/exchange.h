@@ -27,8 +27,8 @@ namespace http = boost::beast::http;
 using RequestParser = http::request_parser<http::buffer_body>;
 
 // What the large-buffer grants may hold together, and so how many connections may hold one at
-// once: 14 of 2.25 MiB (a large body buffer and an upload writer's blocks each).
-inline constexpr std::size_t LARGE_BUFFERS_MEMORY = 32 << 20;
+// once: 14 of 4.25 MiB (a large body buffer and an upload writer's blocks each).
+inline constexpr std::size_t LARGE_BUFFERS_MEMORY = 60 << 20;
 inline constexpr int MAX_LARGE_BODY_BUFFERS =
     static_cast<int>(LARGE_BUFFERS_MEMORY / BodyBuffer::GRANT_SIZE);
 static_assert(MAX_LARGE_BODY_BUFFERS == 14);

@@ -31,9 +31,14 @@ namespace tolvane::detail {
 // block, so an upload smaller than a block is written by finish() on the caller's thread.
 class UploadWriter {
  public:
-  // 512 KiB blocks halve the memory per upload but cost about 0.07 s more CPU per GiB here
-  // (twice the O_DIRECT writes); 2 MiB ones gained nothing measurable.
-  static constexpr std::size_t BLOCK_SIZE = 1 << 20;
+  // The disk takes one O_DIRECT write at a time from here, so the size of that write sets the
+  // rate. From the sendfile client, medians of 7 interleaved rounds on this machine (shared,
+  // noisy): 1 MiB blocks 714 MB/s, 2 MiB 880 (and 0.1 s less CPU per GiB), 4 MiB 914. More
+  // writes in flight, writer threads each putting a block at its own offset, gained nothing
+  // with 2 MiB blocks (three threads on four blocks: 891) and 20 % with 4 MiB ones (two
+  // threads on three blocks: 1098), for three times the memory. Buffered writes with
+  // sync_file_range windows ran at 0.85x the O_DIRECT rate, with 1.6 times the CPU.
+  static constexpr std::size_t BLOCK_SIZE = 2 << 20;
   static constexpr std::size_t BLOCK_COUNT = 2;  // one being filled while one is written
   static constexpr std::size_t MEMORY_SIZE = BLOCK_COUNT * BLOCK_SIZE;
   static constexpr std::size_t ALIGNMENT = 4096;  // of a block's memory, offset and size
