@@ -7,16 +7,23 @@
 # ceiling for a server writing a raw body to disk, without fsync; also timed with its file then
 # flushed), a Node busboy upload server, and nginx with sendfile for downloads. curl's own CPU
 # time tells whether the client is the ceiling; a few rounds from sendfile_client.cpp, which
-# costs the sender little, show each upload server's own limit. Then the real HTTP service
-# (tolvane_test_server, Release build in build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB download, the
-# server's RSS growth during an upload and during two malformed 300 MiB bodies, 200 concurrent
-# 10 MiB uploads of the same file name, the cost of an upload whose name is taken 0, 1,000 and
-# 10,000 times, and the server's RSS, descriptors and threads while stalled uploads hold every
+# costs the sender little, show each upload server's own limit, against nginx's PUT with its file
+# then flushed and dd with O_DIRECT and fsync. Then the real HTTP service (tolvane_test_server,
+# Release build in build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB
+# download, the server's RSS growth during an upload and during two malformed 300 MiB bodies,
+# 200 concurrent 10 MiB uploads of the same file name, 50 concurrent uploads from 50 addresses
+# against nginx, the cost of an upload into a folder of 10,000 and 50,000 unrelated files and of
+# a name taken 10,000 times, gzip of the page and of a list of 10,000 shares, the boundary search
+# against memmem, and the server's RSS, descriptors and threads while stalled uploads hold every
 # connection the caps allow. Rounds are interleaved and their medians count. Every figure is
-# printed as a ratio to a figure of the same run, because the machine is shared and noisy; MB is
-# 10^6 bytes, MiB 2^20.
+# printed as a ratio to a figure of the same run, with its target in brackets, because the
+# machine is shared and noisy; MB is 10^6 bytes, MiB 2^20. bench/README.md holds the latest run.
 #
-# Usage: bench/run.sh            (four to six minutes after the first build; about 5 GB of free disk)
+# Each case is a section that sets its figures and adds its report lines and verdicts at the
+# end; a new case goes in as a section of its own (a few functions and a loop of rounds) before
+# "report", with its lines beside the others.
+#
+# Usage: bench/run.sh            (ten to fifteen minutes after the first build; about 6 GB of free disk)
 # Results go to standard output, progress to standard error.
 # Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
 # (a missing tool, a server that did not start). Temp files and the processes it started are
@@ -29,7 +36,9 @@ bench=$root/bench
 build=$root/build-bench
 runs=7     # interleaved rounds of the 1 GiB uploads (each round also runs iperf3 and dd)
 dl_runs=7  # interleaved rounds of the 1 GiB downloads, which take a second or two each
-fast_runs=3  # rounds of the 1 GiB uploads from the sendfile client
+fast_runs=5  # rounds of the 1 GiB uploads from the sendfile client
+conc_runs=3  # rounds of 50 concurrent 20 MiB uploads
+name_runs=5  # rounds of the free-name search, each kind of folder once per round
 clk_tck=$(getconf CLK_TCK)
 
 pids=()
@@ -63,6 +72,12 @@ if [[ ! -x "$discard_bin" || "$bench/discard_server.cpp" -nt "$discard_bin" ]]; 
   g++ -std=c++20 -O2 -DNDEBUG -pthread -DBOOST_BEAST_USE_STD_STRING_VIEW \
       "$bench/discard_server.cpp" -o "$discard_bin" || die "discard_server did not build"
 fi
+if [[ ! -x "$build/delimiter_search_bench" || "$bench/delimiter_search_bench.cpp" -nt "$build/delimiter_search_bench" ||
+      "$root/server/internal/delimiter_search.cpp" -nt "$build/delimiter_search_bench" ]]; then
+  g++ -std=c++20 -O2 -DNDEBUG -Wall -Wextra -Werror -I"$root" "$bench/delimiter_search_bench.cpp" \
+      "$root/server/internal/delimiter_search.cpp" -o "$build/delimiter_search_bench" ||
+    die "delimiter_search_bench did not build"
+fi
 fast_client=$build/sendfile_client
 if [[ ! -x "$fast_client" || "$bench/sendfile_client.cpp" -nt "$fast_client" ]]; then
   g++ -std=c++20 -O2 -Wall -Wextra -Werror "$bench/sendfile_client.cpp" -o "$fast_client" ||
@@ -75,7 +90,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-bench.XXXXXX")
 chmod 755 "$work"  # nginx's worker may run under another user and must reach big.bin
 recv=$work/recv
 recv_busboy=$work/recv-busboy
-mkdir -p "$recv" "$recv_busboy" "$work/nginx-tmp" "$work/src" "$work/put"
+mkdir -p "$recv" "$recv_busboy" "$work/nginx-tmp" "$work/src" "$work/put" "$work/recv-shares"
 
 # ---- helpers --------------------------------------------------------------------------------
 free_port() {
@@ -336,29 +351,53 @@ for ((r = 1; r <= runs; r++)); do
 done
 # ---- the same 1 GiB from a client that is not the ceiling ------------------------------------
 # sendfile_client sends the file with sendfile(2) and costs little CPU, so these rounds show
-# each server's own limit rather than curl's. Only informative: the targets are curl's rounds.
+# each server's own limit rather than curl's. Tolvane answers only once the file is on disk, so
+# its yardsticks here are nginx's PUT with its file then flushed and dd writing the same size
+# with O_DIRECT and a final fsync, each round beside the uploads.
 note "bench: 1 GiB uploads from the sendfile client, $fast_runs interleaved rounds"
-fast_t=() fast_d=() fast_p=()
+fast_t=() fast_d=() fast_p=() fast_p_disk=() fast_dd=()
 fast_upload() {  # fast_upload PORT TARGET post|put: sets measured to the MB/s
   local secs code
   read -r secs code < <("$fast_client" "$1" "$2" "$big" "$3" || true)
   [[ "$code" == 200 || "$code" == 201 || "$code" == 204 ]] || die "sendfile_client to $2 got $code"
   measured=$(mbps "$big_bytes" "$secs")
+  measured_secs=$secs
 }
-for ((r = 1; r <= fast_runs; r++)); do
+fast_tolvane() {
   fast_upload "$tolvane_port" /upload post
   fast_t+=("$measured")
   cmp -s "$big" "$recv/big.bin" || die "the sendfile client's upload to tolvane is not intact"
   empty "$recv"
-  fast_upload "$discard_port" /upload post
-  fast_d+=("$measured")
+}
+fast_discard() { fast_upload "$discard_port" /upload post; fast_d+=("$measured"); }
+fast_nginx() {
+  local t0 t1
   fast_upload "$nginx_port" /put/big.bin put
   fast_p+=("$measured")
+  t0=$(date +%s.%N)
+  sync "$work/put/big.bin"
+  t1=$(date +%s.%N)
+  fast_p_disk+=("$(mbps "$big_bytes" "$(awk -v s="$measured_secs" -v a="$t0" -v b="$t1" \
+                                          'BEGIN { print s + b - a }')")")
   rm -f "$work/put/big.bin"
+}
+fast_dd() {
+  local out secs
+  out=$(dd if=/dev/zero of="$recv/dd.bin" bs=1M count=1024 oflag=direct conv=fsync 2>&1) ||
+    { note "$out"; die "dd oflag=direct failed"; }
+  rm -f "$recv/dd.bin"
+  secs=$(awk '/copied/ { for (i = 1; i <= NF; i++) if ($i ~ /^s,?$/) print $(i - 1) }' <<<"$out")
+  fast_dd+=("$(mbps "$big_bytes" "$secs")")
+}
+for ((r = 1; r <= fast_runs; r++)); do
+  if ((r % 2)); then fast_tolvane; fast_nginx; fast_dd; fast_discard
+  else fast_discard; fast_dd; fast_nginx; fast_tolvane; fi
 done
 fast_t_med=$(median "${fast_t[@]}")
 fast_d_med=$(median "${fast_d[@]}")
 fast_p_med=$(median "${fast_p[@]}")
+fast_p_disk_med=$(median "${fast_p_disk[@]}")
+fast_dd_med=$(median "${fast_dd[@]}")
 
 iperf_mbps=$(median "${iperf_all[@]}")
 dd4_mbps=$(median "${dd4_all[@]}")
@@ -461,39 +500,170 @@ else
 fi
 conc_mbps=$(mbps $((n * 10 * 1024 * 1024)) "$elapsed")
 
-# ---- free-name search: uploads of a name already taken 0, 1,000 and 10,000 times -------------
-# 100 uploads of a 1000-byte "same.txt" over one connection per round (one curl, --next), so the
-# figure is the server's cost per upload; each upload adds one more taken name. One read of the
-# folder grows with the names in it, but slowly: trying each taken candidate in turn instead cost
-# about 57 ms per upload with 10,000 names taken on the development machine, one read about 6 ms.
-note "bench: free-name search with 0, 1,000 and 10,000 names taken"
+# ---- 50 concurrent uploads from 50 addresses, tolvane and nginx taking turns ----------------
+# Fifty phones at once, each sending a 20 MiB file from its own loopback address with the
+# sendfile client; nginx's PUTs are timed up to the fsync of every file, the durability Tolvane
+# gives. The server's CPU seconds per GiB count every thread over the round.
+note "bench: 50 concurrent uploads from 50 addresses, $conc_runs interleaved rounds"
+conc_n=50
+conc_bytes=$((conc_n * 20 * 1024 * 1024))
+mkdir -p "$work/c50" "$work/put/c50"
+for ((i = 0; i < conc_n; i++)); do head -c $((20 * 1024 * 1024)) /dev/urandom >"$work/c50/f$i.bin"; done
+# conc_clients PORT TARGET_PREFIX post|put: starts the 50 clients and waits for them; sets
+# conc_ok to the number that got 200/201/204.
+conc_clients() {
+  local i p clients=()
+  for ((i = 0; i < conc_n; i++)); do
+    local target=$2
+    [[ $3 == put ]] && target+="f$i.bin"
+    "$fast_client" "$1" "$target" "$work/c50/f$i.bin" "$3" "127.0.3.$((i + 1))" \
+      >"$work/c50/f$i.out" 2>&1 &
+    clients+=("$!")
+    pids+=("$!")
+  done
+  for p in "${clients[@]}"; do wait "$p" || true; done
+  conc_ok=$(cat "$work"/c50/*.out | awk '$2 == 200 || $2 == 201 || $2 == 204' | wc -l)
+}
+conc_t=() conc_p=() conc_cpu=() conc_intact=1
+conc_tolvane() {
+  local start c0 c1 i
+  empty "$recv"
+  c0=$(cpu_secs "$tolvane_pid")
+  start=$(date +%s.%N)
+  conc_clients "$tolvane_port" /upload post
+  conc_t+=("$(mbps "$conc_bytes" "$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')")")
+  c1=$(cpu_secs "$tolvane_pid")
+  conc_cpu+=("$(awk -v a="$c0" -v b="$c1" -v g="$conc_bytes" 'BEGIN { printf "%.2f", (b - a) / (g / 1073741824) }')")
+  for ((i = 0; i < conc_n; i++)); do cmp -s "$work/c50/f$i.bin" "$recv/f$i.bin" || conc_intact=0; done
+  ((conc_ok == conc_n)) || conc_intact=0
+  empty "$recv"
+}
+conc_nginx() {
+  local start
+  start=$(date +%s.%N)
+  conc_clients "$nginx_port" /put/c50/ put
+  ((conc_ok == conc_n)) || die "nginx took $conc_ok of $conc_n concurrent PUTs"
+  sync "$work"/put/c50/*.bin
+  conc_p+=("$(mbps "$conc_bytes" "$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')")")
+  rm -f "$work"/put/c50/*.bin
+}
+for ((r = 1; r <= conc_runs; r++)); do
+  if ((r % 2)); then conc_tolvane; conc_nginx; else conc_nginx; conc_tolvane; fi
+done
+rm -rf "$work/c50"
+conc_t_med=$(median "${conc_t[@]}")
+conc_p_med=$(median "${conc_p[@]}")
+conc_cpu_med=$(median "${conc_cpu[@]}")
+conc_ratio=$(ratio "$conc_t_med" "$conc_p_med")
+
+# ---- free-name search: a received folder that fills over the years ---------------------------
+# 100 uploads of a 1000-byte file over one connection per round (one curl, --next), so the figure
+# is the server's cost per upload: into an empty folder, into one holding 10,000 and 50,000
+# unrelated files (each upload's name free: the folder should never be read), and of a name
+# already taken 10,000 times (each upload takes the next free name; trying each taken candidate
+# in turn cost about 57 ms per upload there on the development machine, one read about 6 ms).
+# The four kinds take turns over the rounds, and the median of each counts.
+note "bench: free-name search, folders of 0, 10,000 and 50,000 files and a name taken 10,000 times"
 empty "$recv"
 head -c 1000 /dev/urandom >"$work/small.txt"
 name_uploads=100
-name_rounds=(0 1000 10000)
-declare -A name_ms
+name_kinds=(empty unrelated10k unrelated50k copies10k)
+declare -A name_all
 names_ok=1
-for taken in "${name_rounds[@]}"; do
+# name_round KIND: fills the folder for KIND, times the 100 uploads, checks the names they got.
+name_round() {
+  local kind=$1 args=() i codes start elapsed
   empty "$recv"
-  if ((taken > 0)); then
-    (cd "$recv" && { echo same.txt; seq -f 'same_%.0f.txt' 1 $((taken - 1)); } | xargs touch)
-  fi
-  args=()
+  case $kind in
+    unrelated10k) (cd "$recv" && seq -f 'IMG_%.0f.jpg' 1 10000 | xargs touch) ;;
+    unrelated50k) (cd "$recv" && seq -f 'IMG_%.0f.jpg' 1 50000 | xargs touch) ;;
+    copies10k) (cd "$recv" && { echo same.txt; seq -f 'same_%.0f.txt' 1 9999; } | xargs touch) ;;
+  esac
+  sync  # the folder's own writeback is not the uploads' to pay
   for ((i = 0; i < name_uploads; i++)); do
+    local name="note_$i.txt"
+    [[ $kind == copies10k ]] && name=same.txt
     ((i > 0)) && args+=(--next)
-    args+=(-sS -o /dev/null -w '%{http_code}\n' -F "file=@$work/small.txt;filename=same.txt"
+    args+=(-sS -o /dev/null -w '%{http_code}\n' -F "file=@$work/small.txt;filename=$name"
            "http://127.0.0.1:$tolvane_port/upload")
   done
   start=$(date +%s.%N)
   codes=$(curl --max-time 300 "${args[@]}" || true)
   elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
-  name_ms[$taken]=$(awk -v s="$elapsed" -v k="$name_uploads" 'BEGIN { printf "%.2f", s / k * 1000 }')
+  name_all[$kind]+="$(awk -v s="$elapsed" -v k="$name_uploads" 'BEGIN { printf "%.3f", s / k * 1000 }') "
   [[ $(grep -c '^200$' <<<"$codes") == "$name_uploads" ]] || names_ok=0
-  [[ -e "$recv/same_$((taken + name_uploads - 1)).txt" && ! -e "$recv/same_$((taken + name_uploads)).txt" ]] ||
-    names_ok=0  # every upload took the first free name
+  if [[ $kind == copies10k ]]; then  # every upload took the first free name
+    [[ -e "$recv/same_$((10000 + name_uploads - 1)).txt" &&
+       ! -e "$recv/same_$((10000 + name_uploads)).txt" ]] || names_ok=0
+  else
+    [[ -e "$recv/note_0.txt" && -e "$recv/note_$((name_uploads - 1)).txt" &&
+       ! -e "$recv/note_0_1.txt" ]] || names_ok=0
+  fi
+}
+for ((r = 1; r <= name_runs; r++)); do
+  if ((r % 2)); then order=("${name_kinds[@]}"); else order=(copies10k unrelated50k unrelated10k empty); fi
+  for kind in "${order[@]}"; do name_round "$kind"; done
 done
 empty "$recv"
-names_ratio=$(ratio "${name_ms[10000]}" "${name_ms[0]}")
+declare -A name_ms
+for kind in "${name_kinds[@]}"; do
+  # shellcheck disable=SC2086  # the rounds' figures, one word each
+  name_ms[$kind]=$(median ${name_all[$kind]})
+done
+names_ratio_10k=$(ratio "${name_ms[unrelated10k]}" "${name_ms[empty]}")
+names_ratio_50k=$(ratio "${name_ms[unrelated50k]}" "${name_ms[empty]}")
+names_ratio=$(ratio "${name_ms[copies10k]}" "${name_ms[empty]}")
+
+# ---- gzip of the page and of a list of 10,000 shares --------------------------------------------
+# A second server shares 10,000 small files with names as a camera gives them. Each answer is
+# asked with and without Accept-Encoding: gzip; the compressed one must inflate (curl
+# --compressed) to the plain one byte for byte. The list's time per request is over 20 requests
+# on one connection, so it includes compressing it each time.
+note "bench: gzip of the page and of a list of 10,000 shares"
+mkdir -p "$work/shares"
+(cd "$work/shares" && seq -f 'IMG_20261221_%05.0f.jpg' 1 10000 | xargs touch)
+share_args=()
+for f in "$work"/shares/*.jpg; do share_args+=(--share "$f"); done
+start_listening "$work/tolvane-shares.log" "$server_bin" --port 0 --dir "$work/recv-shares" \
+  "${share_args[@]}"
+shares_pid=$started_pid
+shares_port=$started_port
+gzip_ok=1
+declare -A gz_plain gz_zipped gz_ms
+for what in page list; do
+  url="http://127.0.0.1:$shares_port/"
+  [[ $what == list ]] && url+="desktop-files"
+  gz_plain[$what]=$(curl -sS -o "$work/$what.plain" -w '%{size_download}' "$url")
+  gz_zipped[$what]=$(curl -sS -o /dev/null -H 'Accept-Encoding: gzip' -w '%{size_download}' "$url")
+  curl -sS --compressed -o "$work/$what.inflated" "$url"
+  cmp -s "$work/$what.plain" "$work/$what.inflated" || gzip_ok=0
+  for enc in identity gzip; do
+    args=()
+    for ((i = 0; i < 20; i++)); do
+      ((i > 0)) && args+=(--next)
+      args+=(-sS -o /dev/null -H "Accept-Encoding: $enc" "$url")
+    done
+    start=$(date +%s.%N)
+    curl "${args[@]}"
+    gz_ms[$what-$enc]=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", (b - a) / 20 * 1000 }')
+  done
+done
+[[ $(grep -o '"token"' "$work/list.plain" | wc -l) == 10000 ]] || gzip_ok=0
+kill "$shares_pid" 2>/dev/null || true
+wait "$shares_pid" 2>/dev/null || true
+gz_page_ratio=$(ratio "${gz_zipped[page]}" "${gz_plain[page]}")
+gz_list_ratio=$(ratio "${gz_zipped[list]}" "${gz_plain[list]}")
+
+# ---- the multipart boundary search ---------------------------------------------------------------
+note "bench: the boundary search on four kinds of body"
+search_report=$("$build/delimiter_search_bench") || die "delimiter_search_bench failed"
+# The way in use (avx2 here, sse2 without it) against memmem on each kind of body.
+search_ok=1
+while read -r body rest; do
+  in_use=$(grep -o 'avx2=[0-9.]*' <<<"$rest" | cut -d= -f2)
+  libc=$(grep -o 'memmem=[0-9.]*' <<<"$rest" | cut -d= -f2)
+  at_least "$in_use" "$(awk -v m="$libc" 'BEGIN { print m * 0.9 }')" || search_ok=0
+done <<<"$search_report"
 
 # ---- held uploads at the caps -----------------------------------------------------------------
 # Uploads stalled after their file part began hold a thread, a socket and the received file's
@@ -544,6 +714,8 @@ up_ratio_put_disk=$(ratio "$t_med" "$p_disk_med")
 up_ratio_limit=$(ratio "$t_med" "$limit_mbps")
 up_ratio_busboy=$(ratio "$t_med" "$b_med")
 dl_ratio=$(ratio "$td_med" "$n_med")
+fast_put_disk_ratio=$(ratio "$fast_t_med" "$fast_p_disk_med")
+fast_dd_ratio=$(ratio "$fast_t_med" "$fast_dd_med")
 echo
 echo "Tolvane benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loopback only;" \
      "medians of $runs interleaved upload rounds and $dl_runs download rounds"
@@ -556,29 +728,49 @@ echo "upload   1 GiB: $t_med MB/s (best $t_top) = $up_ratio_discard x discard se
      "server CPU $cpu_per_gib s/GiB [target <= 0.6], curl busy $t_client_busy_med of the time;" \
      "= $up_ratio_limit x min(iperf3, dd) [target >= 0.5], = $up_ratio_busboy x busboy [target >= 1.0]" \
      "(codes: ${up_codes% }; saved file $([[ $intact == 1 ]] && echo identical || echo DIFFERENT))"
-echo "upload   1 GiB from the sendfile client: $fast_t_med MB/s = $(ratio "$fast_t_med" "$fast_d_med") x" \
-     "discard server $fast_d_med MB/s, = $(ratio "$fast_t_med" "$fast_p_med") x nginx PUT $fast_p_med MB/s" \
-     "(no fsync), = $(ratio "$fast_t_med" "$dd_mbps") x dd 1 GiB + fsync [informative]"
+echo "upload   1 GiB from the sendfile client: $fast_t_med MB/s = $fast_put_disk_ratio x nginx PUT" \
+     "then fsync $fast_p_disk_med MB/s [target >= 1.0], = $fast_dd_ratio x dd oflag=direct" \
+     "conv=fsync $fast_dd_med MB/s [target >= 0.9]; = $(ratio "$fast_t_med" "$fast_d_med") x discard" \
+     "server $fast_d_med MB/s, = $(ratio "$fast_t_med" "$fast_p_med") x nginx PUT $fast_p_med MB/s" \
+     "(no fsync) [informative]"
 echo "upload   peak RSS growth: $(mib "$up_growth") MiB [target < 16 MiB];" \
      "malformed 300 MiB: ${bad_report%;  } [400, < 16 MiB, nothing saved]"
 echo "download 1 GiB: $td_med MB/s = $dl_ratio x nginx $n_med MB/s [target >= 1.0]" \
      "(peak RSS growth $(mib "$dl_growth") MiB)"
 echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
      "($conc_mbps MB/s together)"
-echo "free-name search: ${name_ms[0]} ms per upload with 0 names taken, ${name_ms[1000]} ms with" \
-     "1,000, ${name_ms[10000]} ms with 10,000 = $names_ratio x [target <= 10.0]" \
+echo "50 x 20 MiB concurrent uploads from 50 addresses (sendfile client): $conc_t_med MB/s together" \
+     "= $conc_ratio x nginx PUT then fsync $conc_p_med MB/s [target >= 1.0], server CPU" \
+     "$conc_cpu_med s/GiB [target <= 1.0] ($( ((conc_intact)) && echo "all 200, all intact" ||
+                                           echo "NOT all 200 or NOT intact"))"
+echo "free-name search: ${name_ms[empty]} ms per upload into an empty folder; with 10,000 unrelated" \
+     "files ${name_ms[unrelated10k]} ms = $names_ratio_10k x [target <= 1.10], with 50,000" \
+     "${name_ms[unrelated50k]} ms = $names_ratio_50k x [target <= 1.10]; a name taken 10,000 times" \
+     "${name_ms[copies10k]} ms = $names_ratio x [target <= 10.0]" \
      "($( ((names_ok)) && echo "all 200, first free names" || echo "NOT all 200 or not the first free names"))"
+echo "gzip: page ${gz_plain[page]} B plain, ${gz_zipped[page]} B gzipped = $gz_page_ratio x [target <= 0.5]" \
+     "(${gz_ms[page-identity]} ms plain, ${gz_ms[page-gzip]} ms gzipped per request); list of 10,000" \
+     "shares ${gz_plain[list]} B plain, ${gz_zipped[list]} B gzipped = $gz_list_ratio x [target <= 0.35]" \
+     "(${gz_ms[list-identity]} ms plain, ${gz_ms[list-gzip]} ms gzipped per request);" \
+     "$( ((gzip_ok)) && echo "both inflate to the plain bytes" || echo "NOT the plain bytes")"
+while read -r body rest; do
+  echo "boundary search, $body body, GB/s: $rest [target: avx2 >= 0.9 x memmem]"
+done <<<"$search_report"
 echo "held uploads, 24 from one address: $one_line [held 16 refused 8]; RSS $(mib "$one_rss") MiB," \
      "$one_fds descriptors"
 echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap refused 64];" \
      "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)" \
-     "[< 0.2 MiB per connection + 32 MiB]," \
+     "[< 0.2 MiB per connection + 60 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 
 up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
 verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
 verdict "$(up_ok "$up_ratio_put" 1.2)" "upload >= 1.2 x nginx WebDAV PUT"
 verdict "$(at_least 0.6 "$cpu_per_gib" && echo 1)" "upload server CPU <= 0.6 s/GiB"
+verdict "$(at_least "$fast_put_disk_ratio" 1.0 && echo 1)" \
+        "sendfile client: upload >= 1.0 x nginx PUT then fsync"
+verdict "$(at_least "$fast_dd_ratio" 0.9 && echo 1)" \
+        "sendfile client: upload >= 0.9 x dd oflag=direct conv=fsync"
 verdict "$(up_ok "$up_ratio_limit" 0.5)" "upload >= 0.5 x min(iperf3, dd)"
 verdict "$(up_ok "$up_ratio_busboy" 1.0)" "upload >= 1.0 x busboy"
 verdict "$( ((up_growth < 16 * 1024)) && echo 1)" "upload RSS growth < 16 MiB"
@@ -586,17 +778,31 @@ verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
 verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
 verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == "all intact" ]] &&
             echo 1)" "$n concurrent uploads all saved, distinct, intact"
+verdict "$( ((conc_intact)) && at_least "$conc_ratio" 1.0 && echo 1)" \
+        "50 concurrent uploads >= 1.0 x nginx PUT then fsync, all intact"
+verdict "$(at_least 1.0 "$conc_cpu_med" && echo 1)" "50 concurrent uploads: server CPU <= 1.0 s/GiB"
+verdict "$( ((names_ok)) && at_least 1.10 "$names_ratio_10k" && echo 1)" \
+        "upload into a folder of 10,000 unrelated files <= 1.10 x into an empty one"
+verdict "$( ((names_ok)) && at_least 1.10 "$names_ratio_50k" && echo 1)" \
+        "upload into a folder of 50,000 unrelated files <= 1.10 x into an empty one"
 verdict "$( ((names_ok)) && at_least 10.0 "$names_ratio" && echo 1)" \
-        "free-name search with 10,000 names taken <= 10 x with none"
+        "free-name search with 10,000 names taken <= 10 x an empty folder"
+verdict "$( ((gzip_ok)) && at_least 0.5 "$gz_page_ratio" && echo 1)" \
+        "gzipped page <= 0.5 x plain, inflates to the plain bytes"
+# Each share's token is a random UUID, 16 bytes no compression takes away: about 0.28 x is the
+# floor of any level here, and the fastest level comes within a few per cent of it.
+verdict "$( ((gzip_ok)) && at_least 0.35 "$gz_list_ratio" && echo 1)" \
+        "gzipped list of 10,000 shares <= 0.35 x plain, inflates to the plain bytes"
+verdict "$search_ok" "boundary search in use >= 0.9 x memmem on every kind of body"
 verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
         "one address holds 16 connections, the rest get 503"
 verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
                $left_after == 0 ]] && echo 1)" \
         "at the connection cap: 503 past it, descriptors below the limit, nothing left"
-# The bound the README states: 0.2 MiB per connection, and 32 MiB for the large-buffer grants
-# (a 256 KiB body buffer and an upload writer's two 1 MiB blocks each, 14 at most).
-verdict "$( ((all_growth < cap * 205 + 32 * 1024)) && echo 1)" \
-        "RSS growth at the cap < 0.2 MiB per connection + 32 MiB"
+# The bound the README states: 0.2 MiB per connection, and 60 MiB for the large-buffer grants
+# (a 256 KiB body buffer and an upload writer's two 2 MiB blocks each, 14 at most).
+verdict "$( ((all_growth < cap * 205 + 60 * 1024)) && echo 1)" \
+        "RSS growth at the cap < 0.2 MiB per connection + 60 MiB"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

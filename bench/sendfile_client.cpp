@@ -3,7 +3,9 @@
 // upload (curl spends about a second of CPU per GiB reading and sending, and is the ceiling of
 // its own uploads on a fast loopback). Either a multipart/form-data POST with the file as
 // field "file", or a raw PUT of the file.
-// Usage: sendfile_client PORT TARGET FILE post|put
+// Usage: sendfile_client PORT TARGET FILE post|put [SOURCE]
+// SOURCE is the loopback address to connect from (127.0.3.7, say), so that many clients can
+// play many phones; the part's file name is FILE's own name.
 // Prints "<seconds> <status>", timed from connecting to the end of the answer's status line.
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -49,8 +51,9 @@ void send_file(int sock, int file, off_t size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 || (std::strcmp(argv[4], "post") != 0 && std::strcmp(argv[4], "put") != 0)) {
-    std::fprintf(stderr, "usage: sendfile_client PORT TARGET FILE post|put\n");
+  if (argc < 5 || argc > 6 ||
+      (std::strcmp(argv[4], "post") != 0 && std::strcmp(argv[4], "put") != 0)) {
+    std::fprintf(stderr, "usage: sendfile_client PORT TARGET FILE post|put [SOURCE]\n");
     return 2;
   }
   const int port = std::atoi(argv[1]);
@@ -62,11 +65,13 @@ int main(int argc, char** argv) {
   struct stat st {};
   if (::fstat(file, &st) != 0) fail("fstat");
 
+  const std::string path = argv[3];
+  const std::string name = path.substr(path.rfind('/') + 1);  // npos + 1 is 0
   const std::string boundary = "----tolvane-bench-7MA4YWxkTrZu0gW";
   const std::string head =
       multipart ? "--" + boundary +
-                      "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"big.bin\"\r\n"
-                      "Content-Type: application/octet-stream\r\n\r\n"
+                      "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + name +
+                      "\"\r\nContent-Type: application/octet-stream\r\n\r\n"
                 : "";
   const std::string tail = multipart ? "\r\n--" + boundary + "--\r\n" : "";
   const auto length = static_cast<unsigned long long>(head.size() + tail.size()) +
@@ -80,6 +85,13 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (sock < 0) fail("socket");
+  if (argc == 6) {
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    if (::inet_pton(AF_INET, argv[5], &source.sin_addr) != 1) fail("SOURCE is no IPv4 address");
+    if (::bind(sock, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+      fail("bind");
+  }
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(static_cast<std::uint16_t>(port));
