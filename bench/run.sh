@@ -38,7 +38,7 @@ runs=7     # interleaved rounds of the 1 GiB uploads (each round also runs iperf
 dl_runs=7  # interleaved rounds of the 1 GiB downloads, which take a second or two each
 fast_runs=5  # rounds of the 1 GiB uploads from the sendfile client
 conc_runs=3  # rounds of 50 concurrent 20 MiB uploads
-name_runs=5  # rounds of the free-name search, each kind of folder once per round
+name_runs=3  # rounds of the free-name search, each kind of folder once per round
 clk_tck=$(getconf CLK_TCK)
 
 pids=()
@@ -557,18 +557,20 @@ conc_cpu_med=$(median "${conc_cpu[@]}")
 conc_ratio=$(ratio "$conc_t_med" "$conc_p_med")
 
 # ---- free-name search: a received folder that fills over the years ---------------------------
-# 100 uploads of a 1000-byte file over one connection per round (one curl, --next), so the figure
-# is the server's cost per upload: into an empty folder, into one holding 10,000 and 50,000
-# unrelated files (each upload's name free: the folder should never be read), and of a name
-# already taken 10,000 times (each upload takes the next free name; trying each taken candidate
-# in turn cost about 57 ms per upload there on the development machine, one read about 6 ms).
-# The four kinds take turns over the rounds, and the median of each counts.
+# 1,000 uploads of a 1000-byte file over one connection per round (one curl, --next): into an
+# empty folder, into one holding 10,000 and 50,000 unrelated files (each upload's name free: the
+# folder should never be read), and of a name already taken 10,000 times (each upload takes the
+# next free name; trying each taken candidate in turn cost about 57 ms per upload there on the
+# development machine, one read about 6 ms). The targets are on the server's CPU time per
+# upload, its cost; the time per upload is mostly the two fsyncs' wait for the disk, which
+# swings with whatever else writes to it, and is shown beside. The four kinds take turns over
+# the rounds, and the median of each counts.
 note "bench: free-name search, folders of 0, 10,000 and 50,000 files and a name taken 10,000 times"
 empty "$recv"
 head -c 1000 /dev/urandom >"$work/small.txt"
-name_uploads=100
+name_uploads=1000
 name_kinds=(empty unrelated10k unrelated50k copies10k)
-declare -A name_all
+declare -A name_all name_cpu_all
 names_ok=1
 # name_round KIND: fills the folder for KIND, times the 100 uploads, checks the names they got.
 name_round() {
@@ -587,10 +589,14 @@ name_round() {
     args+=(-sS -o /dev/null -w '%{http_code}\n' -F "file=@$work/small.txt;filename=$name"
            "http://127.0.0.1:$tolvane_port/upload")
   done
+  local c0 c1
+  c0=$(cpu_secs "$tolvane_pid")
   start=$(date +%s.%N)
   codes=$(curl --max-time 300 "${args[@]}" || true)
   elapsed=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+  c1=$(cpu_secs "$tolvane_pid")
   name_all[$kind]+="$(awk -v s="$elapsed" -v k="$name_uploads" 'BEGIN { printf "%.3f", s / k * 1000 }') "
+  name_cpu_all[$kind]+="$(awk -v a="$c0" -v b="$c1" -v k="$name_uploads" 'BEGIN { printf "%.4f", (b - a) / k * 1000 }') "
   [[ $(grep -c '^200$' <<<"$codes") == "$name_uploads" ]] || names_ok=0
   if [[ $kind == copies10k ]]; then  # every upload took the first free name
     [[ -e "$recv/same_$((10000 + name_uploads - 1)).txt" &&
@@ -605,14 +611,16 @@ for ((r = 1; r <= name_runs; r++)); do
   for kind in "${order[@]}"; do name_round "$kind"; done
 done
 empty "$recv"
-declare -A name_ms
+declare -A name_ms name_cpu
 for kind in "${name_kinds[@]}"; do
   # shellcheck disable=SC2086  # the rounds' figures, one word each
   name_ms[$kind]=$(median ${name_all[$kind]})
+  # shellcheck disable=SC2086
+  name_cpu[$kind]=$(awk -v v="$(median ${name_cpu_all[$kind]})" 'BEGIN { printf "%.3f", v }')
 done
-names_ratio_10k=$(ratio "${name_ms[unrelated10k]}" "${name_ms[empty]}")
-names_ratio_50k=$(ratio "${name_ms[unrelated50k]}" "${name_ms[empty]}")
-names_ratio=$(ratio "${name_ms[copies10k]}" "${name_ms[empty]}")
+names_ratio_10k=$(ratio "${name_cpu[unrelated10k]}" "${name_cpu[empty]}")
+names_ratio_50k=$(ratio "${name_cpu[unrelated50k]}" "${name_cpu[empty]}")
+names_ratio=$(ratio "${name_cpu[copies10k]}" "${name_cpu[empty]}")
 
 # ---- gzip of the page and of a list of 10,000 shares --------------------------------------------
 # A second server shares 10,000 small files with names as a camera gives them. Each answer is
@@ -743,10 +751,11 @@ echo "50 x 20 MiB concurrent uploads from 50 addresses (sendfile client): $conc_
      "= $conc_ratio x nginx PUT then fsync $conc_p_med MB/s [target >= 1.0], server CPU" \
      "$conc_cpu_med s/GiB [target <= 1.0] ($( ((conc_intact)) && echo "all 200, all intact" ||
                                            echo "NOT all 200 or NOT intact"))"
-echo "free-name search: ${name_ms[empty]} ms per upload into an empty folder; with 10,000 unrelated" \
-     "files ${name_ms[unrelated10k]} ms = $names_ratio_10k x [target <= 1.10], with 50,000" \
-     "${name_ms[unrelated50k]} ms = $names_ratio_50k x [target <= 1.10]; a name taken 10,000 times" \
-     "${name_ms[copies10k]} ms = $names_ratio x [target <= 10.0]" \
+echo "free-name search, server CPU per upload: ${name_cpu[empty]} ms into an empty folder; with" \
+     "10,000 unrelated files ${name_cpu[unrelated10k]} ms = $names_ratio_10k x [target <= 1.10], with" \
+     "50,000 ${name_cpu[unrelated50k]} ms = $names_ratio_50k x [target <= 1.10]; a name taken 10,000" \
+     "times ${name_cpu[copies10k]} ms = $names_ratio x [target <= 10.0]; time per upload" \
+     "${name_ms[empty]}, ${name_ms[unrelated10k]}, ${name_ms[unrelated50k]} and ${name_ms[copies10k]} ms" \
      "($( ((names_ok)) && echo "all 200, first free names" || echo "NOT all 200 or not the first free names"))"
 echo "gzip: page ${gz_plain[page]} B plain, ${gz_zipped[page]} B gzipped = $gz_page_ratio x [target <= 0.5]" \
      "(${gz_ms[page-identity]} ms plain, ${gz_ms[page-gzip]} ms gzipped per request); list of 10,000" \
@@ -782,11 +791,11 @@ verdict "$( ((conc_intact)) && at_least "$conc_ratio" 1.0 && echo 1)" \
         "50 concurrent uploads >= 1.0 x nginx PUT then fsync, all intact"
 verdict "$(at_least 1.0 "$conc_cpu_med" && echo 1)" "50 concurrent uploads: server CPU <= 1.0 s/GiB"
 verdict "$( ((names_ok)) && at_least 1.10 "$names_ratio_10k" && echo 1)" \
-        "upload into a folder of 10,000 unrelated files <= 1.10 x into an empty one"
+        "server CPU per upload into a folder of 10,000 unrelated files <= 1.10 x into an empty one"
 verdict "$( ((names_ok)) && at_least 1.10 "$names_ratio_50k" && echo 1)" \
-        "upload into a folder of 50,000 unrelated files <= 1.10 x into an empty one"
+        "server CPU per upload into a folder of 50,000 unrelated files <= 1.10 x into an empty one"
 verdict "$( ((names_ok)) && at_least 10.0 "$names_ratio" && echo 1)" \
-        "free-name search with 10,000 names taken <= 10 x an empty folder"
+        "server CPU per upload of a name taken 10,000 times <= 10 x into an empty folder"
 verdict "$( ((gzip_ok)) && at_least 0.5 "$gz_page_ratio" && echo 1)" \
         "gzipped page <= 0.5 x plain, inflates to the plain bytes"
 # Each share's token is a random UUID, 16 bytes no compression takes away: about 0.28 x is the
