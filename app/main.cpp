@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "core/constants.h"
 #include "core/paths.h"
 #include "desktop/desktop_settings.h"
@@ -23,9 +24,14 @@ int main(int argc, char** argv) {
   // the program; the connection threads also block the signal for themselves.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // Every argument is a file to share ("Open with Tolvane" passes them); the toolkit reads the
-  // token that lets a window come forward on Wayland at start, so it is kept before.
-  const QStringList launch_files = command_line_paths(argc, argv);
+  // The options come first: --help, --version and a wrong option end here, needing no
+  // display, socket or folder. Every other argument is a file to share ("Open with Tolvane"
+  // passes them). The toolkit reads the token that lets a window come forward on Wayland at
+  // start, so it is kept before.
+  const CommandLine command_line = read_command_line(argc, argv);
+  if (!command_line.launch) return command_line.exit_code;
+  const LaunchOptions& options = *command_line.launch;
+  const QStringList& launch_files = options.files;
   const QString activation_token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
 
   // Qt is handed the program name alone: no argument is an option for it.
@@ -58,11 +64,11 @@ int main(int argc, char** argv) {
 
   // Created once and never destroyed: connection threads may still use them at exit.
   auto* state = new TransferState();
-  ServerSettings server_settings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH};
+  ServerSettings server_settings{BIND_ADDRESS, options.port, upload_dir, MAX_CONTENT_LENGTH};
   server_settings.icon_path = icon_path;
   auto* server = new HttpServer(server_settings, *state);
 
-  auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);
+  auto* window = new TolvaneApp(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());
