@@ -55,7 +55,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_label_ = make_label(url_box, url_, mono_font(9, true), C.blue, C.gold3);
   url_label_->setObjectName(QStringLiteral("url_label"));
   make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
-  stack->addWidget(margin_box(body, url_box, {14, 0, 14, 6}, C.card));
+  url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, C.card);
+  stack->addWidget(url_row_);
 
   auto* hint = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
                           ui_font(8), C.sub, C.card);
@@ -84,6 +85,23 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
 void ConnectCard::refresh_qr() {
   qr_image_ = QPixmap::fromImage(qr_image(url_));
   qr_label_->setPixmap(qr_image_);
+}
+
+void ConnectCard::show_not_serving(const QString& reason) {
+  qr_image_ = QPixmap();
+  qr_label_->clear();
+  qr_label_->setFixedSize(QR_SIDE, QR_SIDE);  // the card keeps its size
+  qr_label_->setFont(ui_font(10, true));
+  qr_label_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2;"
+                                          " border: 1px solid %3; padding: 18px; }")
+                               .arg(QLatin1String(C.danger), QLatin1String(C.card2),
+                                    QLatin1String(C.border)));
+  qr_label_->setAlignment(Qt::AlignCenter);
+  qr_label_->setWordWrap(true);
+  qr_label_->setTextFormat(Qt::PlainText);
+  qr_label_->setText(reason);
+  url_label_->clear();
+  url_row_->hide();
 }
 
 void ConnectCard::open_received_folder() const {

@@ -13,13 +13,18 @@ namespace tolvane {
 
 // The connect card: 📡 "Scan to Connect". The server URL as a 234 x 234 QR image and as text,
 // the same-network hint, and a button that shows the received folder in the file manager,
-// then the version line. Built once; nothing in it changes during a run. GUI thread only.
+// then the version line. Built once; only a server that cannot serve changes it. GUI thread
+// only.
 class ConnectCard : public CardFrame {
   Q_OBJECT
 
  public:
   ConnectCard(const QString& url, std::filesystem::path received_folder,
               QWidget* parent = nullptr);
+
+  // The server does not serve (its port is taken, say): the reason takes the place of the QR
+  // code and the URL, so no phone is sent to whatever else answers there. For good.
+  void show_not_serving(const QString& reason);
 
   QLabel* qr_label() const { return qr_label_; }
   QLabel* url_label() const { return url_label_; }
@@ -33,6 +38,7 @@ class ConnectCard : public CardFrame {
   const std::filesystem::path received_folder_;
   QLabel* qr_label_ = nullptr;
   QPixmap qr_image_;  // what qr_label_ shows
+  QWidget* url_row_ = nullptr;  // the URL box with its margins
   QLabel* url_label_ = nullptr;
   QPushButton* folder_button_ = nullptr;
 };

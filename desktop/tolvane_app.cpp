@@ -139,7 +139,8 @@ void TolvaneApp::build_columns(QWidget* body) {
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, C.bg);
   auto* left_stack = make_column(left_column);
-  left_stack->addWidget(new ConnectCard(url_, settings_.upload_dir, left_column));
+  connect_card_ = new ConnectCard(url_, settings_.upload_dir, left_column);
+  left_stack->addWidget(connect_card_);
   left_stack->addSpacing(10);
   left_stack->addWidget(new AboutCard(left_column));
   left_stack->addStretch(1);
@@ -164,6 +165,26 @@ void TolvaneApp::start_server() {
   // The listener must never keep the process alive: detached, and never joined.
   std::thread([server] { server->listen(); }).detach();
   QTimer::singleShot(READY_DELAY_MS, this, &TolvaneApp::mark_ready);
+  watch_listener();
+}
+
+void TolvaneApp::watch_listener() {
+  // The connect card must stop sending phones here as soon as the port is known to be taken,
+  // not only when the status changes.
+  switch (server_.state()) {
+    case ListenerState::NotStarted:
+      QTimer::singleShot(READY_RECHECK_MS, this, &TolvaneApp::watch_listener);
+      return;
+    case ListenerState::Listening:
+      return;
+    case ListenerState::Failed:
+      break;
+  }
+  const QString port = QString::number(settings_.port);
+  connect_card_->show_not_serving(
+      server_.failure() == std::errc::address_in_use
+          ? QStringLiteral("Port %1 is in use by another program").arg(port)
+          : QStringLiteral("Port %1 cannot be opened: ").arg(port) + qstr(server_.failure_reason()));
 }
 
 void TolvaneApp::mark_ready() {

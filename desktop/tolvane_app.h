@@ -12,6 +12,7 @@ class QCloseEvent;
 namespace tolvane {
 
 class ArrivalNotifier;
+class ConnectCard;
 class HttpServer;
 class LogCard;
 class NavBar;
@@ -53,6 +54,7 @@ class TolvaneApp : public QWidget {
   void build_columns(QWidget* body);
   void start_server();
   void mark_ready();
+  void watch_listener();
   void poll();
 
   const DesktopSettings settings_;
@@ -65,6 +67,7 @@ class TolvaneApp : public QWidget {
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;
+  ConnectCard* connect_card_ = nullptr;
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
