@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <filesystem>
 
 #include "desktop/card_frame.h"
+#include "desktop/qr_view.h"
 
 class QLabel;
 class QPushButton;
@@ -31,13 +31,11 @@ class ConnectCard : public CardFrame {
   QPushButton* folder_button() const { return folder_button_; }
 
  private:
-  void refresh_qr();
   void open_received_folder() const;
 
   const QString url_;
   const std::filesystem::path received_folder_;
-  QLabel* qr_label_ = nullptr;
-  QPixmap qr_image_;  // what qr_label_ shows
+  QrView* qr_label_ = nullptr;
   QWidget* url_row_ = nullptr;  // the URL box with its margins
   QLabel* url_label_ = nullptr;
   QPushButton* folder_button_ = nullptr;
