@@ -1,6 +1,7 @@
 // Tolvane's entry: one window per user, the received folder, the shared state and the server,
 // then the window.
 #include <QApplication>
+#include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,19 @@
 #include "desktop/tolvane_app.h"
 #include "server/http_server.h"
 #include "server/transfer_state.h"
+
+namespace {
+
+// The user's runtime folder: $XDG_RUNTIME_DIR, or without it (su, ssh -X, a bare window
+// manager) Qt's private stand-in under the temp folder, which Qt creates 0700 and checks to be
+// the user's own; empty when even that fails.
+QString runtime_folder() {
+  const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!folder.isEmpty()) return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tolvane;
@@ -40,7 +54,7 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, qt_argv);
 
   // A later launch gives its files to the running window, which comes to the front, and ends.
-  SingleInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  SingleInstance instance(runtime_folder());
   const SingleInstance::Role role = instance.claim();
   if (role == SingleInstance::Role::Secondary) {
     if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
