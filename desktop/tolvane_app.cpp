@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@
 #include "desktop/connect_card.h"
 #include "desktop/file_drop_target.h"
 #include "desktop/icon_file.h"
+#include "desktop/keyboard_buttons.h"
 #include "desktop/lanczos.h"
 #include "desktop/log_card.h"
 #include "desktop/nav_bar.h"
@@ -59,6 +62,7 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
   setup_theme();
   set_icon();
   build();
+  set_up_keyboard();
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
@@ -102,6 +106,17 @@ void TolvaneApp::set_icon() {
   } catch (const std::exception&) {
     // The icon is optional: any failure leaves the toolkit's default.
   }
+}
+
+void TolvaneApp::set_up_keyboard() {
+  new KeyboardButtons(this);
+  auto* choose = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+  connect(choose, &QShortcut::activated, this, [this] {
+    if (auto* button = share_card_->findChild<QPushButton*>(QStringLiteral("choose_button")))
+      button->click();
+  });
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TolvaneApp::setup_theme() {

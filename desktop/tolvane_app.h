@@ -50,6 +50,8 @@ class TolvaneApp : public QWidget {
  private:
   void set_icon();
   void setup_theme();
+  // Return on buttons, the focus ring, Ctrl+O for "Choose Files" and Ctrl+Q to close.
+  void set_up_keyboard();
   void build();
   void build_columns(QWidget* body);
   void start_server();
