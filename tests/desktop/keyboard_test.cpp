@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -135,7 +137,11 @@ class KeyboardTest : public QObject {
     };
     auto* choose = child<QPushButton>("choose_button");
     answer([&](QFileDialog* d) {
-      d->selectFile(file);
+      // Typed into the dialog, as a user may: its listing fills in on a thread of its own.
+      d->setDirectory(elsewhere.path());
+      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(QFileInfo(file).fileName());
       QMetaObject::invokeMethod(d, "accept");
     });
     choose->click();
