@@ -36,8 +36,10 @@ class Program {
                                          "XDG_RUNTIME_DIR=" + runtime.string()};
     for (char** e = environ; *e != nullptr; ++e) {
       std::string_view entry = *e;
+      // The download folder comes from HOME alone, never from the account's own settings.
       if (!entry.starts_with("HOME=") && !entry.starts_with("QT_QPA_PLATFORM=") &&
-          !entry.starts_with("XDG_RUNTIME_DIR="))
+          !entry.starts_with("XDG_RUNTIME_DIR=") && !entry.starts_with("XDG_CONFIG_HOME=") &&
+          !entry.starts_with("XDG_DOWNLOAD_DIR="))
         env_text.emplace_back(entry);
     }
     std::vector<char*> env;

@@ -34,6 +34,8 @@ class ProgramLaunchTest : public QObject {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_->path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));  // the download folder comes from HOME
+    env.remove(QStringLiteral("XDG_DOWNLOAD_DIR"));
     if (runtime) {
       env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
     } else {

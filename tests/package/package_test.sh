@@ -126,6 +126,7 @@ echo "tolvane-test:x:$(id -g):" >"$work/group"
 strace -f -qq -s 4096 -e trace=openat,bind -o "$work/trace" \
   -E LD_PRELOAD="$nss_wrapper" -E NSS_WRAPPER_PASSWD="$work/passwd" \
   -E NSS_WRAPPER_GROUP="$work/group" -E HOME="$work/home" -E QT_QPA_PLATFORM=offscreen \
+  -E XDG_CONFIG_HOME -E XDG_DOWNLOAD_DIR \
   -- "$root/usr/bin/tolvane" >"$work/program.log" 2>&1 &
 strace_pid=$!
 
