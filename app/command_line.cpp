@@ -26,8 +26,9 @@ CommandLine print(const QString& text) {
 std::optional<std::uint16_t> port_number(const QString& text) {
   bool ok = false;
   const uint value = text.toUInt(&ok, 10);
-  const bool digits_only = !text.isEmpty() && text.size() <= 5 &&
-                           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  const bool digits_only =
+      !text.isEmpty() && text.size() <= 5 && std::all_of(text.begin(), text.end(), digit);
   if (!ok || !digits_only || value < 1 || value > 65535) return std::nullopt;
   return static_cast<std::uint16_t>(value);
 }

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   server_settings.icon_path = icon_path;
   auto* server = new HttpServer(server_settings, *state);
 
-  auto* window = new TolvaneApp(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
+  auto* window =
+      new TolvaneApp(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());

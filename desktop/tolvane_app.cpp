@@ -196,10 +196,11 @@ void TolvaneApp::watch_listener() {
       break;
   }
   const QString port = QString::number(settings_.port);
+  const bool in_use = server_.failure() == std::errc::address_in_use;
   connect_card_->show_not_serving(
-      server_.failure() == std::errc::address_in_use
-          ? QStringLiteral("Port %1 is in use by another program").arg(port)
-          : QStringLiteral("Port %1 cannot be opened: ").arg(port) + qstr(server_.failure_reason()));
+      in_use ? QStringLiteral("Port %1 is in use by another program").arg(port)
+             : QStringLiteral("Port %1 cannot be opened: ").arg(port) +
+                   qstr(server_.failure_reason()));
 }
 
 void TolvaneApp::mark_ready() {

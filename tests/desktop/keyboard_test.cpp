@@ -67,17 +67,19 @@ class KeyboardTest : public QObject {
   }
   void tab_reaches_the_buttons_and_the_link_and_return_presses_them() {
     QFETCH(int, key);
-    test::UrlRecorder opened({QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
+    test::UrlRecorder opened(
+        {QStringLiteral("file"), QStringLiteral("http"), QStringLiteral("https")});
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     auto* folder = child<QPushButton>("folder_button");
     QVERIFY(tab_to(folder));
-    QTest::keyClick(folder, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(folder, Qt::Key(key), modifiers);
     QTRY_COMPARE(opened.opened().size(), 1);
     QCOMPARE(opened.opened()[0].scheme(), QStringLiteral("file"));
 
     auto* link = app_->findChild<LinkLabel*>();
     QVERIFY(link);
     QVERIFY(tab_to(link));
-    QTest::keyClick(link, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(link, Qt::Key(key), modifiers);
     QTRY_COMPARE(opened.opened().size(), 2);
     QCOMPARE(opened.opened()[1], link->url());
   }

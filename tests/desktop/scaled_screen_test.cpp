@@ -49,7 +49,8 @@ class ScaledScreenTest : public QObject {
     QCOMPARE(colours, (QSet<QRgb>{qRgb(0x0d, 0x1b, 0x3e), qRgb(0xff, 0xff, 0xff)}));
     QCOMPARE(tolvane::test::decode_qr(shown), app->url());
 
-    auto* header_icon = tolvane::test::nav_bar_of(*app)->findChild<QLabel*>(QStringLiteral("nav_icon"));
+    auto* header_icon =
+        tolvane::test::nav_bar_of(*app)->findChild<QLabel*>(QStringLiteral("nav_icon"));
     QVERIFY(header_icon);
     QCOMPARE(header_icon->pixmap().size(), QSize(device(40), device(40)));
     QCOMPARE(header_icon->pixmap().devicePixelRatio(), ratio);
