@@ -2,9 +2,11 @@
 # The launches that end at once: --help, --version and wrong options. Each runs with no
 # display, an empty home and an empty runtime folder, under strace: it must exit with its code,
 # print what it should where it should, bind and listen on no socket and make no folder.
-# Usage: quick_exit_test.sh PROGRAM
+# Last, the manual page must list every option the usage lists.
+# Usage: quick_exit_test.sh PROGRAM MANUAL_PAGE
 set -euo pipefail
 program=$1
+manual=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
@@ -57,6 +59,15 @@ check_case 2 "" line --port 0                # no port a phone can reach
 check_case 2 "" line --port 70000            # past the TCP range
 check_case 2 "" line --port=5o5o             # not a number
 check_case 2 "" line --help=yes              # a value for an option that takes none
+
+# Every option of the usage, in the manual page's roff (a dash there is "\-").
+"$program" --help >"$work/usage"
+for option in $(grep -oE -- '(^|[ ,])--?[a-z]+' "$work/usage" | tr -d ' ,' | sort -u); do
+  grep -qF -- "${option//-/\\-}" "$manual" || {
+    echo "FAIL: the manual page does not list $option" >&2
+    failures=$((failures + 1))
+  }
+done
 
 ((failures == 0)) || exit 1
 echo "PASS: every quick launch exits as it should, with no display, socket or folder"
