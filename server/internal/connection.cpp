@@ -40,6 +40,7 @@ constexpr std::size_t LINGER_BYTES = 64u << 20;
 void send_bare_error(PollStream& stream, http::status status) {
   http::response<http::string_body> res{status, 11};
   res.set(http::field::content_type, "text/plain; charset=utf-8");
+  res.set("X-Content-Type-Options", "nosniff");
   res.body() = std::string(http::obsolete_reason(status));
   res.keep_alive(false);
   res.prepare_payload();

@@ -49,10 +49,12 @@ constexpr auto SEND_WAIT = std::chrono::milliseconds(500);
 constexpr int SEND_BUFFER = 1 << 20;  // asked for; Linux doubles it for its own bookkeeping
 class BlockingSend {
  public:
-  explicit BlockingSend(int fd) : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+  BlockingSend(int fd, std::chrono::milliseconds timeout)
+      : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::max(std::chrono::milliseconds(1), std::min(timeout, SEND_WAIT)));
     timeval tv{};
-    tv.tv_usec = static_cast<suseconds_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(SEND_WAIT).count());
+    tv.tv_usec = static_cast<suseconds_t>(wait.count());
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &SEND_BUFFER, sizeof SEND_BUFFER);
     ::fcntl(fd_, F_SETFL, flags_ & ~O_NONBLOCK);
@@ -89,7 +91,7 @@ bool changed_since(int file_fd, const struct stat& at_start) {
 // A client that takes no byte for `timeout` is cut off (within SEND_WAIT of it).
 void send_file(int socket_fd, std::chrono::milliseconds timeout, int file_fd,
                std::uint64_t offset, std::uint64_t count, const struct stat& at_start) {
-  BlockingSend blocking(socket_fd);
+  BlockingSend blocking(socket_fd, timeout);
   auto pos = static_cast<off_t>(offset);
   auto moved = std::chrono::steady_clock::now();  // when bytes last went out
   while (count > 0) {
