@@ -10,10 +10,9 @@
 #include <unistd.h>
 
 #include <boost/asio/ip/address_v4.hpp>
-#include <cerrno>
-#include <condition_variable>
-#include <csignal>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <string_view>
 #include <system_error>

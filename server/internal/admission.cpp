@@ -1,9 +1,12 @@
 #include "server/internal/admission.h"
 
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 
@@ -11,8 +14,18 @@ namespace tolvane::detail {
 
 namespace {
 
+// True when the client has stopped taking the answer: its receive window is closed.
+bool answer_stalled(int fd) {
+  tcp_info info{};
+  socklen_t len = sizeof info;
+  if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return false;
+  if (len < offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd) return false;
+  return info.tcpi_snd_wnd == 0;
+}
+
 // How far a connection has come, lower is less: an idle one (the longest idle lowest), then
-// a header or body by the bytes a second of its phase. Nothing when it may not be displaced.
+// a header or body by the bytes a second of its phase, and an answer its client no longer
+// takes as if nothing came. Nothing when it may not be displaced.
 struct Progress {
   int rank;
   double value;
@@ -38,6 +51,7 @@ std::optional<Progress> progress_of(const ConnectionSlot& slot,
       return Progress{1, rate};
     }
     case ConnectionPhase::Answer:
+      if (answer_stalled(slot.fd())) return Progress{1, 0.0};
       break;
   }
   return std::nullopt;

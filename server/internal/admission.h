@@ -18,8 +18,9 @@ namespace tolvane::detail {
 // Who may hold the server's connections. One address holds at most its per-address share.
 // At the global cap a newcomer from an address holding at least two fewer connections than
 // the busiest address takes the place of the connection there that makes the least progress:
-// an idle one first (the longest idle), then the slowest header or body. A body that moves at
-// PROTECTED_RATE or more, and an answer going out, are never displaced. Only when no address
+// an idle one first (the longest idle), then the slowest header or body, or an answer whose
+// client stopped reading. A body that moves at PROTECTED_RATE or more, and an answer going
+// out, are never displaced. Only when no address
 // holds two more than the newcomer's is it refused. So many addresses together cannot lock a
 // new phone out, and a crowd of them ends up with equal shares.
 //

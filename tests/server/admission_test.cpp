@@ -2,10 +2,17 @@
 // makes the least progress to a newcomer from an address holding fewer; equal shares refuse.
 #include "server/internal/admission.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +82,57 @@ TEST(Admission, TheBusiestAddressGivesUpItsLeastProgressFirst) {
   EXPECT_EQ(admission.live(), CAP);
   admission.stop_parking();
   EXPECT_FALSE(admission.park(a[2]));
+}
+
+// A loopback TCP connection: the server's end, and the client's in `client`. With `fill`, the
+// server has written until the client, who never reads, closed its window.
+int tcp_pair(int& client, bool fill) {
+  int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in sa{};
+  sa.sin_family = AF_INET;
+  sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof sa;
+  ::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+  ::listen(listener, 1);
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
+  client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int small = 4096;
+  ::setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  ::connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+  int server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  ::close(listener);
+  const std::string chunk(65536, 'd');
+  while (fill && ::send(server, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+  }
+  // The client's last acknowledgement, the one that closes the window, comes a moment later.
+  for (int i = 0; fill && i < 200; ++i) {
+    tcp_info info{};
+    socklen_t info_len = sizeof info;
+    if (::getsockopt(server, IPPROTO_TCP, TCP_INFO, &info, &info_len) == 0 &&
+        info.tcpi_snd_wnd == 0)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return server;
+}
+
+TEST(Admission, AnAnswerItsClientStoppedReadingMayBeDisplacedOneGoingOutNot) {
+  constexpr int CAP = 2;
+  Admission admission(16);
+  int stalled_client = -1, open_client = -1;
+  ConnectionSlot* stalled = admission.admit(tcp_pair(stalled_client, true), A, CAP).slot;
+  ConnectionSlot* going = admission.admit(tcp_pair(open_client, false), A, CAP).slot;
+  ASSERT_TRUE(stalled && going);
+  stalled->enter(ConnectionPhase::Answer);
+  going->enter(ConnectionPhase::Answer);
+  ASSERT_NE(take(admission, B, CAP), nullptr);
+  EXPECT_TRUE(stalled->displaced());
+  EXPECT_FALSE(going->displaced());
+  admission.close(stalled);
+  EXPECT_EQ(take(admission, C, CAP), nullptr);  // one each: even
+  admission.close(going);
+  ::close(stalled_client);
+  ::close(open_client);
 }
 
 TEST(Admission, OneAddressKeepsToItsShareBelowTheCap) {
