@@ -538,26 +538,46 @@ per_conn_kib=$((all_growth / cap))
 # Phones with the page open keep their connections between requests: each idle one waits in the
 # listener's poll set without a thread, its buffers freed. Uploads that slowed to a trickle give
 # their large-buffer grant back, so a fast upload beside them costs what it costs alone.
-idle_connections_case() {  # sets idle_report and its verdict
-  local out=$work/idle.out base rss threads line growth i
-  base=$(status_kib "$tolvane_pid" VmRSS)
-  node "$bench/idle.mjs" "$tolvane_port" 1000 10 5 >"$out" 2>&1 &
-  local idle_pid=$!
-  pids+=("$idle_pid")
+# node_client OUT WORD SCRIPT ARGS...: starts bench/SCRIPT, waits (up to 30 s) for its line
+# beginning with WORD; sets client_pid and client_line.
+node_client() {
+  local out=$1 word=$2 script=$3 i
+  shift 3
+  node "$bench/$script" "$@" >"$out" 2>&1 &
+  client_pid=$!
+  pids+=("$client_pid")
   for ((i = 0; i < 600; i++)); do
-    grep -q '^idle' "$out" && break
+    grep -q "^$word" "$out" && break
     sleep 0.05
   done
+  client_line=$(grep "^$word" "$out" || echo "no report: $(head -c 200 "$out")")
+}
+# settled_rss: the server's RSS in KiB once it stopped falling (memory of ended threads goes
+# back a moment after they end).
+settled_rss() {
+  local last now i
+  last=$(status_kib "$tolvane_pid" VmRSS)
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.5
+    now=$(status_kib "$tolvane_pid" VmRSS)
+    ((last - now < 1024)) && break
+    last=$now
+  done
+  status_kib "$tolvane_pid" VmRSS
+}
+idle_connections_case() {  # sets idle_report and its verdict
+  local base rss threads growth
+  base=$(settled_rss)
+  node_client "$work/idle.out" idle idle.mjs "$tolvane_port" 1000 10 5
   sleep 0.5  # the threads that answered end
-  line=$(grep '^idle' "$out" || echo "no report: $(head -c 200 "$out")")
   rss=$(status_kib "$tolvane_pid" VmRSS)
   threads=$(status_kib "$tolvane_pid" Threads)
-  kill "$idle_pid" 2>/dev/null || true
-  wait "$idle_pid" 2>/dev/null || true
+  kill "$client_pid" 2>/dev/null || true
+  wait "$client_pid" 2>/dev/null || true
   growth=$((rss - base))
-  idle_report="1,000 idle connections from 100 addresses: $line; RSS growth $(mib "$growth") MiB"
-  idle_report+=" [target <= 16 MiB], $threads threads"
-  verdict "$( [[ $line == "idle 1000 failed 0" ]] && ((growth <= 16 * 1024)) && echo 1)" \
+  idle_report="1,000 idle connections from 100 addresses: $client_line; RSS growth $(mib "$growth")"
+  idle_report+=" MiB [target <= 16 MiB], $threads threads"
+  verdict "$( [[ $client_line == "idle 1000 failed 0" ]] && ((growth <= 16 * 1024)) && echo 1)" \
           "1,000 idle connections from 100 addresses add at most 16 MiB"
 }
 trickle_upload() {  # trickle_upload: one 1 GiB upload, appends its server CPU seconds to cpus
@@ -570,37 +590,30 @@ trickle_upload() {  # trickle_upload: one 1 GiB upload, appends its server CPU s
   rm -f "$recv/big.bin"
 }
 trickle_beside_case() {  # sets trickle_report and its verdict
-  local out=$work/trickle.out r i quiet=() beside=() cpus trickle_pid
+  local r quiet=() beside=() cpus
   trickle_ok=1
   [[ -e "$big" ]] || head -c "$big_bytes" /dev/urandom >"$big"
   for ((r = 1; r <= 3; r++)); do
     cpus=()
     ((r % 2)) && trickle_upload
-    node "$bench/trickle.mjs" "$tolvane_port" 16 6 >"$out" 2>&1 &
-    trickle_pid=$!
-    pids+=("$trickle_pid")
-    for ((i = 0; i < 200; i++)); do
-      grep -q '^trickling' "$out" && break
-      sleep 0.05
-    done
-    grep -q '^trickling 16' "$out" || trickle_ok=0
+    node_client "$work/trickle.out" trickling trickle.mjs "$tolvane_port" 16 6
+    [[ $client_line == "trickling 16" ]] || trickle_ok=0
     trickle_upload
-    kill "$trickle_pid" 2>/dev/null || true
-    wait "$trickle_pid" 2>/dev/null || true
+    kill "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
     ((r % 2)) || { sleep 0.5; trickle_upload; }
     if ((r % 2)); then quiet+=("${cpus[0]}"); beside+=("${cpus[1]}")
     else beside+=("${cpus[0]}"); quiet+=("${cpus[1]}"); fi
   done
   empty "$recv"
   rm -f "$big"
-  local q b per_q per_b
+  local q b gib
   q=$(median "${quiet[@]}") b=$(median "${beside[@]}")
-  per_q=$(awk -v c="$q" -v g="$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')" \
-              'BEGIN { printf "%.2f", c / g }')
-  per_b=$(awk -v c="$b" -v g="$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')" \
-              'BEGIN { printf "%.2f", c / g }')
-  trickle_report="upload   1 GiB beside 16 trickling uploads: server CPU $per_b s/GiB = $(ratio "$b" "$q") x"
-  trickle_report+=" alone ($per_q s/GiB) [target <= 1.10]"
+  gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
+  trickle_report="upload   1 GiB beside 16 trickling uploads: server CPU"
+  trickle_report+=" $(awk -v c="$b" -v g="$gib" 'BEGIN { printf "%.2f", c / g }') s/GiB ="
+  trickle_report+=" $(ratio "$b" "$q") x alone ($(awk -v c="$q" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')"
+  trickle_report+=" s/GiB) [target <= 1.10]"
   trickle_report+=" ($( ((trickle_ok)) && echo "saved files identical" || echo "NOT all saved or NOT all trickling"))"
   verdict "$( ((trickle_ok)) && at_least 1.10 "$(ratio "$b" "$q")" && echo 1)" \
           "upload beside 16 trickling uploads costs <= 1.10 x its CPU alone"
