@@ -1,6 +1,11 @@
 // Tolvane's entry: one window per user, the received folder, the shared state and the server,
 // then the window.
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +28,27 @@ int main(int argc, char** argv) {
   // the program; the connection threads also block the signal for themselves.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // Every argument is a file to share ("Open with Tolvane" passes them); the toolkit reads the
-  // token that lets a window come forward on Wayland at start, so it is kept before.
-  const QStringList launch_files = command_line_paths(argc, argv);
+  // "--private" asks for a link that only a phone that scanned the window's code can use.
+  // Every other argument, and everything after "--", is a file to share ("Open with Tolvane"
+  // passes them); the toolkit reads the token that lets a window come forward on Wayland at
+  // start, so it is kept before.
+  QCommandLineParser parser;
+  const QCommandLineOption private_option(
+      QStringLiteral("private"),
+      QStringLiteral("Let in only the phones that scan this window's QR code."));
+  parser.addOption(private_option);
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
+                               QStringLiteral("[FILE...]"));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QFile::decodeName(argv[i]));
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "tolvane: %s\n", qPrintable(parser.errorText()));
+    return 2;
+  }
+  const bool private_link = parser.isSet(private_option);
+  QStringList launch_files;
+  for (const QString& file : parser.positionalArguments())
+    launch_files.push_back(file.isEmpty() ? file : QFileInfo(file).absoluteFilePath());
   const QString activation_token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
 
   // Qt is handed the program name alone: no argument is an option for it.
@@ -36,6 +59,15 @@ int main(int argc, char** argv) {
   // A later launch gives its files to the running window, which comes to the front, and ends.
   SingleInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"));
   const SingleInstance::Role role = instance.claim();
+  if (role == SingleInstance::Role::Secondary && private_link) {
+    // The window already open has a link of its own, which may be open to everyone: handing
+    // over to it would look like a private link without being one.
+    const QString why = QStringLiteral(
+        "Tolvane is already running. Close its window, then start the private link again.");
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    QMessageBox::warning(nullptr, QStringLiteral("Tolvane"), why);
+    return EXIT_FAILURE;
+  }
   if (role == SingleInstance::Role::Secondary) {
     if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
     std::fprintf(stderr, "Tolvane is already running but did not take the files: %s\n",
@@ -60,6 +92,7 @@ int main(int argc, char** argv) {
   auto* state = new TransferState();
   ServerSettings server_settings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH};
   server_settings.icon_path = icon_path;
+  server_settings.private_link = private_link;
   auto* server = new HttpServer(server_settings, *state);
 
   auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);

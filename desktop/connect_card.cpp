@@ -57,10 +57,11 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
   stack->addWidget(margin_box(body, url_box, {14, 0, 14, 6}, C.card));
 
-  auto* hint = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
-                          ui_font(8), C.sub, C.card);
-  hint->setObjectName(QStringLiteral("hint_label"));
-  stack->addWidget(margin_box(body, hint, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
+  hint_label_ = make_label(body,
+                           QStringLiteral("Both devices must be on the same Wi-Fi network"),
+                           ui_font(8), C.sub, C.card);
+  hint_label_->setObjectName(QStringLiteral("hint_label"));
+  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
 
   stack->addWidget(margin_box(body, make_band(body, C.border, 0, 1), {14, 0, 14, 0}, C.card));
 
@@ -81,8 +82,15 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, C.card, Qt::AlignHCenter));
 }
 
+void ConnectCard::make_private() {
+  private_ = true;
+  hint_label_->setText(
+      QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  refresh_qr();
+}
+
 void ConnectCard::refresh_qr() {
-  qr_image_ = QPixmap::fromImage(qr_image(url_));
+  qr_image_ = QPixmap::fromImage(qr_image(private_ ? url_.toUpper() : url_));
   qr_label_->setPixmap(qr_image_);
 }
 

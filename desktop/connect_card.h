@@ -24,17 +24,25 @@ class ConnectCard : public CardFrame {
   QLabel* qr_label() const { return qr_label_; }
   QLabel* url_label() const { return url_label_; }
   QPushButton* folder_button() const { return folder_button_; }
+  QLabel* hint_label() const { return hint_label_; }
+
+  // For a URL that carries a private link's key: the hint says so, and the QR code holds the
+  // URL in upper case, which the code's alphanumeric mode packs into a smaller symbol (the
+  // server takes the key path in either case). Call once, right after construction.
+  void make_private();
 
  private:
   void refresh_qr();
   void open_received_folder() const;
 
   const QString url_;
+  bool private_ = false;
   const std::filesystem::path received_folder_;
   QLabel* qr_label_ = nullptr;
   QPixmap qr_image_;  // what qr_label_ shows
   QLabel* url_label_ = nullptr;
   QPushButton* folder_button_ = nullptr;
+  QLabel* hint_label_ = nullptr;
 };
 
 }  // namespace tolvane

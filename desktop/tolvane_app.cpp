@@ -55,6 +55,7 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
 
   ip_ = qstr(get_local_ip());
   url_ = qstr(server_url(ip_.toStdString(), settings_.port));
+  link_url_ = url_ + qstr(server_.link_path());
 
   setup_theme();
   set_icon();
@@ -139,7 +140,9 @@ void TolvaneApp::build_columns(QWidget* body) {
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, C.bg);
   auto* left_stack = make_column(left_column);
-  left_stack->addWidget(new ConnectCard(url_, settings_.upload_dir, left_column));
+  auto* connect_card = new ConnectCard(link_url_, settings_.upload_dir, left_column);
+  if (link_url_ != url_) connect_card->make_private();
+  left_stack->addWidget(connect_card);
   left_stack->addSpacing(10);
   left_stack->addWidget(new AboutCard(left_column));
   left_stack->addStretch(1);

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "server/internal/failure_log.h"
+#include "server/internal/private_link.h"
 #include "server/internal/request_guard.h"
 #include "server/internal/route_match.h"
 #include "server/internal/routes.h"
@@ -92,6 +93,7 @@ void dispatch(Exchange& ex) {
     if (*refusal == http::status::bad_request) ex.close_after();
     return ex.send_error(*refusal);
   }
+  if (!pass_private_link(ex)) return;
   RouteMatch match = match_route(ex.request().target());
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
@@ -167,8 +169,10 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
         drain = true;
         break;
       }
-      request_line = FailureLog::request_line(parser.get().method_string(),
-                                              parser.get().target(), parser.get().version());
+      // A private link's key is never written: its path goes in as "/k/<key>".
+      request_line = FailureLog::request_line(
+          parser.get().method_string(),
+          server.private_link.loggable_target(parser.get().target()), parser.get().version());
 
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
       stream.read_inactivity(settings.body_timeout);
