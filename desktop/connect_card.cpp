@@ -84,6 +84,12 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
 
 void ConnectCard::make_private() {
   private_ = true;
+  // On one line the key would widen the whole column: the path goes on a line of its own.
+  const qsizetype path = url_.indexOf(QLatin1Char('/'), QStringLiteral("http://").size());
+  if (path > 0) {
+    url_label_->setText(url_.left(path) + QLatin1Char('\n') + url_.mid(path));
+    url_label_->setAlignment(Qt::AlignHCenter);
+  }
   hint_label_->setText(
       QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
   refresh_qr();

@@ -26,8 +26,8 @@ class ConnectCard : public CardFrame {
   QPushButton* folder_button() const { return folder_button_; }
   QLabel* hint_label() const { return hint_label_; }
 
-  // For a URL that carries a private link's key: the hint says so, and the QR code holds the
-  // URL in upper case, which the code's alphanumeric mode packs into a smaller symbol (the
+  // For a URL that carries a private link's key: the URL box shows its path on a second line,
+  // the hint says the link is private, and the QR code holds the URL in upper case, which the code's alphanumeric mode packs into a smaller symbol (the
   // server takes the key path in either case). Call once, right after construction.
   void make_private();
 

@@ -4,8 +4,11 @@
 # Usage: scripts/screenshots.sh [--more]
 #   writes docs/screenshots/window.png (three files queued) and docs/screenshots/phone.png;
 #   --more also writes window-empty.png, window-queued.png (five files, scrolling) and
-#   window-shared.png (after sharing) into build/screenshots/ for a closer look.
-# The QR code in every window shot is read back with zbarimg and must be the URL shown.
+#   window-shared.png (after sharing), window-private.png (a private link) and
+#   phone-refused.png (what a private link shows a phone without its key) into
+#   build/screenshots/ for a closer look.
+# The QR code in every window shot is read back with zbarimg and must be the URL shown (a
+# private link's in upper case, as the window puts it in the code).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 more=false
@@ -40,6 +43,7 @@ window_shot() {  # OUT.png [tool options...]
   }
   local url decoded
   url=$(sed -n 's/^url //p' <<<"$log")
+  [[ " $* " == *" --private "* ]] && url=${url^^}
   decoded=$(zbarimg --quiet --raw "$out" 2>/dev/null | tr -d '\n')
   if [[ "$decoded" != "$url" ]]; then
     echo "screenshots: the QR code in $out reads '$decoded', the window shows '$url'" >&2
@@ -53,6 +57,7 @@ if $more; then
   window_shot "$extra_dir/window-empty.png"
   window_shot "$extra_dir/window-queued.png" --queue 5
   window_shot "$extra_dir/window-shared.png" --queue 2 --share
+  window_shot "$extra_dir/window-private.png" --private
 fi
 
 # The phone page with two shared files, on its Send tab as a phone first sees it.
@@ -78,3 +83,27 @@ timeout 60 chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars 
   exit 1
 }
 echo "saved $out_dir/phone.png"
+
+# A private link's refusal, as a phone that never scanned the code sees it.
+if $more; then
+  mkdir "$work/received-private"
+  "$test_server" --port 0 --dir "$work/received-private" --private >"$work/private.log" &
+  pids+=($!)
+  port=""
+  for _ in $(seq 100); do
+    port=$(sed -n 's/^listening //p' "$work/private.log")
+    [[ -n "$port" ]] && break
+    sleep 0.05
+  done
+  [[ -n "$port" ]] || { echo "screenshots: the private test server did not start" >&2; exit 1; }
+  timeout 60 chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars \
+    --disable-background-networking --disable-component-update --disable-sync --no-first-run \
+    --disable-quic --user-data-dir="$work/chromium-private" --window-size=390,844 \
+    --force-device-scale-factor=1 --virtual-time-budget=3000 \
+    --screenshot="$PWD/$extra_dir/phone-refused.png" "http://127.0.0.1:$port/" \
+    >/dev/null 2>"$work/chromium.log" || {
+    cat "$work/chromium.log" >&2
+    exit 1
+  }
+  echo "saved $extra_dir/phone-refused.png"
+fi

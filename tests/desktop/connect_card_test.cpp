@@ -149,9 +149,9 @@ class ConnectCardTest : public QObject {
     delete app.data();
   }
 
-  // A private link: the box shows the URL with its key, the QR code holds the same URL in
-  // upper case (which keeps the symbol at 29 modules), the hint says so, and the transfer log
-  // names only the plain URL.
+  // A private link: the box shows the URL with its key (the key path on a line of its own, so
+  // the column keeps its width), the QR code holds the same URL in upper case (which keeps the
+  // symbol at 29 modules), the hint says so, and the transfer log names only the plain URL.
   void private_link_card_carries_the_key_and_the_log_does_not() {
     tolvane::test::Harness harness(0, "127.0.0.1", /*private_link=*/true);
     QPointer<TolvaneApp> app = harness.open();
@@ -160,7 +160,7 @@ class ConnectCardTest : public QObject {
     QCOMPARE(key.size(), 26);
     QCOMPARE(app->link_url(), app->url() + QStringLiteral("/k/") + key);
     auto* card = app->findChild<ConnectCard*>();
-    QCOMPARE(card->url_label()->text(), app->link_url());
+    QCOMPARE(card->url_label()->text(), app->url() + QStringLiteral("\n/k/") + key);
     QCOMPARE(tolvane::test::decode_qr(card->qr_label()->grab().toImage()),
              app->link_url().toUpper());
     QCOMPARE(render_qr(app->link_url().toUpper()).width(), 7 * (29 + 4));
@@ -170,6 +170,12 @@ class ConnectCardTest : public QObject {
     const QString log = tolvane::test::log_lines(*app).join(QLatin1Char('\n'));
     QVERIFY(log.contains(QStringLiteral("Server live \u2014 ") + app->url()));
     QVERIFY(!log.contains(key, Qt::CaseInsensitive));
+
+    tolvane::test::Harness open_harness;
+    QPointer<TolvaneApp> open_app = open_harness.open();
+    QVERIFY(QTest::qWaitForWindowExposed(open_app));
+    QCOMPARE(card->width(), open_app->findChild<ConnectCard*>()->width());
+    delete open_app.data();
     delete app.data();
   }
 
