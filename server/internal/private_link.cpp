@@ -130,12 +130,16 @@ PrivateLink::Verdict PrivateLink::judge(const boost::beast::http::request_header
 
 std::string PrivateLink::loggable_target(std::string_view target) const {
   if (!on()) return std::string(target);
+  // A key path goes whole after its prefix (the query too), right key or near miss; the key
+  // anywhere else (a query, an absolute target's authority) is cut out as well.
   const std::size_t at = key_offset(target);
-  if (at == std::string_view::npos) return std::string(target);
-  const std::size_t query = target.find('?', at);
-  std::string out(target.substr(0, at));
-  out += "<key>";
-  if (query != std::string_view::npos) out += target.substr(query);
+  std::string out(at == std::string_view::npos ? target : target.substr(0, at));
+  if (at != std::string_view::npos) out += "<key>";
+  for (std::size_t i = 0; i + key_.size() <= out.size();) {
+    if (matches(std::string_view(out).substr(i, key_.size())))
+      out.replace(i, key_.size(), "<key>");
+    ++i;
+  }
   return out;
 }
 

@@ -38,7 +38,8 @@ class PrivateLink {
   // with the cookie and a redirect). Refuse: any other request without the key.
   Verdict judge(const boost::beast::http::request_header<>& request) const;
 
-  // The target as the failure log may write it: a key path's key is replaced by "<key>".
+  // The target as the failure log may write it: all of a key path after "/k/" (its query
+  // too), and the key wherever else it stands, is replaced by "<key>".
   std::string loggable_target(std::string_view target) const;
 
  private:

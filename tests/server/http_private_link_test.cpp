@@ -65,10 +65,13 @@ TEST(PrivateLinkKey, TheLoggedTargetNeverHoldsAKey) {
   const PrivateLink link(true);
   const std::string& key = link.key();
   EXPECT_EQ(link.loggable_target("/k/" + key), "/k/<key>");
-  EXPECT_EQ(link.loggable_target("/K/" + upper(key) + "?x=1"), "/K/<key>?x=1");
+  EXPECT_EQ(link.loggable_target("/K/" + upper(key) + "?x=1"), "/K/<key>");
+  EXPECT_EQ(link.loggable_target("/k/?again=" + key), "/k/<key>");
   EXPECT_EQ(link.loggable_target("http://10.0.0.2:5050/k/" + key), "http://10.0.0.2:5050/k/<key>");
   EXPECT_EQ(link.loggable_target("/k/" + key + "/more"), "/k/<key>");
   EXPECT_EQ(link.loggable_target("/desktop-files?a=b"), "/desktop-files?a=b");
+  EXPECT_EQ(link.loggable_target("/desktop-files?k=" + upper(key) + "&" + key),
+            "/desktop-files?k=<key>&<key>");
 }
 
 class PrivateLinkTest : public ServerTest {
