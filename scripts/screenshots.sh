@@ -60,50 +60,37 @@ if $more; then
   window_shot "$extra_dir/window-private.png" --private
 fi
 
-# The phone page with two shared files, on its Send tab as a phone first sees it.
-printf 'Quarterly report, first draft.\n' >"$work/report-draft.txt"
-head -c 2400000 /dev/zero >"$work/holiday-video.mp4"
-mkdir "$work/received"
-"$test_server" --port 0 --dir "$work/received" \
-  --share "$work/report-draft.txt" --share "$work/holiday-video.mp4" >"$work/server.log" &
-pids+=($!)
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^listening //p' "$work/server.log")
-  [[ -n "$port" ]] && break
-  sleep 0.05
-done
-[[ -n "$port" ]] || { echo "screenshots: the test server did not start" >&2; exit 1; }
-timeout 60 chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars \
-  --disable-background-networking --disable-component-update --disable-sync --no-first-run \
-  --disable-quic --user-data-dir="$work/chromium" --window-size=390,844 \
-  --force-device-scale-factor=1 --virtual-time-budget=3000 \
-  --screenshot="$PWD/$out_dir/phone.png" "http://127.0.0.1:$port/" >/dev/null 2>"$work/chromium.log" || {
-  cat "$work/chromium.log" >&2
-  exit 1
-}
-echo "saved $out_dir/phone.png"
-
-# A private link's refusal, as a phone that never scanned the code sees it.
-if $more; then
-  mkdir "$work/received-private"
-  "$test_server" --port 0 --dir "$work/received-private" --private >"$work/private.log" &
+phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a phone sees it
+  local name=$1 out=$2
+  shift 2
+  mkdir "$work/received-$name"
+  "$test_server" --port 0 --dir "$work/received-$name" "$@" >"$work/server-$name.log" &
   pids+=($!)
-  port=""
+  local port=""
   for _ in $(seq 100); do
-    port=$(sed -n 's/^listening //p' "$work/private.log")
+    port=$(sed -n 's/^listening //p' "$work/server-$name.log")
     [[ -n "$port" ]] && break
     sleep 0.05
   done
-  [[ -n "$port" ]] || { echo "screenshots: the private test server did not start" >&2; exit 1; }
+  [[ -n "$port" ]] || { echo "screenshots: the test server did not start" >&2; exit 1; }
   timeout 60 chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars \
     --disable-background-networking --disable-component-update --disable-sync --no-first-run \
-    --disable-quic --user-data-dir="$work/chromium-private" --window-size=390,844 \
+    --disable-quic --user-data-dir="$work/chromium-$name" --window-size=390,844 \
     --force-device-scale-factor=1 --virtual-time-budget=3000 \
-    --screenshot="$PWD/$extra_dir/phone-refused.png" "http://127.0.0.1:$port/" \
-    >/dev/null 2>"$work/chromium.log" || {
+    --screenshot="$PWD/$out" "http://127.0.0.1:$port/" >/dev/null 2>"$work/chromium.log" || {
     cat "$work/chromium.log" >&2
     exit 1
   }
-  echo "saved $extra_dir/phone-refused.png"
+  echo "saved $out"
+}
+
+# The phone page with two shared files, on its Send tab as a phone first sees it.
+printf 'Quarterly report, first draft.\n' >"$work/report-draft.txt"
+head -c 2400000 /dev/zero >"$work/holiday-video.mp4"
+phone_shot page "$out_dir/phone.png" \
+  --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
+
+# A private link's refusal, as a phone that never scanned the code sees it.
+if $more; then
+  phone_shot private "$extra_dir/phone-refused.png" --private
 fi

@@ -2,9 +2,6 @@
 // cookie), the cookie or a Bearer header; everything else gets the refusal page.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <mutex>
 #include <set>
 #include <string>
@@ -12,6 +9,7 @@
 
 #include "server/internal/private_link.h"
 #include "tests/support/server_fixture.h"
+#include "tests/support/stderr_capture.h"
 #include "web/mobile_html.h"
 
 using namespace std::chrono_literals;
@@ -229,17 +227,12 @@ class PrivateLinkStderrTest : public ServerTest {
 TEST_F(PrivateLinkStderrTest, StandardErrorNeverHoldsTheKey) {
   const std::string key = server_->link_path().substr(3);
   ASSERT_EQ(key.size(), PrivateLink::KEY_LENGTH);
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  std::fflush(stderr);
-  const int saved = ::dup(STDERR_FILENO);
-  ASSERT_GE(saved, 0);
-  ASSERT_GE(::dup2(::fileno(file), STDERR_FILENO), 0);
-  {
+  const std::string text = standard_error_of([&] {
     EXPECT_EQ(request(port(), "GET", "/k/" + key).status, 303);
     EXPECT_EQ(request(port(), "GET", "/k/" + key, "Host: elsewhere.example\r\n").status, 400);
     EXPECT_EQ(request(port(), "GET", "/K/" + upper(key) + "?again").status, 303);
     EXPECT_EQ(request(port(), "GET", "/k/" + near_miss(key)).status, 403);
+    EXPECT_EQ(request(port(), "GET", "/nope?k=" + upper(key)).status, 403);
     EXPECT_EQ(request(port(), "GET", "/nope", "Cookie: tolvane_key=" + key + "\r\n").status, 404);
     EXPECT_EQ(request(port(), "GET", "/", "Authorization: Bearer " + near_miss(key) + "\r\n").status,
               403);
@@ -247,15 +240,7 @@ TEST_F(PrivateLinkStderrTest, StandardErrorNeverHoldsTheKey) {
     ASSERT_TRUE(cut.send("GET /k/" + key + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
     cut.close();
     EXPECT_TRUE(wait_idle());
-  }
-  std::fflush(stderr);
-  ::dup2(saved, STDERR_FILENO);
-  ::close(saved);
-  std::rewind(file);
-  std::string text;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
-  std::fclose(file);
+  });
   EXPECT_NE(text.find("\"GET /k/<key> HTTP/1.1\" 400"), std::string::npos) << text;
   EXPECT_NE(text.find("\"GET / HTTP/1.1\" 403"), std::string::npos) << text;
   for (const std::string& part : {key.substr(0, 16), upper(key).substr(0, 16), key.substr(10)})
