@@ -27,8 +27,9 @@ class ConnectCard : public CardFrame {
   QLabel* hint_label() const { return hint_label_; }
 
   // For a URL that carries a private link's key: the URL box shows its path on a second line,
-  // the hint says the link is private, and the QR code holds the URL in upper case, which the code's alphanumeric mode packs into a smaller symbol (the
-  // server takes the key path in either case). Call once, right after construction.
+  // the hint says the link is private, and the QR code holds the URL in upper case, which the
+  // code's alphanumeric mode packs into a smaller symbol (the server takes the key path in
+  // either case). Call once, right after construction.
   void make_private();
 
  private:

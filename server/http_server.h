@@ -45,7 +45,7 @@ struct ServerSettings {
   // Where the line of each failed request goes (called from connection threads, one call at
   // a time); empty: standard error.
   std::function<void(std::string_view line)> failure_sink{};
-  // Only requests with a key made at start get in (see link_key()); every other one gets 403.
+  // Only requests with a key made at start get in (see link_path()); every other one gets 403.
   bool private_link = false;
 };
 

@@ -169,7 +169,7 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
         drain = true;
         break;
       }
-      // A private link's key is never written: its path goes in as "/k/<key>".
+      // A private link's key is never written: it goes in as "<key>".
       request_line = FailureLog::request_line(
           parser.get().method_string(),
           server.private_link.loggable_target(parser.get().target()), parser.get().version());

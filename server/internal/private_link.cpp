@@ -5,8 +5,6 @@
 #include <boost/beast/http/field.hpp>
 #include <boost/beast/http/status.hpp>
 #include <cerrno>
-#include <cstdint>
-#include <optional>
 #include <system_error>
 
 #include "server/internal/exchange.h"
@@ -135,11 +133,8 @@ std::string PrivateLink::loggable_target(std::string_view target) const {
   const std::size_t at = key_offset(target);
   std::string out(at == std::string_view::npos ? target : target.substr(0, at));
   if (at != std::string_view::npos) out += "<key>";
-  for (std::size_t i = 0; i + key_.size() <= out.size();) {
-    if (matches(std::string_view(out).substr(i, key_.size())))
-      out.replace(i, key_.size(), "<key>");
-    ++i;
-  }
+  for (std::size_t i = 0; i + key_.size() <= out.size(); ++i)
+    if (matches(std::string_view(out).substr(i, key_.size()))) out.replace(i, key_.size(), "<key>");
   return out;
 }
 
@@ -160,7 +155,7 @@ bool pass_private_link(Exchange& ex) {
       return false;
     }
     case PrivateLink::Verdict::Refuse:
-      // Not kept by the browser, so the page shows once the phone has scanned the code.
+      // Never cached: once the phone has scanned the code, the page itself shows here.
       ex.send(http::status::forbidden, "text/html; charset=utf-8", PRIVATE_REFUSAL_HTML,
               {{http::field::cache_control, "no-store"}});
       return false;
