@@ -159,7 +159,8 @@ TEST_F(PrivateLinkTest, TheCookieOrABearerHeaderLetsEveryRouteIn) {
   for (const std::string& headers :
        {"Cookie: theme=dark; tolvane_key=" + key_ + "; lang=en\r\n",
         "Cookie: tolvane_key=" + near_miss(key_) + "\r\nCookie: tolvane_key=" + key_ + "\r\n",
-        "Authorization: Bearer " + key_ + "\r\n", "Authorization: bearer  " + upper(key_) + "\r\n"}) {
+        "Authorization: Bearer " + key_ + "\r\n",
+        "Authorization: bearer  " + upper(key_) + "\r\n"}) {
     SCOPED_TRACE(headers);
     const HttpReply page = request(port(), "GET", "/", headers);
     EXPECT_EQ(page.status, 200);
@@ -177,8 +178,9 @@ TEST_F(PrivateLinkTest, TheCookieOrABearerHeaderLetsEveryRouteIn) {
 }
 
 TEST_F(PrivateLinkTest, TheKeyPathSetsASessionCookieAndSendsThePhoneToThePage) {
+  const std::string absolute = "http://127.0.0.1:" + std::to_string(port());
   for (const std::string& target :
-       {"/k/" + key_, "/K/" + upper(key_), "/k/" + key_ + "?from=qr", "http://127.0.0.1/k/" + key_}) {
+       {"/k/" + key_, "/K/" + upper(key_), "/k/" + key_ + "?from=qr", absolute + "/k/" + key_}) {
     SCOPED_TRACE(target);
     for (const char* method : {"GET", "HEAD"}) {
       const HttpReply reply = request(port(), method, target);
@@ -192,7 +194,8 @@ TEST_F(PrivateLinkTest, TheKeyPathSetsASessionCookieAndSendsThePhoneToThePage) {
   // What the browser sends back from that cookie opens the page.
   const HttpReply entered = request(port(), "GET", "/k/" + key_);
   const std::string cookie = entered.header("set-cookie");
-  const HttpReply page = request(port(), "GET", "/", "Cookie: " + cookie.substr(0, cookie.find(';')) + "\r\n");
+  const HttpReply page =
+      request(port(), "GET", "/", "Cookie: " + cookie.substr(0, cookie.find(';')) + "\r\n");
   EXPECT_EQ(page.status, 200);
   EXPECT_EQ(page.body, MOBILE_HTML);
   EXPECT_TRUE(lines().empty());  // a redirect is no failure
@@ -234,8 +237,8 @@ TEST_F(PrivateLinkStderrTest, StandardErrorNeverHoldsTheKey) {
     EXPECT_EQ(request(port(), "GET", "/k/" + near_miss(key)).status, 403);
     EXPECT_EQ(request(port(), "GET", "/nope?k=" + upper(key)).status, 403);
     EXPECT_EQ(request(port(), "GET", "/nope", "Cookie: tolvane_key=" + key + "\r\n").status, 404);
-    EXPECT_EQ(request(port(), "GET", "/", "Authorization: Bearer " + near_miss(key) + "\r\n").status,
-              403);
+    const std::string wrong_bearer = "Authorization: Bearer " + near_miss(key) + "\r\n";
+    EXPECT_EQ(request(port(), "GET", "/", wrong_bearer).status, 403);
     TestClient cut(port());  // a key path whose header never ends
     ASSERT_TRUE(cut.send("GET /k/" + key + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
     cut.close();
