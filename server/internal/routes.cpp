@@ -38,8 +38,18 @@ void send_plain(Exchange& ex, std::string_view content_type, std::string_view bo
 
 void index(Exchange& ex) {
   static constexpr std::string_view TYPE = "text/html; charset=utf-8";
-  if (client_takes_gzip(ex)) return send_gzipped(ex, TYPE, GZIPPED_PAGE);
-  send_plain(ex, TYPE, MOBILE_HTML);
+  // No other site may show the page in a frame of its own (a click-jacking overlay).
+  static constexpr std::string_view FRAME_POLICY = "frame-ancestors 'none'";
+  if (client_takes_gzip(ex))
+    return ex.send(http::status::ok, TYPE, GZIPPED_PAGE,
+                   {{http::field::content_encoding, "gzip"},
+                    {http::field::vary, "Accept-Encoding"},
+                    {"Content-Security-Policy", FRAME_POLICY},
+                    {http::field::x_frame_options, "DENY"}});
+  ex.send(http::status::ok, TYPE, MOBILE_HTML,
+          {{http::field::vary, "Accept-Encoding"},
+           {"Content-Security-Policy", FRAME_POLICY},
+           {http::field::x_frame_options, "DENY"}});
 }
 
 void favicon(Exchange& ex) {
