@@ -12,6 +12,7 @@ class QCloseEvent;
 namespace tolvane {
 
 class ArrivalNotifier;
+class ConnectCard;
 class HttpServer;
 class LogCard;
 class NavBar;
@@ -49,10 +50,13 @@ class TolvaneApp : public QWidget {
  private:
   void set_icon();
   void setup_theme();
+  // Return on buttons, the focus ring, Ctrl+O for "Choose Files" and Ctrl+Q to close.
+  void set_up_keyboard();
   void build();
   void build_columns(QWidget* body);
   void start_server();
   void mark_ready();
+  void watch_listener();
   void poll();
 
   const DesktopSettings settings_;
@@ -65,6 +69,7 @@ class TolvaneApp : public QWidget {
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;
+  ConnectCard* connect_card_ = nullptr;
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received

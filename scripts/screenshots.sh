@@ -2,9 +2,10 @@
 # Screenshots for the README: the window under Xvfb (with the colour emoji font) and the phone
 # page in headless Chromium at a phone's size, both against servers on 127.0.0.1 only.
 # Usage: scripts/screenshots.sh [--more]
-#   writes docs/screenshots/window.png (three files queued) and docs/screenshots/phone.png;
-#   --more also writes window-empty.png, window-queued.png (five files, scrolling) and
-#   window-shared.png (after sharing) into build/screenshots/ for a closer look.
+#   writes docs/screenshots/window.png (three files queued), window-scale2.png (the same on a
+#   screen scaled 2) and docs/screenshots/phone.png; --more also writes window-empty.png,
+#   window-queued.png (five files, scrolling), window-shared.png (after sharing) and
+#   window-taken-port.png (another program holds the port) into build/screenshots/.
 # The QR code in every window shot is read back with zbarimg and must be the URL shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,11 +29,13 @@ trap cleanup EXIT
 
 # A display of our own.
 source scripts/xvfb.sh
-start_xvfb 1280x1024x24
+start_xvfb 2000x1600x24  # room for the window at scale 2
 
-window_shot() {  # OUT.png [tool options...]
+window_shot() {  # OUT.png [tool options...]; a taken port shows no QR code to read
   local out=$1
   shift
+  local want_qr=true
+  [[ " $* " == *" --taken-port "* ]] && want_qr=false
   local log
   log=$(DISPLAY=":$display" QT_QPA_PLATFORM=xcb timeout 60 "$shot_tool" "$out" "$@" 2>"$work/shot.log") || {
     cat "$work/shot.log" >&2
@@ -40,7 +43,12 @@ window_shot() {  # OUT.png [tool options...]
   }
   local url decoded
   url=$(sed -n 's/^url //p' <<<"$log")
-  decoded=$(zbarimg --quiet --raw "$out" 2>/dev/null | tr -d '\n')
+  decoded=$(zbarimg --quiet --raw "$out" 2>/dev/null | tr -d '\n' || true)
+  if ! $want_qr; then
+    [[ -z $decoded ]] || { echo "screenshots: $out shows a QR code ($decoded)" >&2; return 1; }
+    echo "saved $out (no QR code)"
+    return 0
+  fi
   if [[ "$decoded" != "$url" ]]; then
     echo "screenshots: the QR code in $out reads '$decoded', the window shows '$url'" >&2
     return 1
@@ -49,10 +57,12 @@ window_shot() {  # OUT.png [tool options...]
 }
 
 window_shot "$out_dir/window.png" --queue 3
+QT_SCALE_FACTOR=2 window_shot "$out_dir/window-scale2.png" --queue 3
 if $more; then
   window_shot "$extra_dir/window-empty.png"
   window_shot "$extra_dir/window-queued.png" --queue 5
   window_shot "$extra_dir/window-shared.png" --queue 2 --share
+  window_shot "$extra_dir/window-taken-port.png" --taken-port
 fi
 
 # The phone page with two shared files, on its Send tab as a phone first sees it.

@@ -2,8 +2,10 @@
 // (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
 // the window paints itself into the image. Prints "url <server URL>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N] [--share]
+//                            [--taken-port]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --share    then shares them and closes the information box before the shot
+//   --taken-port  another socket holds the window's port, so its server cannot serve
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,12 +14,15 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "desktop/share_card.h"
 #include "desktop/tolvane_app.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
+#include "tests/support/port_holder.h"
 
 namespace {
 
@@ -31,7 +36,8 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N] [--share]\n");
+                 "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N] [--share]"
+                 " [--taken-port]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -39,6 +45,7 @@ int main(int argc, char** argv) {
   QString size;
   int queued = 0;
   bool share = false;
+  bool taken_port = false;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -46,12 +53,15 @@ int main(int argc, char** argv) {
     else if (arg == "--size" && has_value) size = QString::fromLocal8Bit(argv[++i]);
     else if (arg == "--queue" && has_value) queued = QByteArray(argv[++i]).toInt();
     else if (arg == "--share") share = true;
+    else if (arg == "--taken-port") taken_port = true;
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;
     }
   }
-  tolvane::test::Harness harness;
+  std::optional<tolvane::test::PortHolder> holder;
+  if (taken_port) holder.emplace();
+  tolvane::test::Harness harness(holder ? holder->port() : std::uint16_t{0});
   auto* app = harness.open(icon);
   const QStringList wh = size.split(QLatin1Char('x'));
   if (wh.size() == 2) app->resize(wh[0].toInt(), wh[1].toInt());
