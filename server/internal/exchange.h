@@ -66,7 +66,14 @@ class Exchange {
   // The connection closes after this answer whatever the client asked.
   void close_after() { close_after_ = true; }
 
-  using ExtraFields = std::initializer_list<std::pair<http::field, std::string_view>>;
+  // A header field to add, known to Beast by its enum or named in full.
+  struct Field {
+    Field(http::field f, std::string_view v) : name(http::to_string(f)), value(v) {}
+    Field(std::string_view n, std::string_view v) : name(n), value(v) {}
+    std::string_view name;
+    std::string_view value;
+  };
+  using ExtraFields = std::initializer_list<Field>;
 
   // Answers with a complete body (only the header for HEAD).
   void send(http::status status, std::string_view content_type, std::string_view body,
