@@ -46,7 +46,10 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   const QCommandLineOption port(QStringLiteral("port"),
                                 QStringLiteral("Serve on TCP port N (default %1).").arg(PORT),
                                 QStringLiteral("N"));
-  parser.addOptions({help, version, port});
+  const QCommandLineOption private_link(
+      QStringLiteral("private"),
+      QStringLiteral("Let in only the phones that scan this window's QR code."));
+  parser.addOptions({help, version, port, private_link});
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
                                QStringLiteral("[FILE...]"));
 
@@ -64,6 +67,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   if (parser.isSet(version)) return print(QStringLiteral("tolvane " TOLVANE_VERSION "\n"));
 
   LaunchOptions options;
+  options.private_link = parser.isSet(private_link);
   if (parser.isSet(port)) {
     const QString value = parser.value(port);
     const std::optional<std::uint16_t> number = port_number(value);

@@ -12,6 +12,7 @@ namespace tolvane {
 struct LaunchOptions {
   QStringList files;          // paths to share, absolute, in the order given
   std::uint16_t port = PORT;  // --port N
+  bool private_link = false;  // --private: only phones that scanned the window's code
 };
 
 // The outcome of reading the command line: the options to run with, or the exit code of a

@@ -1,6 +1,7 @@
 // Tolvane's entry: one window per user, the received folder, the shared state and the server,
 // then the window.
 #include <QApplication>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
@@ -56,6 +57,15 @@ int main(int argc, char** argv) {
   // A later launch gives its files to the running window, which comes to the front, and ends.
   SingleInstance instance(runtime_folder());
   const SingleInstance::Role role = instance.claim();
+  if (role == SingleInstance::Role::Secondary && options.private_link) {
+    // The window already open has a link of its own, which may be open to everyone: handing
+    // over to it would look like a private link without being one.
+    const QString why = QStringLiteral(
+        "Tolvane is already running. Close its window, then start the private link again.");
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    QMessageBox::warning(nullptr, QStringLiteral("Tolvane"), why);
+    return EXIT_FAILURE;
+  }
   if (role == SingleInstance::Role::Secondary) {
     if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
     std::fprintf(stderr, "Tolvane is already running but did not take the files: %s\n",
@@ -80,6 +90,7 @@ int main(int argc, char** argv) {
   auto* state = new TransferState();
   ServerSettings server_settings{BIND_ADDRESS, options.port, upload_dir, MAX_CONTENT_LENGTH};
   server_settings.icon_path = icon_path;
+  server_settings.private_link = options.private_link;
   auto* server = new HttpServer(server_settings, *state);
 
   auto* window =

@@ -59,10 +59,11 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, C.card);
   stack->addWidget(url_row_);
 
-  auto* hint = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
-                          ui_font(8), C.sub, C.card);
-  hint->setObjectName(QStringLiteral("hint_label"));
-  stack->addWidget(margin_box(body, hint, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
+  hint_label_ = make_label(body,
+                           QStringLiteral("Both devices must be on the same Wi-Fi network"),
+                           ui_font(8), C.sub, C.card);
+  hint_label_->setObjectName(QStringLiteral("hint_label"));
+  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
 
   stack->addWidget(margin_box(body, make_band(body, C.border, 0, 1), {14, 0, 14, 0}, C.card));
 
@@ -96,6 +97,18 @@ void ConnectCard::show_not_serving(const QString& reason) {
   qr_label_->setText(reason);
   url_label_->clear();
   url_row_->hide();
+}
+
+void ConnectCard::make_private() {
+  // On one line the key would widen the whole column: the path goes on a line of its own.
+  const qsizetype path = url_.indexOf(QLatin1Char('/'), QStringLiteral("http://").size());
+  if (path > 0) {
+    url_label_->setText(url_.left(path) + QLatin1Char('\n') + url_.mid(path));
+    url_label_->setAlignment(Qt::AlignHCenter);
+  }
+  hint_label_->setText(
+      QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  qr_label_->set_code(url_.toUpper());
 }
 
 void ConnectCard::open_received_folder() const {

@@ -29,6 +29,13 @@ class ConnectCard : public CardFrame {
   QLabel* qr_label() const { return qr_label_; }
   QLabel* url_label() const { return url_label_; }
   QPushButton* folder_button() const { return folder_button_; }
+  QLabel* hint_label() const { return hint_label_; }
+
+  // For a URL that carries a private link's key: the URL box shows its path on a second line,
+  // the hint says the link is private, and the QR code holds the URL in upper case, which the
+  // code's alphanumeric mode packs into a smaller symbol (the server takes the key path in
+  // either case). Call once, right after construction.
+  void make_private();
 
  private:
   void open_received_folder() const;
@@ -39,6 +46,7 @@ class ConnectCard : public CardFrame {
   QWidget* url_row_ = nullptr;  // the URL box with its margins
   QLabel* url_label_ = nullptr;
   QPushButton* folder_button_ = nullptr;
+  QLabel* hint_label_ = nullptr;
 };
 
 }  // namespace tolvane

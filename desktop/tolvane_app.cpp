@@ -58,6 +58,7 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
 
   ip_ = qstr(get_local_ip());
   url_ = qstr(server_url(ip_.toStdString(), settings_.port));
+  link_url_ = url_ + qstr(server_.link_path());
 
   setup_theme();
   set_icon();
@@ -154,7 +155,8 @@ void TolvaneApp::build_columns(QWidget* body) {
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, C.bg);
   auto* left_stack = make_column(left_column);
-  connect_card_ = new ConnectCard(url_, settings_.upload_dir, left_column);
+  connect_card_ = new ConnectCard(link_url_, settings_.upload_dir, left_column);
+  if (link_url_ != url_) connect_card_->make_private();
   left_stack->addWidget(connect_card_);
   left_stack->addSpacing(10);
   left_stack->addWidget(new AboutCard(left_column));

@@ -33,6 +33,8 @@ class TolvaneApp : public QWidget {
 
   const QString& ip() const { return ip_; }    // local IPv4 address, found once
   const QString& url() const { return url_; }  // "http://" + ip + ":" + port
+  // What the connect card shows: url(), and with a private link "/k/" and its key after it.
+  const QString& link_url() const { return link_url_; }
   bool running() const { return running_; }    // true until the window is closed
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
@@ -65,6 +67,7 @@ class TolvaneApp : public QWidget {
 
   QString ip_;
   QString url_;
+  QString link_url_;
   bool running_ = true;
   QImage icon_;
 

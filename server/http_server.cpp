@@ -295,4 +295,8 @@ int HttpServer::connection_cap() const { return impl_->cap.load(); }
 
 const ServerSettings& HttpServer::settings() const { return impl_->shared->context.settings; }
 
+std::string HttpServer::link_path() const {
+  return impl_->shared->context.private_link.path();
+}
+
 }  // namespace tolvane

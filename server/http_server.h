@@ -49,6 +49,8 @@ struct ServerSettings {
   // Where the line of each failed request goes (called from connection threads, one call at
   // a time); empty: standard error.
   std::function<void(std::string_view line)> failure_sink{};
+  // Only requests with a key made at start get in (see link_path()); every other one gets 403.
+  bool private_link = false;
 };
 
 enum class ListenerState { NotStarted, Listening, Failed };
@@ -100,6 +102,10 @@ class HttpServer {
   int connection_cap() const;
 
   const ServerSettings& settings() const;
+
+  // With settings.private_link, the path that lets a phone in: "/k/" and the key, which the
+  // server takes in either case and never writes anywhere itself. Empty otherwise.
+  std::string link_path() const;
 
  private:
   struct Impl;

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "server/internal/failure_log.h"
+#include "server/internal/private_link.h"
 #include "server/internal/request_guard.h"
 #include "server/internal/route_match.h"
 #include "server/internal/routes.h"
@@ -110,6 +111,7 @@ void dispatch(Exchange& ex, std::string_view local) {
     if (*refusal == http::status::bad_request) ex.close_after();
     return ex.send_error(*refusal);
   }
+  if (!pass_private_link(ex)) return;
   RouteMatch match = match_route(origin_form(ex.request().target()));
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
@@ -187,8 +189,10 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, const ServerContext& server
         drain = true;
         break;
       }
-      request_line = FailureLog::request_line(parser.get().method_string(),
-                                              parser.get().target(), parser.get().version());
+      // A private link's key is never written: it goes in as "<key>".
+      request_line = FailureLog::request_line(
+          parser.get().method_string(),
+          server.private_link.loggable_target(parser.get().target()), parser.get().version());
 
       // The body's bytes that came with the header count toward its first rate window.
       const bool has_body = parser.chunked() || parser.content_length().value_or(0) > 0;

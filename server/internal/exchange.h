@@ -18,6 +18,7 @@
 #include "server/internal/body_buffer.h"
 #include "server/internal/failure_log.h"
 #include "server/internal/poll_stream.h"
+#include "server/internal/private_link.h"
 #include "server/transfer_state.h"
 
 namespace tolvane::detail {
@@ -41,6 +42,7 @@ struct ServerContext {
   std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
   mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
   mutable FailureLog failures{settings.failure_sink};
+  PrivateLink private_link{settings.private_link};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,

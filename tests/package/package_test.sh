@@ -82,6 +82,7 @@ metainfo=$root/usr/share/metainfo/example.tolvane.Tolvane.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"
 check "the menu entry starts the program on the path, with the files it is given" grep -qx 'Exec=tolvane %F' "$desktop"
 check "the menu entry names the themed icon" grep -qx 'Icon=tolvane' "$desktop"
+check "the menu entry's action starts a private link" grep -qx 'Exec=tolvane --private' "$desktop"
 check "the menu entry opens any file" grep -qx 'MimeType=application/octet-stream;' "$desktop"
 
 echo "== file manager entries"
