@@ -17,6 +17,7 @@
 #include "server/http_server.h"
 #include "server/internal/body_buffer.h"
 #include "server/internal/failure_log.h"
+#include "server/internal/partial_uploads.h"
 #include "server/internal/poll_stream.h"
 #include "server/transfer_state.h"
 
@@ -41,6 +42,8 @@ struct ServerContext {
   std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
   mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
   mutable FailureLog failures{settings.failure_sink};
+  // Takes over the partials an earlier run left, removing the expired ones.
+  mutable PartialUploads partials{upload_dir};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,
