@@ -180,6 +180,7 @@ void PartialUploads::end(std::string_view id_view, End how, std::uint64_t size) 
   auto it = entries_.find(id);
   if (how == End::Finished) remember_finished(id, size);
   if (it == entries_.end()) return;
+  if (how == End::Kept && it->second.dropped) how = End::Discarded;
   if (how == End::Kept) {
     it->second.live = false;
     it->second.last_byte = std::chrono::system_clock::now();
@@ -205,6 +206,19 @@ std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_vie
     return std::nullopt;
   }
   return Held{*bytes, false};
+}
+
+void PartialUploads::drop(std::string_view id_view) {
+  const std::string id(id_view);
+  std::lock_guard lock(mutex_);
+  auto it = entries_.find(id);
+  if (it == entries_.end()) return;
+  if (it->second.live) {
+    it->second.dropped = true;
+    return;
+  }
+  ::unlink((dir_ / partial_name(id, it->second.size)).c_str());
+  entries_.erase(it);
 }
 
 std::size_t PartialUploads::count() const {

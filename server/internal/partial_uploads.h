@@ -77,6 +77,10 @@ class PartialUploads {
   // removed now).
   std::optional<Held> held(std::string_view id);
 
+  // Drops what is held for `id`: now, or when the request writing it ends. The file of a
+  // finished id stays.
+  void drop(std::string_view id);
+
   // Partials known now (tests).
   std::size_t count() const;
 
@@ -86,6 +90,7 @@ class PartialUploads {
     std::uint32_t address = 0;  // 0 for one found at start-up
     std::chrono::system_clock::time_point last_byte;
     bool live = false;
+    bool dropped = false;  // removed when its live request ends
   };
 
   // Caller holds mutex_.

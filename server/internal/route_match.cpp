@@ -57,8 +57,9 @@ bool route_allows(Route route, boost::beast::http::verb method) {
   switch (route) {
     case Route::Upload:
       return method == verb::post;
-    case Route::Index:
     case Route::UploadStatus:
+      return method == verb::get || method == verb::head || method == verb::delete_;
+    case Route::Index:
     case Route::DesktopFiles:
     case Route::Download:
     case Route::Favicon:
@@ -70,6 +71,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
 }
 
 std::string_view allowed_methods(Route route) {
+  if (route == Route::UploadStatus) return "GET, HEAD, DELETE";
   return route == Route::Upload ? "POST" : "GET, HEAD";
 }
 

@@ -19,10 +19,10 @@ struct RouteMatch {
 RouteMatch match_route(std::string_view target);
 
 // Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files", downloads and
-// "/favicon.ico", "/upload/<id>", POST for "/upload".
+// "/favicon.ico", "/upload/<id>" (DELETE too), POST for "/upload".
 bool route_allows(Route route, boost::beast::http::verb method);
 
-// The Allow header for a route: "GET, HEAD" or "POST".
+// The Allow header for a route: "GET, HEAD", "GET, HEAD, DELETE" or "POST".
 std::string_view allowed_methods(Route route);
 
 // "%41b%2f" -> "Ab/"; a "%" not followed by two hex digits is kept as it is; "+" stays "+".

@@ -105,6 +105,10 @@ void upload(Exchange& ex) {
 }
 
 void upload_status(Exchange& ex, const std::string& id) {
+  if (ex.request().method() == http::verb::delete_) {
+    if (is_upload_id(id)) ex.server().partials.drop(id);
+    return ex.send(http::status::no_content, "text/plain; charset=utf-8", "");
+  }
   auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
   if (!held) return ex.send_error(http::status::not_found);
   ex.send(http::status::ok, "application/json", held_json(held->bytes, held->finished),

@@ -184,6 +184,25 @@ TEST_F(ResumeTest, AWrongOffsetOrASecondLiveRequestGets409WithTheHeldNumber) {
   EXPECT_EQ(take_events().size(), 1u);
 }
 
+TEST_F(ResumeTest, ARemovedUploadIsDroppedAtOnceOrWhenItsRequestEnds) {
+  const std::string content = pattern_bytes(300000, 8);
+  const std::string idle = upload_id(1), live = upload_id(2);
+  send_cut({idle, content.size(), 0, {}, "a.bin", content}, 100000);
+  EXPECT_EQ(request(port(), "DELETE", "/upload/" + idle).status, 204);
+  EXPECT_EQ(held(port(), idle), -1);
+
+  const std::string req = piece_request({live, content.size(), 0, {}, "b.bin", content});
+  {
+    TestClient client(port());
+    ASSERT_TRUE(client.send(std::string_view(req).substr(0, 200000)));
+    while (held(port(), live) == -1) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(request(port(), "DELETE", "/upload/" + live).status, 204);
+  }
+  ASSERT_TRUE(wait_idle());
+  EXPECT_EQ(held(port(), live), -1);
+  EXPECT_TRUE(received_names().empty());
+}
+
 TEST_F(ResumeTest, SizesThatDoNotAddUpGet400AndLeaveNothing) {
   struct Case {
     const char* why;
