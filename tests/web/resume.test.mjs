@@ -55,8 +55,12 @@ describe('resumed uploads', () => {
       await page.goto(proxy.url + '/');
       await watch(page);
       const file = bytes(6 << 20, 11);
-      proxy.cutAfter(0.4 * file.length);
+      proxy.cutAfter(Math.floor(0.4 * file.length));  // 40 % of the file, less the form's header
       await choose(page, [['cut.bin', file], ['next.bin', bytes(1000, 12)]]);
+      // The upload goes on a new connection: Chromium sends a request cut on a reused one once
+      // more by itself, which the desktop refuses (409: its offset is not what is held).
+      proxy.down(true);
+      proxy.down(false);
       await page.locator('#sendBtn').tap();
       await until(() => proxy.cuts() === 1, 'the link to be cut');
       await until(async () => (await pillText(page)) === 'Reconnecting…', 'the pill to turn amber');
@@ -70,7 +74,7 @@ describe('resumed uploads', () => {
       const saved = received(server.dir);
       assert.deepEqual(Object.keys(saved).sort(), ['cut.bin', 'next.bin']);
       assert.ok(saved['cut.bin'].equals(file));
-      // What was held before the cut is not sent again.
+      // What the desktop held before the cut is not sent again.
       assert.ok(proxy.sent() < file.length + 256 * 1024, `sent ${proxy.sent()} bytes`);
       await page.context().close();
     } finally {
