@@ -28,8 +28,8 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 }  // namespace
 
 FilePartSink::FilePartSink(const ServerContext& server, BodyBuffer& body_buffer,
-                           std::uint32_t client)
-    : server_(server), body_buffer_(body_buffer), client_(client) {}
+                           std::uint32_t client, int socket)
+    : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {}
 
 FilePartSink::~FilePartSink() { abandon(/*keep=*/true); }
 
@@ -66,6 +66,11 @@ void FilePartSink::on_part_data(std::string_view data) {
       throw UploadRefused(http::status::bad_request);  // more bytes than the part declared
     }
     received_ += data.size();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - told_moved_ >= std::chrono::seconds(1)) {  // so a live link is never taken for dead
+      server_.partials.moved(id_);
+      told_moved_ = now;
+    }
   }
   write_file_data(data);
 }
@@ -98,7 +103,7 @@ void FilePartSink::begin_partial() {
       *end > *size)
     throw UploadRefused(http::status::bad_request);
   const PartialUploads::Start start =
-      server_.partials.begin(fields_.upload_id, *size, *offset, client_);
+      server_.partials.begin(fields_.upload_id, *size, *offset, client_, socket_);
   using Refusal = PartialUploads::Refusal;
   switch (start.refusal) {
     case Refusal::None:
@@ -117,6 +122,7 @@ void FilePartSink::begin_partial() {
   size_ = *size;
   end_ = *end;
   received_ = *offset;
+  told_moved_ = std::chrono::steady_clock::now();
   try {
     file_.emplace(server_.upload_dir, ReceivedFile::Partial{start.name});
   } catch (...) {

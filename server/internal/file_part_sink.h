@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -47,7 +48,9 @@ inline constexpr std::string_view END_FIELD = "end";             // where they e
 // upload, or every grant taken), it is written right here.
 class FilePartSink : public MultipartReader::Handler {
  public:
-  FilePartSink(const ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client);
+  // `client` is the client's IPv4 address, `socket` the connection's.
+  FilePartSink(const ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
+               int socket);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
 
@@ -78,6 +81,8 @@ class FilePartSink : public MultipartReader::Handler {
   const ServerContext& server_;
   BodyBuffer& body_buffer_;
   const std::uint32_t client_;
+  const int socket_;
+  std::chrono::steady_clock::time_point told_moved_;  // when the partials last heard of bytes
   Fields fields_;
   std::string* field_ = nullptr;  // the field part being read, if any
   std::optional<ReceivedFile> file_;

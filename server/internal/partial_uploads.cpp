@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +81,9 @@ PartialUploads::PartialUploads(const std::filesystem::path& dir) : dir_(dir) {
       remove_unless_held(dir_, name);
       continue;
     }
-    entries_[id] = Entry{size, 0, modified_time(st), false};
+    Entry& entry = entries_[id];
+    entry.size = size;
+    entry.last_byte = modified_time(st);
   }
 }
 
@@ -146,13 +149,19 @@ void PartialUploads::remember_finished(const std::string& id, std::uint64_t size
 }
 
 PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint64_t size,
-                                            std::uint64_t offset, std::uint32_t address) {
+                                            std::uint64_t offset, std::uint32_t address, int fd) {
   const std::string id(id_view);
   std::lock_guard lock(mutex_);
   if (auto done = finished_.find(id); done != finished_.end())
     return {Refusal::Finished, {}, done->second};
   auto it = entries_.find(id);
-  if (it != entries_.end() && it->second.live) return {Refusal::Busy, {}, 0};
+  if (it != entries_.end() && it->second.live) {
+    // Still live, its socket is still open: the request ends (under this lock) before it closes.
+    if (it->second.fd >= 0 &&
+        std::chrono::steady_clock::now() - it->second.last_moved >= DEAD_LINK)
+      ::shutdown(it->second.fd, SHUT_RDWR);
+    return {Refusal::Busy, {}, 0};
+  }
   if (it != entries_.end() && expired(it->first, it->second)) {
     remove_entry(it);
     it = entries_.end();
@@ -163,6 +172,8 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
     if (const auto held = synced_size(name)) {
       if (*held != offset) return {Refusal::WrongOffset, {}, *held};
       it->second.live = true;
+      it->second.fd = fd;
+      it->second.last_moved = std::chrono::steady_clock::now();
       return {Refusal::None, name, *held};
     }
     entries_.erase(it);  // its file is gone: nothing is held
@@ -170,7 +181,14 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
   if (offset != 0) return {Refusal::WrongOffset, {}, 0};
   remove_expired();
   if (!make_room(address)) return {Refusal::Full, {}, 0};
-  entries_[id] = Entry{size, address, std::chrono::system_clock::now(), true};
+  Entry& entry = entries_[id];
+  entry = Entry{};
+  entry.size = size;
+  entry.address = address;
+  entry.last_byte = std::chrono::system_clock::now();
+  entry.live = true;
+  entry.fd = fd;
+  entry.last_moved = std::chrono::steady_clock::now();
   return {Refusal::None, partial_name(id, size), 0};
 }
 
@@ -183,6 +201,7 @@ void PartialUploads::end(std::string_view id_view, End how, std::uint64_t size) 
   if (how == End::Kept && it->second.dropped) how = End::Discarded;
   if (how == End::Kept) {
     it->second.live = false;
+    it->second.fd = -1;
     it->second.last_byte = std::chrono::system_clock::now();
     return;
   }
@@ -206,6 +225,12 @@ std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_vie
     return std::nullopt;
   }
   return Held{*bytes, false};
+}
+
+void PartialUploads::moved(std::string_view id_view) {
+  const std::string id(id_view);
+  std::lock_guard lock(mutex_);
+  if (auto it = entries_.find(id); it != entries_.end()) it->second.last_moved = std::chrono::steady_clock::now();
 }
 
 void PartialUploads::drop(std::string_view id_view) {

@@ -35,6 +35,9 @@ class PartialUploads {
   static constexpr std::size_t MAX_IN_ALL = 256;
   // Finished ids remembered, so a phone whose "ok" was lost learns that its file is saved.
   static constexpr std::size_t MAX_FINISHED = 1024;
+  // A request writing an id that has brought no byte for this long is taken for a dead link
+  // (a phone that roamed to another network): a new request on the id cuts it off.
+  static constexpr std::chrono::seconds DEAD_LINK{5};
 
   // Takes over the partials in `dir` (those of an earlier run included) and removes the
   // expired ones.
@@ -57,11 +60,15 @@ class PartialUploads {
     std::uint64_t held = 0; // bytes held (WrongOffset, Finished: what to tell the client)
   };
 
-  // Begins a request on `id`: a new partial when nothing is held and `offset` is 0 (dropping
-  // the oldest idle partials past the caps), else the held one when `offset` is exactly what
-  // it holds. Unless refused, the id is live until end(). `held_now` tells the bytes on disk
-  // of a partial that exists (it syncs the file first; see held_bytes).
-  Start begin(std::string_view id, std::uint64_t size, std::uint64_t offset, std::uint32_t address);
+  // Begins a request on `id` that arrives on the socket `fd`: a new partial when nothing is
+  // held and `offset` is 0 (dropping the oldest idle partials past the caps), else the held
+  // one when `offset` is exactly what it holds (synced first, like held()). Unless refused,
+  // the id is live until end(). Refused as Busy, it cuts off a live request on a dead link.
+  Start begin(std::string_view id, std::uint64_t size, std::uint64_t offset, std::uint32_t address,
+              int fd = -1);
+
+  // The live request on `id` received bytes just now.
+  void moved(std::string_view id);
 
   // Ends the request begun on `id`: kept (cut off, to be resumed), finished (named as a
   // received file: remembered as done) or discarded (refused; its file is removed).
@@ -91,6 +98,8 @@ class PartialUploads {
     std::chrono::system_clock::time_point last_byte;
     bool live = false;
     bool dropped = false;  // removed when its live request ends
+    int fd = -1;           // the live request's socket
+    std::chrono::steady_clock::time_point last_moved;  // of the live request
   };
 
   // Caller holds mutex_.

@@ -67,7 +67,8 @@ void upload(Exchange& ex) {
   // A file is named only once its part has arrived whole, so a cut-off, refused or malformed
   // upload leaves nothing under a name in the received folder (an unnamed temp goes with the
   // sink; a resumable upload's partial stays hidden, to be resumed).
-  FilePartSink sink(ex.server(), ex.body_buffer(), client_address(ex.stream().native_handle()));
+  const int socket = ex.stream().native_handle();
+  FilePartSink sink(ex.server(), ex.body_buffer(), client_address(socket), socket);
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {

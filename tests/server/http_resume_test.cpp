@@ -184,6 +184,29 @@ TEST_F(ResumeTest, AWrongOffsetOrASecondLiveRequestGets409WithTheHeldNumber) {
   EXPECT_EQ(take_events().size(), 1u);
 }
 
+TEST_F(ResumeTest, ARequestOnADeadLinkIsCutOffByTheNextOneOnItsId) {
+  const std::string content = pattern_bytes(300000, 9);
+  const std::string id = upload_id(1);
+  const Piece whole{id, content.size(), 0, {}, "d.bin", content};
+  const std::string req = piece_request(whole);
+  TestClient roamed(port());  // the phone's old connection: its network went away
+  ASSERT_TRUE(roamed.send(std::string_view(req).substr(0, 100000)));
+  while (held(port(), id) == -1) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  std::this_thread::sleep_for(detail::PartialUploads::DEAD_LINK + std::chrono::milliseconds(300));
+
+  // From its new network the phone asks and tries: refused while the old request holds the id,
+  // which that try cuts off, so the next one resumes.
+  const auto have = static_cast<std::uint64_t>(held(port(), id));
+  EXPECT_EQ(send_piece(port(), {id, content.size(), have, {}, "d.bin", content.substr(have)}).status,
+            409);
+  EXPECT_TRUE(roamed.wait_closed(std::chrono::seconds(5)));
+  ASSERT_TRUE(wait_idle());
+  const auto now = static_cast<std::uint64_t>(held(port(), id));
+  EXPECT_EQ(send_piece(port(), {id, content.size(), now, {}, "d.bin", content.substr(now)}).status,
+            200);
+  EXPECT_TRUE(read_received("d.bin") == content);
+}
+
 TEST_F(ResumeTest, ARemovedUploadIsDroppedAtOnceOrWhenItsRequestEnds) {
   const std::string content = pattern_bytes(300000, 8);
   const std::string idle = upload_id(1), live = upload_id(2);
