@@ -1,5 +1,6 @@
 #include "desktop/share_card.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,7 +25,12 @@ namespace {
 constexpr int QUEUE_AREA_HEIGHT = 138;  // border included; never follows the rows
 
 QStringList dialog_choice(QWidget* dialog_parent) {
-  return QFileDialog::getOpenFileNames(dialog_parent, QStringLiteral("Choose files to share"));
+  // The home folder first, then the folder of the last choice during this run.
+  static QString start_folder = QDir::homePath();
+  const QStringList files = QFileDialog::getOpenFileNames(
+      dialog_parent, QStringLiteral("Choose files to share"), start_folder);
+  if (!files.isEmpty()) start_folder = QFileInfo(files.front()).absolutePath();
+  return files;
 }
 
 // A version-4 UUID from the system's random source, lower-case 8-4-4-4-12.

@@ -29,9 +29,20 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 
 FilePartSink::FilePartSink(const ServerContext& server, BodyBuffer& body_buffer,
                            std::uint32_t client, int socket)
-    : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {}
+    : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {
+  // A slow body gives its grant back: the writer stops first, the file goes on here.
+  body_buffer_.on_release([this] { stop_writer(); });
+}
 
-FilePartSink::~FilePartSink() { abandon(/*keep=*/true); }
+FilePartSink::~FilePartSink() {
+  body_buffer_.on_release({});
+  abandon(/*keep=*/true);
+}
+
+void FilePartSink::stop_writer() {
+  if (writer_) writer_->finish();  // its failures, a reached reserve among them, show here
+  writer_.reset();
+}
 
 std::string* FilePartSink::field_for(std::string_view name) {
   if (name == MODIFIED_TIME_FIELD) return &fields_.modified_time;
@@ -142,8 +153,7 @@ void FilePartSink::write_file_data(std::string_view data) {
 }
 
 void FilePartSink::finish_file() {
-  if (writer_) writer_->finish();  // its failures, a reached reserve among them, show here
-  writer_.reset();
+  stop_writer();
   if (!end_ || file_->size() == size_) {
     if (end_ && *end_ != size_) {  // the whole file in, yet the part said it ends earlier
       end_partial(PartialUploads::End::Discarded);

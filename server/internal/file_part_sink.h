@@ -53,6 +53,8 @@ class FilePartSink : public MultipartReader::Handler {
                int socket);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
+  FilePartSink(const FilePartSink&) = delete;
+  FilePartSink& operator=(const FilePartSink&) = delete;
 
   bool on_part_begin(const PartInfo& part) override;
   void on_part_data(std::string_view data) override;
@@ -74,6 +76,7 @@ class FilePartSink : public MultipartReader::Handler {
   void begin_file(const std::string& filename);
   void begin_partial();
   void write_file_data(std::string_view data);
+  void stop_writer();
   void finish_file();
   void commit();
   void end_partial(PartialUploads::End how);
