@@ -91,6 +91,7 @@ describe('faults during a send run', () => {
       await page.getByRole('button', { name: 'Remove b.bin' }).tap();
       await runEnded(page);
       assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      await until(() => Object.keys(received(server)).length === 2, 'the removed file dropped');
       assert.deepEqual(received(server), { 'a.bin': files[0][1], 'c.bin': files[2][1] });
 
       // The only unfinished entry removed: nothing failed, so the run ends with success.
@@ -101,6 +102,8 @@ describe('faults during a send run', () => {
       await page.getByRole('button', { name: 'Remove only.bin' }).tap();
       await runEnded(page);
       assert.deepEqual((await toasts(page)).slice(1), [['toast show ok', 'Files sent successfully!']]);
+      // The desktop drops what it held of a removed file once its request has ended.
+      await until(() => Object.keys(received(server)).length === 2, 'the removed file dropped');
       assert.deepEqual(Object.keys(received(server)).sort(), ['a.bin', 'c.bin']);
       await page.context().close();
     } finally {
