@@ -152,7 +152,7 @@ void TolvaneApp::build_columns(QWidget* body) {
   auto* right_stack = make_column(right_column);
   row->addWidget(right_column, 1);
   share_card_ = new ShareCard(
-      state_, [this](const QString& msg) { log_card_->log(msg); }, right_column);
+      state_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
   right_stack->addWidget(share_card_);
   right_stack->addSpacing(14);
   log_card_ = new LogCard(right_column);
