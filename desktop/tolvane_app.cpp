@@ -75,7 +75,11 @@ void TolvaneApp::closeEvent(QCloseEvent* event) {
 }
 
 void TolvaneApp::queue_outside_files(const QStringList& paths) {
-  share_card_->add_files(queueable_files(paths, [this](const QString& msg) { log(msg); }));
+  QStringList refused;  // logged in one go, however many there are
+  const QStringList files =
+      queueable_files(paths, [&refused](const QString& msg) { refused << msg; });
+  log_card_->log_lines(refused);
+  share_card_->add_files(files);
 }
 
 void TolvaneApp::log(const QString& msg) { log_card_->log(msg); }
