@@ -41,11 +41,12 @@ void QueueModel::append(const QStringList& paths) {
   endInsertRows();
 }
 
-void QueueModel::remove(int row) {
-  if (row < 0 || row >= rowCount()) return;
-  beginRemoveRows({}, row, row);
-  items_.erase(items_.begin() + row);
+bool QueueModel::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count < 1 || count > rowCount() - row) return false;
+  beginRemoveRows({}, row, row + count - 1);
+  items_.erase(items_.begin() + row, items_.begin() + row + count);
   endRemoveRows();
+  return true;
 }
 
 void QueueModel::clear() {

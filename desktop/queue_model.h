@@ -26,8 +26,8 @@ class QueueModel : public QAbstractListModel {
   // Appends one item per path, in order, each named after the path's last component and with
   // a fresh token.
   void append(const QStringList& paths);
-  // Removes the item at row; a row out of range changes nothing.
-  void remove(int row);
+  // Removes count items from row on; a range not wholly in the queue changes nothing.
+  bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   // Empties the queue.
   void clear();
 

@@ -148,7 +148,9 @@ void QueueView::place_rows() {
 
 QueueRow* QueueView::new_row() {
   auto* row = new QueueRow(list_);
-  connect(row, &QueueRow::remove_clicked, this, &QueueView::remove_requested);
+  connect(row, &QueueRow::remove_clicked, this, [this](int position) {
+    if (model_) model_->removeRow(position);
+  });
   return row;
 }
 

@@ -14,8 +14,8 @@ class QueueRow;
 // scrollbar, its rows span the visible width, 1 px apart from each other and from the edges,
 // and an empty queue shows "No files chosen — click Choose Files". Only the rows in sight are
 // widgets: the list is as tall as all rows together, and as it scrolls the same few rows are
-// moved and handed the items that come into sight. The model's Qt::DisplayRole is the name.
-// GUI thread only.
+// moved and handed the items that come into sight. The model's Qt::DisplayRole is the name; a
+// row's "✕" removes its row from the model. GUI thread only.
 class QueueView : public QScrollArea {
   Q_OBJECT
 
@@ -27,10 +27,6 @@ class QueueView : public QScrollArea {
 
   // The rows in sight, top to bottom; rows()[k]->position() is its row in the model.
   const std::vector<QueueRow*>& rows() const { return rows_; }
-
- Q_SIGNALS:
-  // The "✕" of the item at this row of the model was clicked.
-  void remove_requested(int row);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

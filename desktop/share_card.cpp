@@ -70,7 +70,6 @@ void ShareCard::build_body() {
   queue_view_ = new QueueView(area);
   queue_view_->setObjectName(QStringLiteral("queue_scroll"));
   queue_view_->set_model(&queue_);
-  connect(queue_view_, &QueueView::remove_requested, &queue_, &QueueModel::remove);
   area_layout->addWidget(queue_view_);
   stack->addWidget(area);
 

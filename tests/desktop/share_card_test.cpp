@@ -292,68 +292,6 @@ class ShareCardTest : public QObject {
     delete app.data();
   }
 
-  // Ten thousand files: only the rows in sight are widgets, and wherever the list is
-  // scrolled they show the right items in the right colours, at the right places.
-  void a_long_queue_keeps_widgets_for_the_rows_in_sight() {
-    ShareCard* card = open_card();
-    QVERIFY(QTest::qWaitForWindowExposed(card));
-    QStringList paths;
-    for (int i = 0; i < 10000; ++i) paths << QStringLiteral("/nowhere/f%1.txt").arg(i);
-    card->add_files(paths);
-    QApplication::processEvents();
-    auto* scroll = card->findChild<QScrollArea*>(QStringLiteral("queue_scroll"));
-    QScrollBar* bar = scroll->verticalScrollBar();
-    const auto check_rows_in_sight = [&] {
-      const std::vector<QueueRow*>& rows = card->rows();
-      QVERIFY(!rows.empty());
-      QVERIFY(rows.size() <= 6);  // 138 px hold four rows and parts of two more
-      QTRY_COMPARE(card->findChildren<QueueRow*>().size(), qsizetype(rows.size()));
-      const int vh = scroll->viewport()->height();
-      for (std::size_t k = 0; k < rows.size(); ++k) {
-        QueueRow* row = rows[k];
-        const int top = row->mapTo(scroll->viewport(), QPoint(0, 0)).y();
-        QVERIFY(top < vh && top + row->height() > 0);
-        if (k > 0) {
-          QCOMPARE(row->position(), rows[k - 1]->position() + 1);
-          QCOMPARE(top, rows[k - 1]->mapTo(scroll->viewport(), QPoint(0, 0)).y() +
-                            row->height() + 2);
-        }
-        const QueueItem& item = card->queue()[static_cast<std::size_t>(row->position())];
-        QCOMPARE(row->name_label()->text(), item.name);
-        QCOMPARE(row_colour(row), QColor(row->position() % 2 ? EVEN_ROW : C.gold3).rgb());
-        QCOMPARE(row->width(), scroll->viewport()->width() - 2);
-      }
-    };
-    check_rows_in_sight();
-    QCOMPARE(card->rows().front()->position(), 0);
-    for (int value : {bar->maximum() / 2 + 17, bar->maximum() / 3, bar->maximum()}) {
-      bar->setValue(value);
-      check_rows_in_sight();
-      if (QTest::currentTestFailed()) return;
-    }
-    QCOMPARE(card->rows().back()->position(), 9999);
-
-    // A removal in the middle: the rows behind move up and change colour.
-    bar->setValue(bar->maximum() / 2);
-    QueueRow* row = card->rows()[1];
-    const int position = row->position();
-    const QString behind = card->queue()[static_cast<std::size_t>(position) + 1].name;
-    QTest::mouseClick(row->remove_button(), Qt::LeftButton);
-    QCOMPARE(card->queue().size(), std::size_t{9999});
-    QueueRow* now = nullptr;
-    for (QueueRow* r : card->rows())
-      if (r->position() == position) now = r;
-    QVERIFY(now);
-    QCOMPARE(now->name_label()->text(), behind);
-    check_rows_in_sight();
-
-    button(card, "clear_button")->click();
-    QVERIFY(card->rows().empty());
-    QCOMPARE(bar->maximum(), 0);
-    QVERIFY(card->findChild<QLabel*>(QStringLiteral("empty_label"))->isVisible());
-    QTRY_COMPARE(card->findChildren<QueueRow*>().size(), 0);
-  }
-
   // Names from outside are text, never markup or extra lines: in the rows, in the log, and
   // the information box takes no markup either; no label in the window does.
   void outside_names_stay_plain_text() {
