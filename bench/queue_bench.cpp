@@ -88,8 +88,10 @@ int main(int argc, char** argv) {
   QTemporaryDir files;
   QStringList paths;
   for (int i = 0; i < count; ++i) {
-    const QString path = files.filePath(
-        QStringLiteral("file %1.%2").arg(i, 5, 10, QLatin1Char('0')).arg(QLatin1String(KINDS[i % 10])));
+    const QString name = QStringLiteral("file %1.%2")
+                             .arg(i, 5, 10, QLatin1Char('0'))
+                             .arg(QLatin1String(KINDS[i % 10]));
+    const QString path = files.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write("x", 1) != 1) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
   auto* card = app->findChild<tolvane::ShareCard*>();
   auto* clear_button = card->findChild<QPushButton*>(QStringLiteral("clear_button"));
   auto* share_button = card->findChild<QPushButton*>(QStringLiteral("share_button"));
-  QScrollBar* bar = card->findChild<QScrollArea*>(QStringLiteral("queue_scroll"))->verticalScrollBar();
+  QScrollBar* bar =
+      card->findChild<QScrollArea*>(QStringLiteral("queue_scroll"))->verticalScrollBar();
   settle();
 
   const long rss_before = status_kb("VmRSS:");
@@ -143,13 +146,18 @@ int main(int argc, char** argv) {
   const bool quick_ok = remove_ms < IMMEDIATE_MS && clear_ms < IMMEDIATE_MS &&
                         scroll_ms < IMMEDIATE_MS && share_ms >= 0 && share_ms < IMMEDIATE_MS;
   const bool shared_ok = shared == std::size_t(count) && card->queue().empty();
-  std::printf("queue of %s: add %s ms GUI time (%s ms CPU) [target < %.0f ms], RSS growth %.1f MB"
-              " [target < %.0f MB], %lld row widgets; remove a row %s ms, scroll %s ms, clear %s ms,"
-              " share until the box shows %s ms [target < %.0f ms each]; %zu shared%s\n",
-              qPrintable(QLocale(QLocale::English).toString(count)), qPrintable(ms(add_ms)), qPrintable(ms(add_cpu_ms)), ADD_TARGET_MS, add_mb,
-              ADD_TARGET_MB, static_cast<long long>(widgets), qPrintable(ms(remove_ms)),
-              qPrintable(ms(scroll_ms)), qPrintable(ms(clear_ms)), qPrintable(ms(share_ms)),
-              IMMEDIATE_MS, shared, shared_ok ? "" : " (NOT all)");
+  // Numbers through QString (no %L): the toolkit has set the C locale from the environment.
+  const QString line =
+      QStringLiteral("queue of %1: add %2 ms GUI time (%3 ms CPU) [target < %4 ms], RSS growth"
+                     " %5 MB [target < %6 MB], %7 row widgets; remove a row %8 ms, scroll %9 ms,")
+          .arg(QLocale(QLocale::English).toString(count), ms(add_ms), ms(add_cpu_ms),
+               ms(ADD_TARGET_MS), QString::number(add_mb, 'f', 1), ms(ADD_TARGET_MB),
+               QString::number(widgets), ms(remove_ms), ms(scroll_ms)) +
+      QStringLiteral(" clear %1 ms, share until the box shows %2 ms [target < %3 ms each];"
+                     " %4 shared%5")
+          .arg(ms(clear_ms), ms(share_ms), ms(IMMEDIATE_MS), QString::number(shared),
+               shared_ok ? QString() : QStringLiteral(" (NOT all)"));
+  std::puts(qPrintable(line));
   delete app;
   return add_ok && quick_ok && shared_ok ? 0 : 1;
 }

@@ -30,7 +30,8 @@ QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   remove_button_ = new QPushButton(QStringLiteral("\u2715"), this);
   remove_button_->setObjectName(QStringLiteral("remove_button"));
   remove_button_->setCursor(Qt::PointingHandCursor);
-  connect(remove_button_, &QPushButton::clicked, this, [this] { Q_EMIT remove_clicked(position_); });
+  connect(remove_button_, &QPushButton::clicked, this,
+          [this] { Q_EMIT remove_clicked(position_); });
   row->addWidget(remove_button_);
 }
 

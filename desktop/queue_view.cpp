@@ -95,8 +95,8 @@ void QueueView::lay_out() {
   } else {
     height = qint64{count} * (row_height() + GAP);  // 1 px above the first, below the last
   }
-  list_->resize(width,
-                static_cast<int>(std::clamp<qint64>(height, viewport()->height(), QWIDGETSIZE_MAX)));
+  const qint64 shown = std::clamp<qint64>(height, viewport()->height(), QWIDGETSIZE_MAX);
+  list_->resize(width, static_cast<int>(shown));
   place_rows();
 }
 

@@ -123,7 +123,8 @@ class ArrivalNoticeTest : public QObject {
     QCOMPARE(ArrivalNotifier::notice_text(markup),
              QStringLiteral("Received <img src=x onerror=alert(1)>.txt (12 B)"));
     const std::vector<TransferEvent> broken{upload_event("two\nlines.txt")};
-    QCOMPARE(ArrivalNotifier::notice_text(broken), QStringLiteral("Received two\uFFFDlines.txt (12 B)"));
+    QCOMPARE(ArrivalNotifier::notice_text(broken),
+             QStringLiteral("Received two\uFFFDlines.txt (12 B)"));
   }
 
   // A real upload while another window is active: one notice with the file's name and size,

@@ -328,7 +328,8 @@ class ShareCardTest : public QObject {
              QStringLiteral("[\u2192 Mobile] two\uFFFDlines.txt ready for download"));
     // The phone gets the name itself, as text for its page to show.
     const auto list = tolvane::test::request(harness.port(), "GET", "/desktop-files");
-    const QJsonArray entries = QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array();
+    const QJsonArray entries =
+        QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array();
     QCOMPARE(entries[0].toObject().value(QStringLiteral("name")).toString(), markup);
     delete app.data();
   }

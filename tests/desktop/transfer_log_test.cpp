@@ -331,8 +331,8 @@ class TransferLogTest : public QObject {
       lines = log_lines(*app);
       QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
       QCOMPARE(message_of(lines.back()),
-               QStringLiteral("[\u2192 Mobile] a") +
-                   QString(cut.size(), QChar::ReplacementCharacter) + QStringLiteral("b\tc.txt ready"));
+               QStringLiteral("[\u2192 Mobile] a") + QString(cut.size(), QChar::ReplacementCharacter) +
+                   QStringLiteral("b\tc.txt ready"));
       QCOMPARE(lines[lines.size() - 2], before);
     }
   }
