@@ -193,7 +193,7 @@ void TolvaneApp::mark_ready() {
 
 void TolvaneApp::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(state_);
-  for (const QString& line : taken.lines) log_card_->log(line);
+  log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::poll);
 }
