@@ -72,7 +72,8 @@ void QueueView::changeEvent(QEvent* event) {
   }
 }
 
-// Every row is as tall as a row asks to be: the icon's line with its margins decides it.
+// All rows are as tall as one asks to be (its icon line and margins decide it), so a
+// position is a multiplication away.
 int QueueView::row_height() {
   if (row_height_ == 0) {
     QueueRow probe(list_);  // under the same ancestors and style sheets as the real rows

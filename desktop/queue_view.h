@@ -33,9 +33,9 @@ class QueueView : public QScrollArea {
   void changeEvent(QEvent* event) override;
 
  private:
-  int row_height();
-  void lay_out();
-  void place_rows();
+  int row_height();   // one row's height, measured once per font and style
+  void lay_out();      // the list's size after the model or the width changed, then the rows
+  void place_rows();   // rows for the positions in sight, the rest deleted
   QueueRow* new_row();
 
   QAbstractItemModel* model_ = nullptr;
