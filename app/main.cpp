@@ -1,12 +1,15 @@
 // Tolvane's entry: one window per user, the received folder, the shared state and the server,
 // then the window.
 #include <QApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
+#include "app/command_line.h"
 #include "core/constants.h"
 #include "core/paths.h"
 #include "desktop/desktop_settings.h"
@@ -17,15 +20,33 @@
 #include "server/http_server.h"
 #include "server/transfer_state.h"
 
+namespace {
+
+// The user's runtime folder: $XDG_RUNTIME_DIR, or without it (su, ssh -X, a bare window
+// manager) Qt's private stand-in under the temp folder, which Qt creates 0700 and checks to be
+// the user's own; empty when even that fails.
+QString runtime_folder() {
+  const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!folder.isEmpty()) return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tolvane;
   // Under a file size limit (ulimit -f) a write past it fails with EFBIG instead of ending
   // the program; the connection threads also block the signal for themselves.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // Every argument is a file to share ("Open with Tolvane" passes them); the toolkit reads the
-  // token that lets a window come forward on Wayland at start, so it is kept before.
-  const QStringList launch_files = command_line_paths(argc, argv);
+  // The options come first: --help, --version and a wrong option end here, needing no
+  // display, socket or folder. Every other argument is a file to share ("Open with Tolvane"
+  // passes them). The toolkit reads the token that lets a window come forward on Wayland at
+  // start, so it is kept before.
+  const CommandLine command_line = read_command_line(argc, argv);
+  if (!command_line.launch) return command_line.exit_code;
+  const LaunchOptions& options = *command_line.launch;
+  const QStringList& launch_files = options.files;
   const QString activation_token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
 
   // Qt is handed the program name alone: no argument is an option for it.
@@ -34,8 +55,17 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, qt_argv);
 
   // A later launch gives its files to the running window, which comes to the front, and ends.
-  SingleInstance instance(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  SingleInstance instance(runtime_folder());
   const SingleInstance::Role role = instance.claim();
+  if (role == SingleInstance::Role::Secondary && options.private_link) {
+    // The window already open has a link of its own, which may be open to everyone: handing
+    // over to it would look like a private link without being one.
+    const QString why = QStringLiteral(
+        "Tolvane is already running. Close its window, then start the private link again.");
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    QMessageBox::warning(nullptr, QStringLiteral("Tolvane"), why);
+    return EXIT_FAILURE;
+  }
   if (role == SingleInstance::Role::Secondary) {
     if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
     std::fprintf(stderr, "Tolvane is already running but did not take the files: %s\n",
@@ -58,11 +88,13 @@ int main(int argc, char** argv) {
 
   // Created once and never destroyed: connection threads may still use them at exit.
   auto* state = new TransferState();
-  ServerSettings server_settings{BIND_ADDRESS, PORT, upload_dir, MAX_CONTENT_LENGTH};
+  ServerSettings server_settings{BIND_ADDRESS, options.port, upload_dir, MAX_CONTENT_LENGTH};
   server_settings.icon_path = icon_path;
+  server_settings.private_link = options.private_link;
   auto* server = new HttpServer(server_settings, *state);
 
-  auto* window = new TolvaneApp(DesktopSettings{icon_path, PORT, upload_dir}, *state, *server);
+  auto* window =
+      new TolvaneApp(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());

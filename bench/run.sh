@@ -551,6 +551,95 @@ queue_case() {
 }
 queue_case
 
+# ---- idle keep-alive connections and trickling uploads beside a fast one ----------------------
+# Phones with the page open keep their connections between requests: each idle one waits in the
+# listener's poll set without a thread, its buffers freed. Uploads that slowed to a trickle give
+# their large-buffer grant back, so a fast upload beside them costs what it costs alone.
+# node_client OUT WORD SCRIPT ARGS...: starts bench/SCRIPT, waits (up to 30 s) for its line
+# beginning with WORD; sets client_pid and client_line.
+node_client() {
+  local out=$1 word=$2 script=$3 i
+  shift 3
+  node "$bench/$script" "$@" >"$out" 2>&1 &
+  client_pid=$!
+  pids+=("$client_pid")
+  for ((i = 0; i < 600; i++)); do
+    grep -q "^$word" "$out" && break
+    sleep 0.05
+  done
+  client_line=$(grep "^$word" "$out" || echo "no report: $(head -c 200 "$out")")
+}
+# settled_rss: the server's RSS in KiB once it stopped falling (memory of ended threads goes
+# back a moment after they end).
+settled_rss() {
+  local last now i
+  last=$(status_kib "$tolvane_pid" VmRSS)
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.5
+    now=$(status_kib "$tolvane_pid" VmRSS)
+    ((last - now < 1024)) && break
+    last=$now
+  done
+  status_kib "$tolvane_pid" VmRSS
+}
+idle_connections_case() {  # sets idle_report and its verdict
+  local base rss threads growth
+  base=$(settled_rss)
+  node_client "$work/idle.out" idle idle.mjs "$tolvane_port" 1000 10 5
+  sleep 0.5  # the threads that answered end
+  rss=$(status_kib "$tolvane_pid" VmRSS)
+  threads=$(status_kib "$tolvane_pid" Threads)
+  kill "$client_pid" 2>/dev/null || true
+  wait "$client_pid" 2>/dev/null || true
+  growth=$((rss - base))
+  idle_report="1,000 idle connections from 100 addresses: $client_line; RSS growth $(mib "$growth")"
+  idle_report+=" MiB [target <= 16 MiB], $threads threads"
+  verdict "$( [[ $client_line == "idle 1000 failed 0" ]] && ((growth <= 16 * 1024)) && echo 1)" \
+          "1,000 idle connections from 100 addresses add at most 16 MiB"
+}
+trickle_upload() {  # trickle_upload: one 1 GiB upload, appends its server CPU seconds to cpus
+  local c0 c1 secs code
+  c0=$(cpu_secs "$tolvane_pid")
+  read -r secs code < <(upload "http://127.0.0.1:$tolvane_port/upload" "$big" big.bin)
+  c1=$(cpu_secs "$tolvane_pid")
+  [[ "$code" == 200 ]] && cmp -s "$big" "$recv/big.bin" || trickle_ok=0
+  cpus+=("$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.2f", b - a }')")
+  rm -f "$recv/big.bin"
+}
+trickle_beside_case() {  # sets trickle_report and its verdict
+  local r quiet=() beside=() cpus
+  trickle_ok=1
+  [[ -e "$big" ]] || head -c "$big_bytes" /dev/urandom >"$big"
+  for ((r = 1; r <= 3; r++)); do
+    cpus=()
+    ((r % 2)) && trickle_upload
+    node_client "$work/trickle.out" trickling trickle.mjs "$tolvane_port" 16 6
+    [[ $client_line == "trickling 16" ]] || trickle_ok=0
+    trickle_upload
+    kill "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
+    ((r % 2)) || { sleep 0.5; trickle_upload; }
+    if ((r % 2)); then quiet+=("${cpus[0]}"); beside+=("${cpus[1]}")
+    else beside+=("${cpus[0]}"); quiet+=("${cpus[1]}"); fi
+  done
+  empty "$recv"
+  rm -f "$big"
+  local q b gib
+  q=$(median "${quiet[@]}") b=$(median "${beside[@]}")
+  gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
+  trickle_report="upload   1 GiB beside 16 trickling uploads: server CPU"
+  trickle_report+=" $(awk -v c="$b" -v g="$gib" 'BEGIN { printf "%.2f", c / g }') s/GiB ="
+  trickle_report+=" $(ratio "$b" "$q") x alone ($(awk -v c="$q" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')"
+  trickle_report+=" s/GiB) [target <= 1.10]"
+  trickle_report+=" ($( ((trickle_ok)) && echo "saved files identical" || echo "NOT all saved or NOT all trickling"))"
+  verdict "$( ((trickle_ok)) && at_least 1.10 "$(ratio "$b" "$q")" && echo 1)" \
+          "upload beside 16 trickling uploads costs <= 1.10 x its CPU alone"
+}
+note "bench: 1,000 idle connections, and a 1 GiB upload beside 16 trickling ones"
+empty "$recv"
+idle_connections_case
+trickle_beside_case
+
 # ---- report ----------------------------------------------------------------------------------
 gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
 cpu_per_gib=$(awk -v c="$t_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')
@@ -585,9 +674,11 @@ echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files f
 echo "free-name search: ${name_ms[0]} ms per upload with 0 names taken, ${name_ms[1000]} ms with" \
      "1,000, ${name_ms[10000]} ms with 10,000 = $names_ratio x [target <= 10.0]" \
      "($( ((names_ok)) && echo "all 200, first free names" || echo "NOT all 200 or not the first free names"))"
+echo "$trickle_report"
+echo "$idle_report"
 echo "held uploads, 24 from one address: $one_line [held 16 refused 8]; RSS $(mib "$one_rss") MiB," \
      "$one_fds descriptors"
-echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap refused 64];" \
+echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap, refused + failed 64];" \
      "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)" \
      "[< 0.2 MiB per connection + 32 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
@@ -608,9 +699,12 @@ verdict "$( ((names_ok)) && at_least 10.0 "$names_ratio" && echo 1)" \
         "free-name search with 10,000 names taken <= 10 x with none"
 verdict "$( [[ $one_line == "held 16 refused 8 failed 0" ]] && echo 1)" \
         "one address holds 16 connections, the rest get 503"
-verdict "$( [[ $all_line == "held $cap refused 64 failed 0" && $all_fds -lt $fd_limit &&
+# Past the cap, newcomers from addresses holding fewer take the place of held uploads of the
+# busiest ones (those show as failed) until the shares are even; the rest get 503.
+all_turned=$(awk '{ print $4 + $6 }' <<<"$all_line")
+verdict "$( [[ $all_line == "held $cap "* && $all_turned == 64 && $all_fds -lt $fd_limit &&
                $left_after == 0 ]] && echo 1)" \
-        "at the connection cap: 503 past it, descriptors below the limit, nothing left"
+        "at the connection cap: $cap held, 64 displaced or refused, descriptors below the limit, nothing left"
 # The bound the README states: 0.2 MiB per connection, and 32 MiB for the large-buffer grants
 # (a 256 KiB body buffer and an upload writer's two 1 MiB blocks each, 14 at most).
 verdict "$( ((all_growth < cap * 205 + 32 * 1024)) && echo 1)" \

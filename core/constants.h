@@ -10,7 +10,8 @@ inline constexpr std::uint16_t PORT = 5050;
 inline constexpr const char* BIND_ADDRESS = "0.0.0.0";            // every IPv4 interface
 inline constexpr std::uint64_t MAX_CONTENT_LENGTH = 2147483648ULL;  // 2 GiB, request body
 inline constexpr const char* ICON_FILE_NAME = "tolvane_icon.png";   // beside the executable
-// The received folder is RECEIVED_FOLDER_NAME in RECEIVED_PARENT_NAME of the home folder.
+// The received folder is RECEIVED_FOLDER_NAME in the user's download folder, which is
+// RECEIVED_PARENT_NAME of the home folder unless xdg-user-dirs names another.
 inline constexpr const char* RECEIVED_PARENT_NAME = "Downloads";
 inline constexpr const char* RECEIVED_FOLDER_NAME = "Tolvane_Received";
 

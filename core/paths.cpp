@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/constants.h"
+#include "core/download_folder.h"
 
 namespace tolvane {
 
@@ -30,7 +31,7 @@ std::filesystem::path home_folder() {
 }
 
 std::filesystem::path received_folder_for_current_user() {
-  return home_folder() / RECEIVED_PARENT_NAME / RECEIVED_FOLDER_NAME;
+  return download_folder_for_current_user() / RECEIVED_FOLDER_NAME;
 }
 
 void create_received_folder(const std::filesystem::path& folder) {

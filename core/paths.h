@@ -9,8 +9,9 @@ namespace tolvane {
 // the user database. Throws std::runtime_error when neither gives one.
 std::filesystem::path home_folder();
 
-// The received folder: home_folder(), then RECEIVED_PARENT_NAME, then RECEIVED_FOLDER_NAME.
-// Throws std::runtime_error when there is no home folder.
+// The received folder: RECEIVED_FOLDER_NAME in the user's download folder (xdg-user-dirs'
+// XDG_DOWNLOAD_DIR, else RECEIVED_PARENT_NAME in home_folder()). Throws std::runtime_error
+// when there is no home folder.
 std::filesystem::path received_folder_for_current_user();
 
 // Creates folder and any missing parents; an existing folder is fine. Throws

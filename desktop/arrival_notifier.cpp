@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStringList>
 #include <QVariantMap>
 #include <utility>
@@ -21,7 +22,12 @@ const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
 const QString INTERFACE = QStringLiteral("org.freedesktop.Notifications");
 const QString DEFAULT_ACTION = QStringLiteral("default");
 
-QString file_url_if_present(const std::filesystem::path& path) {
+const QString THEME_ICON = QStringLiteral("tolvane");  // also the menu entry's name
+
+// The icon by its theme name once installed, so the service picks the size it shows; from a
+// build tree, the icon file beside the program.
+QString notice_icon(const std::filesystem::path& path) {
+  if (QIcon::hasThemeIcon(THEME_ICON)) return THEME_ICON;
   const QString local = QFile::decodeName(QByteArray(path.c_str()));
   if (local.isEmpty() || !QFileInfo(local).isFile()) return {};
   return QUrl::fromLocalFile(local).toString();
@@ -34,7 +40,7 @@ ArrivalNotifier::ArrivalNotifier(QWidget* window, std::filesystem::path received
     : QObject(window),
       window_(window),
       folder_(std::move(received_folder)),
-      icon_(file_url_if_present(icon_path)),
+      icon_(notice_icon(icon_path)),
       bus_(std::move(bus)),
       open_folder_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
   if (!bus_.isConnected()) return;
@@ -71,7 +77,8 @@ void ArrivalNotifier::send(const QString& summary) {
   QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE,
                                                      QStringLiteral("Notify"));
   const QStringList actions{DEFAULT_ACTION, QStringLiteral("Open Received Folder")};
-  const QVariantMap hints{{QStringLiteral("category"), QStringLiteral("transfer.complete")}};
+  const QVariantMap hints{{QStringLiteral("category"), QStringLiteral("transfer.complete")},
+                          {QStringLiteral("desktop-entry"), THEME_ICON}};
   call << QStringLiteral("Tolvane") << uint(0) << icon_ << summary << QString() << actions
        << hints << int(-1);
   // No service on the bus answers with an error, which is dropped: the notice is optional.

@@ -50,7 +50,7 @@ class ArrivalNotifier : public QObject {
 
   QPointer<QWidget> window_;
   const std::filesystem::path folder_;
-  const QString icon_;  // the icon file as a file URL, or "" without one
+  const QString icon_;  // the theme's icon name, else the icon file as a file URL, or ""
   QDBusConnection bus_;
   std::function<void(const QUrl&)> open_folder_;
   QSet<uint> shown_;  // ids of this program's notifications that the service still shows

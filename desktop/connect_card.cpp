@@ -13,6 +13,7 @@
 #include "desktop/fonts.h"
 #include "desktop/palette.h"
 #include "desktop/qr_image.h"
+#include "desktop/qr_view.h"
 #include "desktop/theme.h"
 
 namespace tolvane {
@@ -41,11 +42,11 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   auto* stack = make_column(body);
   body_layout()->addWidget(body);
 
-  qr_label_ = new QLabel(body);
+  qr_label_ = new QrView(body);
   qr_label_->setObjectName(QStringLiteral("qr_label"));
   fill(qr_label_, C.card);
   stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, C.card, Qt::AlignHCenter));
-  refresh_qr();
+  qr_label_->set_code(url_);
 
   auto* url_box = new QFrame(body);
   url_box->setObjectName(QStringLiteral("url_box"));
@@ -55,12 +56,14 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_label_ = make_label(url_box, url_, mono_font(9, true), C.blue, C.gold3);
   url_label_->setObjectName(QStringLiteral("url_label"));
   make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
-  stack->addWidget(margin_box(body, url_box, {14, 0, 14, 6}, C.card));
+  url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, C.card);
+  stack->addWidget(url_row_);
 
-  auto* hint = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
-                          ui_font(8), C.sub, C.card);
-  hint->setObjectName(QStringLiteral("hint_label"));
-  stack->addWidget(margin_box(body, hint, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
+  hint_label_ = make_label(body,
+                           QStringLiteral("Both devices must be on the same Wi-Fi network"),
+                           ui_font(8), C.sub, C.card);
+  hint_label_->setObjectName(QStringLiteral("hint_label"));
+  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
 
   stack->addWidget(margin_box(body, make_band(body, C.border, 0, 1), {14, 0, 14, 0}, C.card));
 
@@ -81,9 +84,31 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, C.card, Qt::AlignHCenter));
 }
 
-void ConnectCard::refresh_qr() {
-  qr_image_ = QPixmap::fromImage(qr_image(url_));
-  qr_label_->setPixmap(qr_image_);
+void ConnectCard::show_not_serving(const QString& reason) {
+  qr_label_->clear_code();  // the card keeps its size
+  qr_label_->setFont(ui_font(10, true));
+  qr_label_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2;"
+                                          " border: 1px solid %3; padding: 18px; }")
+                               .arg(QLatin1String(C.danger), QLatin1String(C.card2),
+                                    QLatin1String(C.border)));
+  qr_label_->setAlignment(Qt::AlignCenter);
+  qr_label_->setWordWrap(true);
+  qr_label_->setTextFormat(Qt::PlainText);
+  qr_label_->setText(reason);
+  url_label_->clear();
+  url_row_->hide();
+}
+
+void ConnectCard::make_private() {
+  // On one line the key would widen the whole column: the path goes on a line of its own.
+  const qsizetype path = url_.indexOf(QLatin1Char('/'), QStringLiteral("http://").size());
+  if (path > 0) {
+    url_label_->setText(url_.left(path) + QLatin1Char('\n') + url_.mid(path));
+    url_label_->setAlignment(Qt::AlignHCenter);
+  }
+  hint_label_->setText(
+      QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  qr_label_->set_code(url_.toUpper());
 }
 
 void ConnectCard::open_received_folder() const {

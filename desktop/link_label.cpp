@@ -1,6 +1,7 @@
 #include "desktop/link_label.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <utility>
 
@@ -10,6 +11,7 @@ LinkLabel::LinkLabel(const QString& text, QUrl url, QWidget* parent)
     : QLabel(text, parent), url_(std::move(url)) {
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);  // a link is reached by Tab, not focused by a click
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -19,6 +21,19 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      QDesktopServices::openUrl(url_);
+      event->accept();
+      return;
+    default:
+      QLabel::keyPressEvent(event);
+  }
 }
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -62,7 +63,11 @@ void NavBar::add_icon(const std::filesystem::path& icon_path) {
   try {
     QImage decoded;
     if (read_icon_file(icon_path, decoded) != IconFile::Decoded) return;
-    QImage scaled = lanczos_scale(decoded, 40, 40);
+    // Resampled for the screen's device pixels, so a scaled screen shows it sharp.
+    const qreal ratio = devicePixelRatioF();
+    const int side = static_cast<int>(std::lround(40 * ratio));
+    QImage scaled = lanczos_scale(decoded, side, side);
+    scaled.setDevicePixelRatio(ratio);
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("nav_icon"));
     label->setPixmap(QPixmap::fromImage(scaled));

@@ -5,15 +5,6 @@
 
 namespace tolvane {
 
-QStringList command_line_paths(int argc, const char* const* argv) {
-  QStringList paths;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QFile::decodeName(argv[i]);
-    paths.push_back(arg.isEmpty() ? arg : QFileInfo(arg).absoluteFilePath());
-  }
-  return paths;
-}
-
 QStringList queueable_files(const QStringList& paths,
                             const std::function<void(const QString& msg)>& log) {
   QStringList files;

@@ -9,10 +9,6 @@ namespace tolvane {
 // Paths that reach the share queue from outside the file dialog: the command line, a later
 // launch handing its files over, a drop on the window.
 
-// The program's arguments after its name, every one a path (the program reads no options),
-// made absolute against the current folder, in order. An empty argument stays empty.
-QStringList command_line_paths(int argc, const char* const* argv);
-
 // The paths that may join the share queue, in order: regular files that can be opened for
 // reading. Every other path is left out with one log line saying why (a folder, no such file,
 // not a regular file, cannot be read). Opens nothing but regular files, so a pipe never

@@ -1,7 +1,9 @@
 #include "desktop/share_card.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -20,7 +22,12 @@ namespace {
 constexpr int QUEUE_AREA_HEIGHT = 138;  // border included; never follows the rows
 
 QStringList dialog_choice(QWidget* dialog_parent) {
-  return QFileDialog::getOpenFileNames(dialog_parent, QStringLiteral("Choose files to share"));
+  // The home folder first, then the folder of the last choice during this run.
+  static QString start_folder = QDir::homePath();
+  const QStringList files = QFileDialog::getOpenFileNames(
+      dialog_parent, QStringLiteral("Choose files to share"), start_folder);
+  if (!files.isEmpty()) start_folder = QFileInfo(files.front()).absolutePath();
+  return files;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +23,7 @@
 #include "desktop/connect_card.h"
 #include "desktop/file_drop_target.h"
 #include "desktop/icon_file.h"
+#include "desktop/keyboard_buttons.h"
 #include "desktop/lanczos.h"
 #include "desktop/log_card.h"
 #include "desktop/nav_bar.h"
@@ -55,10 +58,12 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
 
   ip_ = qstr(get_local_ip());
   url_ = qstr(server_url(ip_.toStdString(), settings_.port));
+  link_url_ = url_ + qstr(server_.link_path());
 
   setup_theme();
   set_icon();
   build();
+  set_up_keyboard();
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
@@ -108,6 +113,17 @@ void TolvaneApp::set_icon() {
   }
 }
 
+void TolvaneApp::set_up_keyboard() {
+  new KeyboardButtons(this);
+  auto* choose = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+  connect(choose, &QShortcut::activated, this, [this] {
+    if (auto* button = share_card_->findChild<QPushButton*>(QStringLiteral("choose_button")))
+      button->click();
+  });
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
+}
+
 void TolvaneApp::setup_theme() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   setStyleSheet(scrollbar_style_sheet());
@@ -143,7 +159,9 @@ void TolvaneApp::build_columns(QWidget* body) {
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, C.bg);
   auto* left_stack = make_column(left_column);
-  left_stack->addWidget(new ConnectCard(url_, settings_.upload_dir, left_column));
+  connect_card_ = new ConnectCard(link_url_, settings_.upload_dir, left_column);
+  if (link_url_ != url_) connect_card_->make_private();
+  left_stack->addWidget(connect_card_);
   left_stack->addSpacing(10);
   left_stack->addWidget(new AboutCard(left_column));
   left_stack->addStretch(1);
@@ -168,6 +186,27 @@ void TolvaneApp::start_server() {
   // The listener must never keep the process alive: detached, and never joined.
   std::thread([server] { server->listen(); }).detach();
   QTimer::singleShot(READY_DELAY_MS, this, &TolvaneApp::mark_ready);
+  watch_listener();
+}
+
+void TolvaneApp::watch_listener() {
+  // The connect card must stop sending phones here as soon as the port is known to be taken,
+  // not only when the status changes.
+  switch (server_.state()) {
+    case ListenerState::NotStarted:
+      QTimer::singleShot(READY_RECHECK_MS, this, &TolvaneApp::watch_listener);
+      return;
+    case ListenerState::Listening:
+      return;
+    case ListenerState::Failed:
+      break;
+  }
+  const QString port = QString::number(settings_.port);
+  const bool in_use = server_.failure() == std::errc::address_in_use;
+  connect_card_->show_not_serving(
+      in_use ? QStringLiteral("Port %1 is in use by another program").arg(port)
+             : QStringLiteral("Port %1 cannot be opened: ").arg(port) +
+                   qstr(server_.failure_reason()));
 }
 
 void TolvaneApp::mark_ready() {

@@ -12,6 +12,7 @@ class QCloseEvent;
 namespace tolvane {
 
 class ArrivalNotifier;
+class ConnectCard;
 class HttpServer;
 class LogCard;
 class NavBar;
@@ -32,6 +33,8 @@ class TolvaneApp : public QWidget {
 
   const QString& ip() const { return ip_; }    // local IPv4 address, found once
   const QString& url() const { return url_; }  // "http://" + ip + ":" + port
+  // What the connect card shows: url(), and with a private link "/k/" and its key after it.
+  const QString& link_url() const { return link_url_; }
   bool running() const { return running_; }    // true until the window is closed
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
@@ -49,10 +52,13 @@ class TolvaneApp : public QWidget {
  private:
   void set_icon();
   void setup_theme();
+  // Return on buttons, the focus ring, Ctrl+O for "Choose Files" and Ctrl+Q to close.
+  void set_up_keyboard();
   void build();
   void build_columns(QWidget* body);
   void start_server();
   void mark_ready();
+  void watch_listener();
   void poll();
 
   const DesktopSettings settings_;
@@ -61,10 +67,12 @@ class TolvaneApp : public QWidget {
 
   QString ip_;
   QString url_;
+  QString link_url_;
   bool running_ = true;
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;
+  ConnectCard* connect_card_ = nullptr;
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received

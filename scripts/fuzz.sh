@@ -12,11 +12,11 @@ seconds=${1:-60}
 shift || true
 pieces=("$@")
 ((${#pieces[@]})) || pieces=(multipart_reader parse_range content_disposition reduce_file_name
-                             route_match chunked_body)
+                             route_match chunked_body private_link)
 
 # Only the fuzz targets: they compile their own instrumented copy of the pieces under test.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTOLVANE_DESKTOP=OFF -DTOLVANE_FUZZ=ON -DTOLVANE_SANITIZE= >/dev/null
+  -DTOLVANE_WERROR=ON -DTOLVANE_DESKTOP=OFF -DTOLVANE_FUZZ=ON -DTOLVANE_SANITIZE= >/dev/null
 cmake --build build-fuzz --target fuzz -j "${TOLVANE_JOBS:-$(nproc)}"
 failed=()
 for piece in "${pieces[@]}"; do

@@ -8,12 +8,12 @@ run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libbo
           nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji fonts-dejavu-core
           fonts-noto-core fonts-droid-fallback)
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools iproute2
-           dbus-daemon)
+           dbus-daemon strace)
 # Building the .deb and checking it: shlibdeps, lintian, the menu entry and AppStream
-# validators, XML, and what the test of the unpacked program uses (a stand-in user database,
-# strace, curl).
-package_pkgs=(dpkg-dev file lintian desktop-file-utils appstream libxml2-utils libnss-wrapper
-              strace curl)
+# validators, XML, hardening-check (devscripts), and what the test of the unpacked program uses
+# (a stand-in user database, strace, curl).
+package_pkgs=(dpkg-dev file lintian devscripts desktop-file-utils appstream libxml2-utils
+              libnss-wrapper strace curl)
 bench_pkgs=(curl iperf3 nginx)
 walk_pkgs=(xdotool iproute2 util-linux)  # scripts/walk.sh drives the real window
 # libFuzzer and the sanitizer runtimes come with Debian's clang 14.

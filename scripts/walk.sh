@@ -43,7 +43,8 @@ step "start Tolvane as the README says (scripts/run.sh), with a temp HOME"
 mkdir "$work/home"
 mkdir -m 700 "$work/run"
 received="$work/home/Downloads/Tolvane_Received"
-HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TOLVANE_JOBS="${TOLVANE_JOBS:-}" scripts/run.sh >"$out/tolvane.log" 2>&1 &
+env -u XDG_CONFIG_HOME -u XDG_DOWNLOAD_DIR \
+  HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TOLVANE_JOBS="${TOLVANE_JOBS:-}" scripts/run.sh >"$out/tolvane.log" 2>&1 &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tolvane$' | head -1) ||
   fail "no Tolvane window"

@@ -10,17 +10,16 @@
 #include <unistd.h>
 
 #include <boost/asio/ip/address_v4.hpp>
+#include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
 #include <mutex>
-#include <set>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-#include "server/internal/address_limiter.h"
+#include "server/internal/admission.h"
 #include "server/internal/connection.h"
 #include "server/internal/descriptor_limit.h"
 #include "server/internal/exchange.h"
@@ -36,14 +35,23 @@ namespace {
 struct Shared {
   Shared(ServerSettings settings, std::filesystem::path dir, TransferState& state)
       : context{std::move(settings), std::move(dir), state, detail::own_host_names()},
-        per_address(context.settings.max_connections_per_address) {}
+        admission(context.settings.max_connections_per_address),
+        wake_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");
+  }
+  ~Shared() { ::close(wake_fd); }
+  Shared(const Shared&) = delete;
+  Shared& operator=(const Shared&) = delete;
+
+  // Wakes the listener: a connection was parked, or stop() was called.
+  void wake() const {
+    std::uint64_t one = 1;
+    [[maybe_unused]] auto n = ::write(wake_fd, &one, sizeof one);
+  }
 
   detail::ServerContext context;
-  detail::AddressLimiter per_address;
-  std::mutex mutex;
-  std::condition_variable all_closed;
-  std::set<int> fds;  // guarded by mutex: the sockets now served
-  std::atomic<int> open{0};  // written under mutex, read anywhere
+  detail::Admission admission;
+  const int wake_fd;  // an eventfd the listener polls
 };
 
 std::filesystem::path absolute_dir(const std::filesystem::path& dir) {
@@ -52,7 +60,7 @@ std::filesystem::path absolute_dir(const std::filesystem::path& dir) {
   return ec || dir.empty() ? dir : abs;
 }
 
-void run_connection(const std::shared_ptr<Shared>& shared, int fd, std::uint32_t peer) {
+void run_connection(const std::shared_ptr<Shared>& shared, detail::ConnectionSlot* slot) {
   // sendfile to a phone that went away raises SIGPIPE, and a write past the file size limit
   // (ulimit -f) raises SIGXFSZ; both would end the process. Blocked here, they are only the
   // error codes EPIPE and EFBIG, and the upload or download that met them fails alone.
@@ -62,13 +70,20 @@ void run_connection(const std::shared_ptr<Shared>& shared, int fd, std::uint32_t
   sigaddset(&block, SIGXFSZ);
   pthread_sigmask(SIG_BLOCK, &block, nullptr);
 
-  detail::serve_connection(fd, shared->context);
+  // An idle connection waits for its next request in the listener's poll set, without this
+  // thread and its buffers.
+  if (detail::serve_connection(*slot, shared->context) == detail::ConnectionEnd::Park &&
+      shared->admission.park(slot)) {
+    shared->wake();
+    return;
+  }
+  shared->admission.close(slot);
+}
 
-  shared->per_address.release(peer);
-  std::lock_guard lock(shared->mutex);
-  shared->fds.erase(fd);
-  ::close(fd);
-  if (shared->open.fetch_sub(1) == 1) shared->all_closed.notify_all();
+// Reads and drops the eventfd's count.
+void drain_eventfd(int fd) {
+  std::uint64_t count = 0;
+  [[maybe_unused]] auto n = ::read(fd, &count, sizeof count);
 }
 
 }  // namespace
@@ -76,7 +91,6 @@ void run_connection(const std::shared_ptr<Shared>& shared, int fd, std::uint32_t
 struct HttpServer::Impl {
   std::shared_ptr<Shared> shared;
   int listen_fd = -1;
-  int wake_fd = -1;  // an eventfd that stop() signals to end the accept loop
   std::atomic<ListenerState> state{ListenerState::NotStarted};
   std::atomic<std::uint16_t> port{0};
   std::atomic<bool> stopping{false};
@@ -97,7 +111,12 @@ struct HttpServer::Impl {
     state = ListenerState::Failed;
   }
 
-  void accept_one();
+  // Accepts one connection, if any is waiting; false when none was.
+  bool accept_one();
+  // Gives a thread to each parked connection that has a request coming, and closes those
+  // that were closed by their client or idled too long.
+  void serve_parked(const std::vector<pollfd>& fds, std::size_t first,
+                    const std::vector<detail::ConnectionSlot*>& parked);
 };
 
 HttpServer::HttpServer(ServerSettings settings, TransferState& state)
@@ -105,21 +124,15 @@ HttpServer::HttpServer(ServerSettings settings, TransferState& state)
   auto dir = absolute_dir(settings.upload_dir);
   detail::remove_stale_temps(dir);
   impl_->shared = std::make_shared<Shared>(std::move(settings), std::move(dir), state);
-  impl_->wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (impl_->wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");
 }
 
 HttpServer::~HttpServer() {
   stop();
   { std::lock_guard loop(impl_->loop_mutex); }
   if (impl_->listen_fd >= 0) ::close(impl_->listen_fd);
-  {
-    auto& shared = *impl_->shared;
-    std::unique_lock lock(shared.mutex);
-    for (int fd : shared.fds) ::shutdown(fd, SHUT_RDWR);
-    shared.all_closed.wait_for(lock, std::chrono::seconds(5), [&] { return shared.open == 0; });
-  }
-  ::close(impl_->wake_fd);
+  impl_->shared->admission.stop_parking();
+  impl_->shared->admission.shut_down_all();
+  impl_->shared->admission.wait_all_closed(std::chrono::seconds(5));
 }
 
 bool HttpServer::bind() {
@@ -160,7 +173,7 @@ bool HttpServer::bind() {
   return true;
 }
 
-void HttpServer::Impl::accept_one() {
+bool HttpServer::Impl::accept_one() {
   sockaddr_in peer_sa{};
   socklen_t peer_len = sizeof peer_sa;
   int fd = ::accept4(listen_fd, reinterpret_cast<sockaddr*>(&peer_sa), &peer_len,
@@ -169,52 +182,86 @@ void HttpServer::Impl::accept_one() {
     // Out of descriptors or memory: back off instead of spinning on a ready listener.
     if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return;
+    return false;
   }
   const std::uint32_t peer = ntohl(peer_sa.sin_addr.s_addr);
-  const auto refuse = [&](std::string_view why) {
+  auto decision = shared->admission.admit(fd, peer, cap.load());
+  if (!decision.slot) {
     char client[INET_ADDRSTRLEN] = "?";
     ::inet_ntop(AF_INET, &peer_sa.sin_addr, client, sizeof client);
-    shared->context.failures.report(client, "-", 503, why);
+    shared->context.failures.report(client, "-", 503, decision.refusal);
     refused.refuse(fd);
-  };
-  if (shared->open.load() >= cap.load()) return refuse("too many connections");
-  if (!shared->per_address.try_acquire(peer))
-    return refuse("too many connections from this address");
+    return true;
+  }
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  {
-    std::lock_guard lock(shared->mutex);
-    shared->fds.insert(fd);
-    shared->open.fetch_add(1);
-  }
-  try {
-    std::thread(run_connection, shared, fd, peer).detach();
-  } catch (const std::system_error&) {
-    shared->per_address.release(peer);
-    std::lock_guard lock(shared->mutex);
-    shared->fds.erase(fd);
-    ::close(fd);
-    shared->open.fetch_sub(1);
+  return true;  // parked: it gets a thread once its first request comes
+}
+
+void HttpServer::Impl::serve_parked(const std::vector<pollfd>& fds, std::size_t first,
+                                    const std::vector<detail::ConnectionSlot*>& parked) {
+  const auto now = detail::ConnectionSlot::Clock::now();
+  const auto idle = shared->context.settings.idle_timeout;
+  for (std::size_t i = 0; i < parked.size(); ++i) {
+    detail::ConnectionSlot* slot = parked[i];
+    const short revents = fds[first + i].revents;
+    bool close = false;
+    if (revents & (POLLERR | POLLHUP | POLLNVAL)) {
+      close = true;
+    } else if (revents & POLLIN) {
+      char byte;
+      ssize_t n = ::recv(slot->fd(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+      if (n > 0) {
+        shared->admission.activate(slot);
+        try {
+          std::thread(run_connection, shared, slot).detach();
+        } catch (const std::system_error&) {
+          shared->admission.close(slot);
+        }
+        continue;
+      }
+      close = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    }
+    if (close || now >= slot->phase_start() + idle) shared->admission.close(slot);
   }
 }
 
 void HttpServer::listen_after_bind() {
   std::lock_guard loop(impl_->loop_mutex);
   if (impl_->state != ListenerState::Listening || impl_->listen_fd < 0) return;
+  auto& shared = *impl_->shared;
+  const auto idle = shared.context.settings.idle_timeout;
   std::vector<pollfd> fds;
+  std::vector<detail::ConnectionSlot*> parked;
   while (!impl_->stopping) {
-    fds.assign({{impl_->listen_fd, POLLIN, 0}, {impl_->wake_fd, POLLIN, 0}});
+    fds.assign({{impl_->listen_fd, POLLIN, 0}, {shared.wake_fd, POLLIN, 0}});
     impl_->refused.add_poll_entries(fds);
-    if (::poll(fds.data(), fds.size(), impl_->refused.poll_timeout_ms()) < 0) {
+    const std::size_t parked_first = fds.size();
+    parked.clear();
+    auto expiry = detail::ConnectionSlot::Clock::time_point::max();
+    shared.admission.parked(fds, parked, idle, expiry);
+    int timeout = impl_->refused.poll_timeout_ms();
+    if (expiry != detail::ConnectionSlot::Clock::time_point::max()) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                      expiry - detail::ConnectionSlot::Clock::now()).count();
+      left = std::clamp<long long>(left, 0, 60000);
+      timeout = timeout < 0 ? static_cast<int>(left) : std::min(timeout, static_cast<int>(left));
+    }
+    if (::poll(fds.data(), fds.size(), timeout) < 0) {
       if (errno == EINTR) continue;
       break;
     }
-    if (fds[1].revents != 0) break;
-    // The refused ones first: accepting may add to them.
+    if (fds[1].revents != 0) drain_eventfd(shared.wake_fd);
+    if (impl_->stopping) break;
+    // The refused ones first: accepting may add to them. The parked ones before accepting,
+    // which may close some of them.
     impl_->refused.handle(fds, 2);
-    if (fds[0].revents != 0) impl_->accept_one();
+    impl_->serve_parked(fds, parked_first, parked);
+    if (fds[0].revents != 0)
+      for (int i = 0; i < 64 && impl_->accept_one(); ++i) {
+      }
   }
+  shared.admission.stop_parking();
   ::close(impl_->listen_fd);
   impl_->listen_fd = -1;
 }
@@ -225,8 +272,7 @@ void HttpServer::listen() {
 
 void HttpServer::stop() {
   impl_->stopping = true;
-  std::uint64_t one = 1;
-  [[maybe_unused]] auto n = ::write(impl_->wake_fd, &one, sizeof one);
+  impl_->shared->wake();
 }
 
 ListenerState HttpServer::state() const { return impl_->state; }
@@ -243,10 +289,14 @@ std::string HttpServer::failure_reason() const {
 
 std::uint16_t HttpServer::port() const { return impl_->port; }
 
-int HttpServer::open_connections() const { return impl_->shared->open.load(); }
+int HttpServer::open_connections() const { return impl_->shared->admission.open(); }
 
 int HttpServer::connection_cap() const { return impl_->cap.load(); }
 
 const ServerSettings& HttpServer::settings() const { return impl_->shared->context.settings; }
+
+std::string HttpServer::link_path() const {
+  return impl_->shared->context.private_link.path();
+}
 
 }  // namespace tolvane

@@ -29,28 +29,36 @@ struct ServerSettings {
   std::filesystem::path icon_path{};
 
   // Limits of every connection; tests shorten them.
-  std::chrono::milliseconds idle_timeout{15000};    // waiting for the next request to start
+  std::chrono::milliseconds idle_timeout{15000};    // waiting for the first or next request
   std::chrono::milliseconds header_timeout{30000};  // from a request's first byte to its header's end
   std::chrono::milliseconds body_timeout{60000};    // a body read with no byte arriving
-  std::chrono::milliseconds send_timeout{60000};    // a write the client takes no byte of
-  // A body must bring at least min_body_rate bytes a second on average over each window
-  // of rate_window (the first window is the grace time); a slower one is cut off.
+  std::chrono::milliseconds send_timeout{60000};    // an answer the client takes no byte of
+  // A body must bring at least min_body_rate bytes a second on average over each window of
+  // rate_window, the first counted from the end of its header (the body bytes that came with
+  // the header count in it); a slower one is cut off.
   std::uint64_t min_body_rate = 4096;
   std::chrono::milliseconds rate_window{30000};
-  // Connections past a cap are answered 503 with Retry-After and closed. The global cap is
-  // lowered further when the process's descriptor limit would run out first.
+  // Connections past the per-address cap are answered 503 with Retry-After and closed. At the
+  // global cap a newcomer from an address holding fewer takes the place of the connection of
+  // the busiest address that makes the least progress; only when the shares are even is it
+  // refused so. The global cap is lowered further when the process's descriptor limit would
+  // run out first.
   int max_connections = 1024;
   int max_connections_per_address = 16;  // a browser opens 6 to one server
   std::size_t header_limit = 16384;  // request line and header fields, bytes; past it 431
   // Where the line of each failed request goes (called from connection threads, one call at
   // a time); empty: standard error.
   std::function<void(std::string_view line)> failure_sink{};
+  // Only requests with a key made at start get in (see link_path()); every other one gets 403.
+  bool private_link = false;
 };
 
 enum class ListenerState { NotStarted, Listening, Failed };
 
-// The HTTP service: the routes "/", "/upload", "/desktop-files" and "/download/<token>",
-// one detached thread per accepted connection. The server and the state it is given must
+// The HTTP service: the routes "/", "/upload", "/desktop-files" and "/download/<token>".
+// A connection has a detached thread of its own while it has a request to serve; between
+// requests (and before its first) it waits in the listener's poll set, with no thread and no
+// buffer. The server and the state it is given must
 // outlive every connection thread; the program creates both once and never destroys them.
 class HttpServer {
  public:
@@ -74,8 +82,8 @@ class HttpServer {
   // bind() then listen_after_bind(): the listener thread's whole work.
   void listen();
 
-  // Stops accepting and closes the port (for tests); connections already open run to their
-  // end. Any thread. state() keeps its value.
+  // Stops accepting and closes the port (for tests); requests being served run to their end,
+  // idle connections are closed. Any thread. state() keeps its value.
   void stop();
 
   ListenerState state() const;
@@ -87,13 +95,17 @@ class HttpServer {
   std::string failure_reason() const;
   // The bound port once listening (the ephemeral one when settings asked for 0).
   std::uint16_t port() const;
-  // Connections now open.
+  // Connections now open, idle ones included.
   int open_connections() const;
   // The global connection cap in force: max_connections, lowered to what the descriptor
   // limit holds. Set by bind(), which first raises the soft descriptor limit to the hard one.
   int connection_cap() const;
 
   const ServerSettings& settings() const;
+
+  // With settings.private_link, the path that lets a phone in: "/k/" and the key, which the
+  // server takes in either case and never writes anywhere itself. Empty otherwise.
+  std::string link_path() const;
 
  private:
   struct Impl;

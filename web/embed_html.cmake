@@ -1,7 +1,12 @@
-# Writes OUTPUT, a C++ source defining tolvane::MOBILE_HTML: INPUT with each @KEY@ placeholder
-# replaced by the HTML-escaped product setting from SETTINGS, every other byte kept as it is.
-# The filled page is also written to HTML_OUTPUT. An unknown placeholder fails the build.
+# Writes OUTPUT, a C++ source defining tolvane::MOBILE_HTML (or the constant NAME declared in
+# HEADER): INPUT with each @KEY@ placeholder replaced by the HTML-escaped product setting from
+# SETTINGS, every other byte kept as it is. The filled page is also written to HTML_OUTPUT. An
+# unknown placeholder fails the build.
 cmake_minimum_required(VERSION 3.25)
+if(NOT NAME)
+  set(NAME MOBILE_HTML)
+  set(HEADER web/mobile_html.h)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/product_settings.cmake)
 read_product_settings("${SETTINGS}")
 
@@ -33,10 +38,11 @@ string(LENGTH "${hex}" hex_len)
 math(EXPR byte_count "${hex_len} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
 string(REGEX REPLACE "(('\\\\x[0-9a-f][0-9a-f]',){32})" "\\1\n" bytes "${bytes}")
+get_filename_component(input_name "${INPUT}" NAME)
 file(WRITE "${OUTPUT}.tmp"
-"// Generated from phone.html by embed_html.cmake; edit phone.html instead.\n"
-"#include \"web/mobile_html.h\"\n\n"
+"// Generated from ${input_name} by embed_html.cmake; edit that file instead.\n"
+"#include \"${HEADER}\"\n\n"
 "namespace tolvane {\nnamespace {\nconstexpr char bytes[] = {\n${bytes}};\n}  // namespace\n\n"
-"const std::string_view MOBILE_HTML{bytes, ${byte_count}};\n\n}  // namespace tolvane\n")
+"const std::string_view ${NAME}{bytes, ${byte_count}};\n\n}  // namespace tolvane\n")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

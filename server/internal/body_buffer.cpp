@@ -17,7 +17,29 @@ BodyBuffer::~BodyBuffer() {
   if (large_) budget_.give_back();
 }
 
+void BodyBuffer::give_back_grant() {
+  if (!large_) return;
+  if (on_release_) on_release_();
+  upload_blocks_.reset();
+  data_.reset();
+  size_ = 0;
+  large_ = false;
+  last_full_ = false;
+  budget_.give_back();
+}
+
 char* BodyBuffer::data() {
+  if (large_) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= window_end_) {
+      if (window_got_ < GRANT_MIN_BYTES) {
+        give_back_grant();
+      } else {
+        window_end_ = now + GRANT_WINDOW;
+        window_got_ = 0;
+      }
+    }
+  }
   if (!data_) {
     data_ = std::make_unique_for_overwrite<char[]>(SMALL_SIZE);
     size_ = SMALL_SIZE;
@@ -25,6 +47,8 @@ char* BodyBuffer::data() {
     data_ = std::make_unique_for_overwrite<char[]>(LARGE_SIZE);
     size_ = LARGE_SIZE;
     large_ = true;
+    window_end_ = std::chrono::steady_clock::now() + GRANT_WINDOW;
+    window_got_ = 0;
   }
   last_full_ = false;
   return data_.get();

@@ -67,6 +67,10 @@ std::string_view BodyReader::next_sized() {
 }
 
 void BodyReader::wait_for_data() {
+  // A client this far behind the reader needs no large buffer: the grant goes to another.
+  auto& buf = exchange_.body_buffer();
+  if (buf.holds_grant() && !exchange_.stream().wait_readable(BodyBuffer::GRANT_WINDOW))
+    buf.give_back_grant();
   boost::system::error_code ec;
   exchange_.stream().wait_read(ec);
   if (ec) throw BodyError(BodyError::Kind::Broken, "body cut off");

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "server/internal/failure_log.h"
+#include "server/internal/private_link.h"
 #include "server/internal/request_guard.h"
 #include "server/internal/route_match.h"
 #include "server/internal/routes.h"
@@ -40,6 +41,7 @@ constexpr std::size_t LINGER_BYTES = 64u << 20;
 void send_bare_error(PollStream& stream, http::status status) {
   http::response<http::string_body> res{status, 11};
   res.set(http::field::content_type, "text/plain; charset=utf-8");
+  res.set("X-Content-Type-Options", "nosniff");
   res.body() = std::string(http::obsolete_reason(status));
   res.keep_alive(false);
   res.prepare_payload();
@@ -55,6 +57,22 @@ std::string peer_text(int fd) {
   if (::getpeername(fd, reinterpret_cast<sockaddr*>(&sa), &len) == 0 && sa.sin_family == AF_INET)
     ::inet_ntop(AF_INET, &sa.sin_addr, text, sizeof text);
   return text;
+}
+
+// The address and port the client reached, as an authority ("192.168.1.20:5050").
+std::string local_authority(int fd) {
+  sockaddr_in sa{};
+  socklen_t len = sizeof sa;
+  char text[INET_ADDRSTRLEN] = "?";
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0 || sa.sin_family != AF_INET)
+    return "?";
+  ::inet_ntop(AF_INET, &sa.sin_addr, text, sizeof text);
+  return std::string(text) + ":" + std::to_string(ntohs(sa.sin_port));
+}
+
+bool readable_now(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0;
 }
 
 // The reason for a failed request: what went wrong where the handler said only the status.
@@ -87,12 +105,14 @@ void linger_close(int fd) {
   }
 }
 
-void dispatch(Exchange& ex) {
-  if (auto refusal = check_request(ex.request(), ex.parser().chunked(), ex.server().host_names)) {
+void dispatch(Exchange& ex, std::string_view local) {
+  if (auto refusal =
+          check_request(ex.request(), ex.parser().chunked(), ex.server().host_names, local)) {
     if (*refusal == http::status::bad_request) ex.close_after();
     return ex.send_error(*refusal);
   }
-  RouteMatch match = match_route(ex.request().target());
+  if (!pass_private_link(ex)) return;
+  RouteMatch match = match_route(origin_form(ex.request().target()));
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
     return ex.send_error(http::status::method_not_allowed, allowed_methods(match.route));
@@ -114,26 +134,28 @@ void dispatch(Exchange& ex) {
 
 }  // namespace
 
-void serve_connection(int fd, const ServerContext& server) noexcept {
+ConnectionEnd serve_connection(ConnectionSlot& slot, const ServerContext& server) noexcept {
+  const int fd = slot.fd();
   const ServerSettings& settings = server.settings;
   PollStream stream(fd);
   stream.write_inactivity(settings.send_timeout);
+  stream.count_reads_into(&slot.read_bytes());
   boost::beast::flat_buffer buffer(std::max(HEADER_BUFFER_SIZE, settings.header_limit + 4096));
-  BodyBuffer body_buffer(server.large_buffers);
   const std::uint64_t body_bytes_per_window =
       settings.min_body_rate * static_cast<std::uint64_t>(settings.rate_window.count()) / 1000;
   bool drain = false;
   const std::string client = peer_text(fd);
+  const std::string local = local_authority(fd);
   std::string request_line = "-";  // of the request being served
   const auto fail = [&](unsigned status, std::string_view reason) {
+    if (slot.displaced()) reason = "closed to make room for another client at the connection cap";
     server.failures.report(client, request_line, static_cast<int>(status), reason);
   };
   try {
     for (;;) {
-      // Between requests the client has the idle time to start the next one, and from then
+      // This thread runs only once the client has sent something; from then the client has
       // the header time to finish its header.
-      if (buffer.size() == 0 && !stream.wait_readable(settings.idle_timeout)) break;
-      // Taken only once the client has sent something.
+      slot.enter(ConnectionPhase::Header);
       if (buffer.capacity() < HEADER_BUFFER_SIZE) buffer.reserve(HEADER_BUFFER_SIZE);
       stream.read_deadline(std::chrono::steady_clock::now() + settings.header_timeout);
       stream.read_inactivity(std::chrono::milliseconds::max());
@@ -167,15 +189,23 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
         drain = true;
         break;
       }
-      request_line = FailureLog::request_line(parser.get().method_string(),
-                                              parser.get().target(), parser.get().version());
+      // A private link's key is never written: it goes in as "<key>".
+      request_line = FailureLog::request_line(
+          parser.get().method_string(),
+          server.private_link.loggable_target(parser.get().target()), parser.get().version());
 
+      // The body's bytes that came with the header count toward its first rate window.
+      const bool has_body = parser.chunked() || parser.content_length().value_or(0) > 0;
+      slot.enter(has_body ? ConnectionPhase::Body : ConnectionPhase::Answer);
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
       stream.read_inactivity(settings.body_timeout);
-      stream.read_min_rate(body_bytes_per_window, settings.rate_window);
+      stream.read_min_rate(body_bytes_per_window, settings.rate_window,
+                           has_body ? buffer.size() : 0);
+      // Per request: a large-buffer grant goes back as soon as its request ends.
+      BodyBuffer body_buffer(server.large_buffers);
       Exchange ex(stream, buffer, parser, server, body_buffer);
       try {
-        dispatch(ex);
+        dispatch(ex, local);
       } catch (const std::exception& e) {
         // A write failure (a full disk, say) or a surprise: the reason says which.
         fail(ex.response_started() ? 0 : 500, exception_reason(e));
@@ -194,6 +224,8 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
         drain = ex.response_started() && !ex.keep_alive();
         break;
       }
+      // Nothing more sent yet: the connection waits for its next request in the listener.
+      if (buffer.size() == 0 && !readable_now(fd)) return ConnectionEnd::Park;
     }
   } catch (const std::exception& e) {
     // a write that failed or timed out: the connection is gone either way
@@ -202,7 +234,8 @@ void serve_connection(int fd, const ServerContext& server) noexcept {
   } catch (...) {
     drain = false;
   }
-  if (drain) linger_close(fd);
+  if (drain && !slot.displaced()) linger_close(fd);
+  return ConnectionEnd::Close;
 }
 
 }  // namespace tolvane::detail

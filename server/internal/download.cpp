@@ -39,16 +39,24 @@ class FileHandle {
   int fd_;
 };
 
-// While the file goes out the socket blocks, with SO_SNDTIMEO as the send timeout: the kernel
-// then waits for room inside one sendfile call instead of a poll() round trip per socket
-// buffer, which is what keeps a download at full loopback speed.
+// While the file goes out the socket blocks, with a short SO_SNDTIMEO: the kernel then waits
+// for room inside one sendfile call instead of a poll() round trip per socket buffer, which is
+// what keeps a download at full loopback speed. One call may wait once per internal step of
+// the kernel's, so the send timeout is judged here, from the time bytes last moved, never by
+// the kernel's timer alone. The send buffer is bounded, so a client that stops reading pins
+// at most about 2 MiB of kernel memory (twice SEND_BUFFER) for its download.
+constexpr auto SEND_WAIT = std::chrono::milliseconds(500);
+constexpr int SEND_BUFFER = 1 << 20;  // asked for; Linux doubles it for its own bookkeeping
 class BlockingSend {
  public:
-  BlockingSend(int fd, std::chrono::milliseconds timeout) : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+  BlockingSend(int fd, std::chrono::milliseconds timeout)
+      : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::max(std::chrono::milliseconds(1), std::min(timeout, SEND_WAIT)));
     timeval tv{};
-    tv.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-    tv.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
+    tv.tv_usec = static_cast<suseconds_t>(wait.count());
     ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &SEND_BUFFER, sizeof SEND_BUFFER);
     ::fcntl(fd_, F_SETFL, flags_ & ~O_NONBLOCK);
   }
   ~BlockingSend() {
@@ -80,10 +88,12 @@ bool changed_since(int file_fd, const struct stat& at_start) {
 // Sends [offset, offset + count) of the file by sendfile(2) in large steps. Between steps, and
 // before the last byte, the file is looked at again: one that changes under the download ends
 // it short, so the phone sees a failed download instead of saving old and new bytes mixed.
+// A client that takes no byte for `timeout` is cut off (within SEND_WAIT of it).
 void send_file(int socket_fd, std::chrono::milliseconds timeout, int file_fd,
                std::uint64_t offset, std::uint64_t count, const struct stat& at_start) {
   BlockingSend blocking(socket_fd, timeout);
   auto pos = static_cast<off_t>(offset);
+  auto moved = std::chrono::steady_clock::now();  // when bytes last went out
   while (count > 0) {
     std::uint64_t step = count == 1 ? 1 : std::min({count - 1, CHANGE_CHECK_STEP, SENDFILE_MAX});
     count -= step;
@@ -91,11 +101,15 @@ void send_file(int socket_fd, std::chrono::milliseconds timeout, int file_fd,
       ssize_t n = ::sendfile(socket_fd, file_fd, &pos, static_cast<std::size_t>(step));
       if (n > 0) {
         step -= static_cast<std::uint64_t>(n);
+        moved = std::chrono::steady_clock::now();
         continue;
       }
       if (n == 0) throw std::runtime_error("file shrank while sending");
       if (errno == EINTR) continue;
-      // EAGAIN on a blocking socket: the send timeout passed with no byte taken
+      // EAGAIN on a blocking socket: SEND_WAIT passed with no byte taken
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) &&
+          std::chrono::steady_clock::now() - moved < timeout)
+        continue;
       throw std::system_error(errno, std::system_category(), "sendfile");
     }
     if (count > 0 && changed_since(file_fd, at_start))

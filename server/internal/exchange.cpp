@@ -6,6 +6,16 @@
 
 namespace tolvane::detail {
 
+namespace {
+
+// On every answer: a browser must never read a text or a file as a script or a page.
+template <class Message>
+void set_common_fields(Message& res) {
+  res.set("X-Content-Type-Options", "nosniff");
+}
+
+}  // namespace
+
 Exchange::Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
                    const ServerContext& server, BodyBuffer& body_buffer)
     : stream_(stream), buffer_(buffer), parser_(parser), server_(server),
@@ -27,7 +37,8 @@ void Exchange::send(http::status status, std::string_view content_type, std::str
                     ExtraFields extra) {
   http::response<http::string_body> res{status, request().version()};
   res.set(http::field::content_type, content_type);
-  for (const auto& [field, value] : extra) res.set(field, value);
+  set_common_fields(res);
+  for (const Field& field : extra) res.set(field.name, field.value);
   res.body() = std::string(body);
   res.prepare_payload();
   res.keep_alive(keep_alive());
@@ -44,6 +55,7 @@ void Exchange::send(http::status status, std::string_view content_type, std::str
 void Exchange::send_error(http::status status, std::string_view allow) {
   http::response<http::string_body> res{status, request().version()};
   res.set(http::field::content_type, "text/plain; charset=utf-8");
+  set_common_fields(res);
   if (!allow.empty()) res.set(http::field::allow, allow);
   if (!head_only()) res.body() = std::string(http::obsolete_reason(status));
   res.prepare_payload();
@@ -54,6 +66,7 @@ void Exchange::send_error(http::status status, std::string_view allow) {
 }
 
 void Exchange::send_header(http::response<http::empty_body>& res) {
+  set_common_fields(res);
   res.keep_alive(keep_alive());
   response_started_ = true;
   status_ = res.result_int();

@@ -18,6 +18,7 @@
 #include "server/internal/body_buffer.h"
 #include "server/internal/failure_log.h"
 #include "server/internal/poll_stream.h"
+#include "server/internal/private_link.h"
 #include "server/transfer_state.h"
 
 namespace tolvane::detail {
@@ -41,6 +42,7 @@ struct ServerContext {
   std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
   mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
   mutable FailureLog failures{settings.failure_sink};
+  PrivateLink private_link{settings.private_link};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,
@@ -66,7 +68,14 @@ class Exchange {
   // The connection closes after this answer whatever the client asked.
   void close_after() { close_after_ = true; }
 
-  using ExtraFields = std::initializer_list<std::pair<http::field, std::string_view>>;
+  // A header field to add, known to Beast by its enum or named in full.
+  struct Field {
+    Field(http::field f, std::string_view v) : name(http::to_string(f)), value(v) {}
+    Field(std::string_view n, std::string_view v) : name(n), value(v) {}
+    std::string_view name;
+    std::string_view value;
+  };
+  using ExtraFields = std::initializer_list<Field>;
 
   // Answers with a complete body (only the header for HEAD).
   void send(http::status status, std::string_view content_type, std::string_view body,

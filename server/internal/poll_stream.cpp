@@ -61,11 +61,12 @@ void PollStream::wait_writable(boost::system::error_code& ec) {
   wait(POLLOUT, after(write_inactivity_), ec);
 }
 
-void PollStream::read_min_rate(std::uint64_t bytes, std::chrono::milliseconds window) {
+void PollStream::read_min_rate(std::uint64_t bytes, std::chrono::milliseconds window,
+                               std::uint64_t already) {
   rate_bytes_ = window.count() > 0 ? bytes : 0;
   rate_window_ = window;
   rate_window_end_ = rate_bytes_ > 0 ? after(window) : Clock::time_point::max();
-  rate_window_got_ = 0;
+  rate_window_got_ = already;
 }
 
 void PollStream::check_rate(boost::system::error_code& ec) {
@@ -109,6 +110,8 @@ std::size_t PollStream::read_iov(iovec* iov, int n, boost::system::error_code& e
     ssize_t got = ::readv(fd_, iov, n);
     if (got > 0) {
       rate_window_got_ += static_cast<std::uint64_t>(got);
+      if (read_counter_) read_counter_->fetch_add(static_cast<std::uint64_t>(got),
+                                                  std::memory_order_relaxed);
       return static_cast<std::size_t>(got);
     }
     if (got == 0) {

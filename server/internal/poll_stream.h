@@ -5,6 +5,7 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/system/error_code.hpp>
 #include <boost/system/system_error.hpp>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,13 @@ class PollStream {
   // Reads also give up when no byte has arrived for this long (reset by every read).
   void read_inactivity(std::chrono::milliseconds limit) { read_inactivity_ = limit; }
   // Reads also give up when fewer than `bytes` have arrived by the end of a `window`, counted
-  // from this call, window after window; `bytes` 0 turns the check off.
-  void read_min_rate(std::uint64_t bytes, std::chrono::milliseconds window);
+  // from this call, window after window; `bytes` 0 turns the check off. `already` bytes of
+  // the first window came before this call (read together with a header).
+  void read_min_rate(std::uint64_t bytes, std::chrono::milliseconds window,
+                     std::uint64_t already = 0);
+  // Every byte read is also added to `counter` (nullptr: none), which other threads may read
+  // to see how far this connection has come.
+  void count_reads_into(std::atomic<std::uint64_t>* counter) { read_counter_ = counter; }
   // Writes give up when the peer has taken no byte for this long.
   void write_inactivity(std::chrono::milliseconds limit) { write_inactivity_ = limit; }
 
@@ -105,6 +111,7 @@ class PollStream {
   std::chrono::milliseconds rate_window_{0};
   Clock::time_point rate_window_end_ = Clock::time_point::max();
   std::uint64_t rate_window_got_ = 0;  // bytes read in the current window
+  std::atomic<std::uint64_t>* read_counter_ = nullptr;
   std::string read_failure_;
 };
 

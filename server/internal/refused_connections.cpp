@@ -14,6 +14,7 @@ constexpr std::string_view REFUSAL =
     "HTTP/1.1 503 Service Unavailable\r\n"
     "Retry-After: 5\r\n"
     "Content-Type: text/plain; charset=utf-8\r\n"
+    "X-Content-Type-Options: nosniff\r\n"
     "Content-Length: 19\r\n"
     "Connection: close\r\n"
     "\r\n"

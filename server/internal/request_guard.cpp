@@ -16,6 +16,8 @@ namespace http = boost::beast::http;
 
 namespace {
 
+constexpr std::string_view HTTP_SCHEME = "http://";
+
 std::string lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(),
@@ -79,13 +81,29 @@ bool is_ip_literal(const std::string& host) {
 // The authority of an "http://" origin or URL; nothing for any other scheme or for "null".
 std::optional<Authority> http_authority(std::string_view url) {
   url = trim(url);
-  constexpr std::string_view SCHEME = "http://";
-  if (url.size() < SCHEME.size() || !boost::beast::iequals(url.substr(0, SCHEME.size()), SCHEME))
+  if (url.size() < HTTP_SCHEME.size() ||
+      !boost::beast::iequals(url.substr(0, HTTP_SCHEME.size()), HTTP_SCHEME))
     return std::nullopt;
-  url.remove_prefix(SCHEME.size());
+  url.remove_prefix(HTTP_SCHEME.size());
   std::string_view authority = url.substr(0, url.find_first_of("/?#"));
   if (authority.find('@') != std::string_view::npos) return std::nullopt;
   return parse_authority(authority);
+}
+
+// Whether a request's Origin or Referer names the server it was sent to. When the request
+// named its server, the two authorities must be equal. Without a name there is only the
+// address the client reached: the source must name that address, or one of this machine's
+// names, with the same port.
+bool same_origin(const std::optional<Authority>& source, const std::optional<Authority>& to,
+                 bool named, const std::vector<std::string>& own_names) {
+  if (!source || !to) return false;
+  if (named || source->host == to->host) return source == to;
+  return source->port == to->port &&
+         std::find(own_names.begin(), own_names.end(), source->host) != own_names.end();
+}
+
+bool has_scheme(std::string_view target) {
+  return !target.empty() && target.front() != '/' && target != "*";
 }
 
 bool changes_state(http::verb method) {
@@ -94,6 +112,15 @@ bool changes_state(http::verb method) {
 }
 
 }  // namespace
+
+std::string_view origin_form(std::string_view target) {
+  if (!has_scheme(target) || target.size() < HTTP_SCHEME.size() ||
+      !boost::beast::iequals(target.substr(0, HTTP_SCHEME.size()), HTTP_SCHEME))
+    return target;
+  std::string_view rest = target.substr(HTTP_SCHEME.size());
+  std::size_t path = rest.find_first_of("/?");
+  return path == std::string_view::npos ? std::string_view("/") : rest.substr(path);
+}
 
 std::vector<std::string> own_host_names() {
   std::vector<std::string> names{"localhost"};
@@ -113,7 +140,8 @@ std::vector<std::string> own_host_names() {
 }
 
 std::optional<http::status> check_request(const http::request_header<>& req, bool chunked,
-                                          const std::vector<std::string>& own_names) {
+                                          const std::vector<std::string>& own_names,
+                                          std::string_view local) {
   if (req.find(http::field::transfer_encoding) != req.end() && !chunked)
     return http::status::bad_request;
 
@@ -121,11 +149,22 @@ std::optional<http::status> check_request(const http::request_header<>& req, boo
   auto host_count = std::distance(hosts.first, hosts.second);
   if (host_count > 1 || (host_count == 0 && req.version() >= 11))
     return http::status::bad_request;
-  if (host_count == 0) return std::nullopt;  // HTTP/1.0 without Host: nothing to judge
 
-  std::optional<Authority> host = parse_authority(trim(hosts.first->value()));
-  if (!host) return http::status::bad_request;
-  if (!is_ip_literal(host->host) &&
+  // The authority the request is addressed to: an absolute-form target's own, else Host's,
+  // else the address the client connected to.
+  std::optional<Authority> host;
+  const std::string_view target = req.target();
+  if (has_scheme(target)) {
+    host = http_authority(target);
+    if (!host) return http::status::bad_request;
+  } else if (host_count == 1) {
+    host = parse_authority(trim(hosts.first->value()));
+    if (!host) return http::status::bad_request;
+  } else {
+    host = parse_authority(local);
+  }
+  const bool named = host_count == 1 || has_scheme(target);
+  if (named && !is_ip_literal(host->host) &&
       std::find(own_names.begin(), own_names.end(), host->host) == own_names.end())
     return http::status::forbidden;
 
@@ -137,7 +176,8 @@ std::optional<http::status> check_request(const http::request_header<>& req, boo
       source = origin->value();
     else if (referer != req.end())
       source = referer->value();
-    if (source && http_authority(*source) != host) return http::status::forbidden;
+    if (source && !same_origin(http_authority(*source), host, named, own_names))
+      return http::status::forbidden;
   }
   return std::nullopt;
 }

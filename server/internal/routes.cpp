@@ -15,7 +15,10 @@
 namespace tolvane::detail {
 
 void index(Exchange& ex) {
-  ex.send(http::status::ok, "text/html; charset=utf-8", MOBILE_HTML);
+  // No other site may show the page in a frame of its own (a click-jacking overlay).
+  ex.send(http::status::ok, "text/html; charset=utf-8", MOBILE_HTML,
+          {{"Content-Security-Policy", "frame-ancestors 'none'"},
+           {http::field::x_frame_options, "DENY"}});
 }
 
 void favicon(Exchange& ex) {

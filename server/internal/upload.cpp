@@ -33,7 +33,13 @@ class FilePartSink : public MultipartReader::Handler {
  public:
   FilePartSink(const std::filesystem::path& dir, std::optional<std::uint64_t> reserve,
                BodyBuffer& body_buffer)
-      : dir_(dir), reserve_(reserve), body_buffer_(body_buffer) {}
+      : dir_(dir), reserve_(reserve), body_buffer_(body_buffer) {
+    // A slow body gives its grant back: the writer stops first, the file goes on here.
+    body_buffer_.on_release([this] { finish_file(); });
+  }
+  ~FilePartSink() override { body_buffer_.on_release({}); }
+  FilePartSink(const FilePartSink&) = delete;
+  FilePartSink& operator=(const FilePartSink&) = delete;
 
   bool on_part_begin(const PartInfo& part) override {
     if (part.name == MODIFIED_TIME_FIELD && !part.filename && !time_seen_) {

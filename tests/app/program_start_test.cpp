@@ -10,9 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/http_client.h"
+#include "tests/support/port_holder.h"
 
 extern char** environ;
 
@@ -24,7 +28,7 @@ namespace fs = std::filesystem;
 // folder is a private one under home, so no Tolvane already running for this user takes over.
 class Program {
  public:
-  Program(const char* exe, const fs::path& home) {
+  Program(const char* exe, const fs::path& home, std::vector<std::string> args = {}) {
     const fs::path runtime = home / "run";
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
@@ -32,16 +36,20 @@ class Program {
                                          "XDG_RUNTIME_DIR=" + runtime.string()};
     for (char** e = environ; *e != nullptr; ++e) {
       std::string_view entry = *e;
+      // The download folder comes from HOME alone, never from the account's own settings.
       if (!entry.starts_with("HOME=") && !entry.starts_with("QT_QPA_PLATFORM=") &&
-          !entry.starts_with("XDG_RUNTIME_DIR="))
+          !entry.starts_with("XDG_RUNTIME_DIR=") && !entry.starts_with("XDG_CONFIG_HOME=") &&
+          !entry.starts_with("XDG_DOWNLOAD_DIR="))
         env_text.emplace_back(entry);
     }
     std::vector<char*> env;
     for (auto& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
-    std::string exe_text = exe;
-    char* argv[] = {exe_text.data(), nullptr};
-    if (::posix_spawn(&pid_, exe, nullptr, nullptr, argv, env.data()) != 0) pid_ = -1;
+    args.insert(args.begin(), exe);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&pid_, exe, nullptr, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
   }
   ~Program() {
     if (pid_ <= 0) return;
@@ -101,6 +109,40 @@ TEST(ProgramStart, MakesTheReceivedFolderUnderHomeAndRemovesStaleTemps) {
     Program program(exe, home);
     ASSERT_TRUE(program.started());
     EXPECT_TRUE(wait_for([&] { return fs::is_directory(received); }, std::chrono::seconds(20)));
+  }
+  fs::remove_all(home);
+}
+
+// --port moves the server; "--" makes what follows a file, even an option's name.
+TEST(ProgramStart, ServesOnThePortItIsGiven) {
+  const char* exe = std::getenv("TOLVANE_PROGRAM");
+  if (exe == nullptr) GTEST_SKIP() << "TOLVANE_PROGRAM is not set";
+  char tmpl[] = "/tmp/tolvane-home-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const fs::path home = tmpl;
+  std::uint16_t port = 0;
+  {
+    tolvane::test::PortHolder free_port;  // a port nobody holds once this lets it go
+    port = free_port.port();
+  }
+  {
+    Program program(exe, home, {"--port", std::to_string(port), "--", "--version"});
+    ASSERT_TRUE(program.started());
+    std::optional<tolvane::test::HttpReply> page;
+    EXPECT_TRUE(wait_for(
+        [&] {
+          try {
+            page = tolvane::test::request(port, "GET", "/");
+          } catch (const std::exception&) {
+            return !program.running();
+          }
+          return true;
+        },
+        std::chrono::seconds(20)));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("<html"), std::string::npos);
+    EXPECT_TRUE(program.running());  // "--version" after "--" was a file, not the option
   }
   fs::remove_all(home);
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/constants.h"
+#include "core/download_folder.h"
 #include "core/local_ip.h"
 #include "core/paths.h"
 #include "core/server_url.h"
@@ -36,10 +37,10 @@ TEST(ServerUrl, EndsWithThePortAndNoSlash) {
   EXPECT_EQ(server_url("127.0.0.1", 5050), "http://127.0.0.1:5050");
 }
 
-TEST(ReceivedFolder, IsDownloadsTolvaneReceivedUnderTheHomeFolder) {
+TEST(ReceivedFolder, IsTolvaneReceivedInTheDownloadFolder) {
   auto folder = received_folder_for_current_user();
   EXPECT_EQ(folder.filename(), "Tolvane_Received");
-  EXPECT_EQ(folder.parent_path().filename(), "Downloads");
+  EXPECT_EQ(folder.parent_path(), download_folder_for_current_user());
   EXPECT_TRUE(folder.is_absolute());
 }
 

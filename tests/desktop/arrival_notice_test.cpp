@@ -3,7 +3,12 @@
 // action, and silence without a service or a bus.
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <cstdio>
@@ -130,7 +135,25 @@ class ArrivalNoticeTest : public QObject {
   // A real upload while another window is active: one notice with the file's name and size,
   // from Tolvane, with the default action; the log line is written as always.
   void an_upload_while_the_window_is_inactive() {
-    QVERIFY(open_inactive());
+    // Installed, the icon is in the theme: the notice names it, and its menu entry.
+    QTemporaryDir icons;
+    QVERIFY(QDir().mkpath(icons.filePath(QStringLiteral("hicolor/48x48/apps"))));
+    QFile index(icons.filePath(QStringLiteral("hicolor/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                "[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QImage icon(48, 48, QImage::Format_RGB32);
+    icon.fill(Qt::darkBlue);
+    QVERIFY(icon.save(icons.filePath(QStringLiteral("hicolor/48x48/apps/tolvane.png"))));
+    const QStringList search_paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({icons.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    const bool opened = open_inactive();
+    QIcon::setThemeSearchPaths(search_paths);
+    QIcon::setThemeName(theme);
+    QVERIFY(opened);
     const auto reply = tolvane::test::upload_file(harness_->port(), "holiday.jpg", "0123456789ab");
     QCOMPARE(reply.status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(1), 5000);
@@ -138,6 +161,8 @@ class ArrivalNoticeTest : public QObject {
     QCOMPARE(notice.summary, QStringLiteral("Received holiday.jpg (12 B)"));
     QCOMPARE(notice.body, QString());  // a service may take the body as markup
     QCOMPARE(notice.app_name, QStringLiteral("Tolvane"));
+    QCOMPARE(notice.app_icon, QStringLiteral("tolvane"));
+    QCOMPARE(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("tolvane"));
     QCOMPARE(notice.replaces_id, 0u);
     QVERIFY(notice.actions.size() >= 2);
     QCOMPARE(notice.actions[0], QStringLiteral("default"));

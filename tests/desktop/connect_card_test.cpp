@@ -140,11 +140,42 @@ class ConnectCardTest : public QObject {
     auto* card = app->findChild<ConnectCard*>();
     QVERIFY(card);
     QCOMPARE(card->url_label()->text(), app->url());
+    QCOMPARE(app->link_url(), app->url());
     QCOMPARE(tolvane::test::decode_qr(card->qr_label()->grab().toImage()), app->url());
     // Below the connect card, 10 px of the column's background, then the about card.
     auto* about = app->findChild<QFrame*>(QStringLiteral("about_card"));
     QCOMPARE(about->mapTo(app, QPoint(0, 0)).y(),
              card->mapTo(app, QPoint(0, card->height())).y() + 10);
+    delete app.data();
+  }
+
+  // A private link: the box shows the URL with its key (the key path on a line of its own, so
+  // the column keeps its width), the QR code holds the same URL in upper case (which keeps the
+  // symbol at 29 modules), the hint says so, and the transfer log names only the plain URL.
+  void private_link_card_carries_the_key_and_the_log_does_not() {
+    tolvane::test::Harness harness(0, "127.0.0.1", /*private_link=*/true);
+    QPointer<TolvaneApp> app = harness.open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    const QString key = QString::fromStdString(harness.server().link_path()).mid(3);
+    QCOMPARE(key.size(), 26);
+    QCOMPARE(app->link_url(), app->url() + QStringLiteral("/k/") + key);
+    auto* card = app->findChild<ConnectCard*>();
+    QCOMPARE(card->url_label()->text(), app->url() + QStringLiteral("\n/k/") + key);
+    QCOMPARE(tolvane::test::decode_qr(card->qr_label()->grab().toImage()),
+             app->link_url().toUpper());
+    QCOMPARE(render_qr(app->link_url().toUpper()).width(), 7 * (29 + 4));
+    QCOMPARE(card->hint_label()->text(),
+             QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+    QTRY_VERIFY_WITH_TIMEOUT(tolvane::test::log_lines(*app).size() >= 2, 8000);
+    const QString log = tolvane::test::log_lines(*app).join(QLatin1Char('\n'));
+    QVERIFY(log.contains(QStringLiteral("Server live \u2014 ") + app->url()));
+    QVERIFY(!log.contains(key, Qt::CaseInsensitive));
+
+    tolvane::test::Harness open_harness;
+    QPointer<TolvaneApp> open_app = open_harness.open();
+    QVERIFY(QTest::qWaitForWindowExposed(open_app));
+    QCOMPARE(card->width(), open_app->findChild<ConnectCard*>()->width());
+    delete open_app.data();
     delete app.data();
   }
 

@@ -173,14 +173,6 @@ class OutsideFilesTest : public QObject {
     QCOMPARE(logged, want_log);
   }
 
-  void command_line_arguments_are_absolute_paths() {
-    const char* argv[] = {"tolvane", "notes/a b.txt", "/srv/x.pdf", "", "--"};
-    QCOMPARE(command_line_paths(5, argv),
-             (QStringList{QDir::current().absoluteFilePath(QStringLiteral("notes/a b.txt")),
-                          QStringLiteral("/srv/x.pdf"), QString(),
-                          QDir::current().absoluteFilePath(QStringLiteral("--"))}));
-  }
-
   void dropped_files_join_the_queue_in_order_data() {
     QTest::addColumn<QString>("where");
     QTest::newRow("on the transfer log") << QStringLiteral("log");

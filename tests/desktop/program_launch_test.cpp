@@ -2,7 +2,9 @@
 // later ones hand their files over and end, also after the first was killed. Every launch
 // runs in a network namespace of its own, so port 5050 is always free and reaches nothing.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,11 +29,19 @@ class ProgramLaunchTest : public QObject {
 
   QString socket_path() const { return runtime_->filePath(QStringLiteral("tolvane.socket")); }
 
-  QProcess* launch(const QStringList& files) {
+  // runtime: false launches without $XDG_RUNTIME_DIR, with the temp folder in runtime_.
+  QProcess* launch(const QStringList& files, bool runtime = true) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home_->path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));  // the download folder comes from HOME
+    env.remove(QStringLiteral("XDG_DOWNLOAD_DIR"));
+    if (runtime) {
+      env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
+    } else {
+      env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+      env.insert(QStringLiteral("TMPDIR"), runtime_->path());
+    }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(home_->path());  // relative paths are taken from here
@@ -47,11 +57,12 @@ class ProgramLaunchTest : public QObject {
   }
 
   // Waits until a first launch listens on the socket (a stale one refuses connections).
-  bool listening() {
+  bool listening() { return listening_at(socket_path()); }
+  bool listening_at(const QString& path) {
     QDeadlineTimer deadline(WAIT_MS);
     while (!deadline.hasExpired()) {
       QLocalSocket probe;
-      probe.connectToServer(socket_path());
+      probe.connectToServer(path);
       if (probe.waitForConnected(1000)) return true;
       QTest::qWait(20);
     }
@@ -89,6 +100,26 @@ class ProgramLaunchTest : public QObject {
     QVERIFY(listening());
     QVERIFY(ended_with_success(launch({QStringLiteral("one.txt"), QStringLiteral("missing")})));
     QVERIFY(ended_with_success(launch({})));  // no files: only brings the window forward
+    QCOMPARE(first->state(), QProcess::Running);
+  }
+
+  // Without $XDG_RUNTIME_DIR the launches meet in a folder of the user alone (0700) under
+  // the temp folder.
+  void without_runtime_folder_later_launches_still_hand_over() {
+    QProcess* first = launch({}, false);
+    QString folder;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(folder = QDir(runtime_->path())
+                       .entryInfoList({QStringLiteral("runtime-*")}, QDir::Dirs)
+                       .value(0)
+                       .filePath())
+             .isEmpty(),
+        WAIT_MS);
+    QVERIFY(listening_at(folder + QStringLiteral("/tolvane.socket")));
+    QCOMPARE(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+             QFileDevice::Permissions());
+    QVERIFY(ended_with_success(launch({QStringLiteral("one.txt")}, false)));
     QCOMPARE(first->state(), QProcess::Running);
   }
 

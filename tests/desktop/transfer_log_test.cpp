@@ -15,12 +15,14 @@
 #include <memory>
 
 #include "core/local_ip.h"
+#include "desktop/connect_card.h"
 #include "desktop/log_box.h"
 #include "desktop/log_card.h"
 #include "desktop/nav_bar.h"
 #include "desktop/palette.h"
 #include "desktop/transfer_log_feed.h"
 #include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/qr_decode.h"
 #include "tests/support/http_client.h"
 #include "tests/support/port_holder.h"
 
@@ -206,6 +208,13 @@ class TransferLogTest : public QObject {
     harness_ = std::make_unique<Harness>(holder.port());
     TolvaneApp* app = open();
     const QString port = QString::number(holder.port());
+    // The connect card sends no phone to the other program: the reason, no QR code, no URL.
+    auto* card = app->findChild<ConnectCard*>();
+    QTRY_COMPARE_WITH_TIMEOUT(card->qr_label()->text(),
+                              QStringLiteral("Port %1 is in use by another program").arg(port), 8000);
+    QVERIFY(tolvane::test::decode_qr(card->grab().toImage()).isNull());
+    QVERIFY(card->url_label()->text().isEmpty());
+    QVERIFY(!card->url_label()->isVisible());
     QLabel* status = nav_bar_of(*app)->status();
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral(" Port ") + port +
                                                   QStringLiteral(" in use"), 8000);

@@ -1,11 +1,13 @@
 // Saves a PNG of the real window, for looking at its layout and colours. On a real display
 // (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
-// the window paints itself into the image. Prints "url <server URL>" and then "saved <file>".
+// the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
-//                            [--add NAME]... [--share]
-//   --queue N    puts N sample files (of assorted kinds) into the share queue
-//   --add NAME   then a file of that name
+//                            [--add NAME]... [--share] [--taken-port] [--private]
+//   --queue N  puts N sample files (of assorted kinds) into the share queue
+//   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
+//   --taken-port  another socket holds the window's port, so its server cannot serve
+//   --private  a server with a private link (the URL carries its key)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,12 +16,15 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "desktop/share_card.h"
 #include "desktop/tolvane_app.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
+#include "tests/support/port_holder.h"
 
 namespace {
 
@@ -34,7 +39,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -43,6 +48,8 @@ int main(int argc, char** argv) {
   int queued = 0;
   QStringList names;
   bool share = false;
+  bool taken_port = false;
+  bool private_link = false;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -51,12 +58,17 @@ int main(int argc, char** argv) {
     else if (arg == "--queue" && has_value) queued = QByteArray(argv[++i]).toInt();
     else if (arg == "--add" && has_value) names << QString::fromLocal8Bit(argv[++i]);
     else if (arg == "--share") share = true;
+    else if (arg == "--taken-port") taken_port = true;
+    else if (arg == "--private") private_link = true;
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;
     }
   }
-  tolvane::test::Harness harness;
+  std::optional<tolvane::test::PortHolder> holder;
+  if (taken_port) holder.emplace();
+  tolvane::test::Harness harness(holder ? holder->port() : std::uint16_t{0}, "127.0.0.1",
+                                 private_link);
   auto* app = harness.open(icon);
   const QStringList wh = size.split(QLatin1Char('x'));
   if (wh.size() == 2) app->resize(wh[0].toInt(), wh[1].toInt());
@@ -80,7 +92,7 @@ int main(int argc, char** argv) {
       card->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
     }
     QApplication::processEvents();
-    std::printf("url %s\n", qPrintable(app->url()));
+    std::printf("url %s\n", qPrintable(app->link_url()));
     const bool on_screen = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPixmap shot = on_screen ? app->screen()->grabWindow(app->winId()) : app->grab();
     const bool ok = shot.save(out, "PNG");

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(buffer.size() <= READ_BUFFER_LIMIT);
     if (!ec) {
       const auto& req = parser.get().base();
-      auto refusal = check_request(req, parser.chunked(), server.host_names);
+      auto refusal = check_request(req, parser.chunked(), server.host_names, "127.0.0.1:5050");
       if (!refusal && req.find(boost::beast::http::field::transfer_encoding) != req.end())
         FUZZ_CHECK(parser.chunked());  // never a body whose end is unknown
       Exchange ex(stream, buffer, parser, server, body_buffer);

@@ -1,11 +1,13 @@
 // Routing on arbitrary request targets: a download token is one non-empty decoded segment,
-// the other routes carry none, and what a route allows agrees with its Allow header.
+// the other routes carry none, and what a route allows agrees with its Allow header. An
+// absolute-form target is routed by the path at its end.
 #include <boost/beast/http/verb.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "check.h"
+#include "server/internal/request_guard.h"
 #include "server/internal/route_match.h"
 
 namespace {
@@ -42,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (match.route == Route::Upload) FUZZ_CHECK(path == "/upload");
   if (match.route == Route::DesktopFiles) FUZZ_CHECK(path == "/desktop-files");
   if (match.route == Route::Favicon) FUZZ_CHECK(path == "/favicon.ico");
+
+  const std::string_view origin = tolvane::detail::origin_form(target);
+  if (origin != target) {
+    FUZZ_CHECK(origin == "/" || (target.ends_with(origin) && origin.front() == '/') ||
+               (target.ends_with(origin) && origin.front() == '?'));
+    FUZZ_CHECK(target.size() >= 7 && target.find("://") == 4);
+  }
 
   if (match.route != Route::None) {
     const std::string_view allow = tolvane::detail::allowed_methods(match.route);

@@ -42,13 +42,18 @@ for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugi
     fail "Depends lacks $need: $depends"
 done
 [[ $(field Recommends) == *fonts-noto-color-emoji* ]] || fail "the emoji font is not recommended"
+[[ $(field Recommends) == *qt6-wayland* ]] || fail "the Wayland platform plugin is not recommended"
 [[ -n $(field Description) ]] || fail "no description"
 check "conffiles lists the ufw profile" \
   test "$(dpkg-deb -I "$deb" conffiles)" = /etc/ufw/applications.d/tolvane
 
-echo "== lintian"
-lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
-  fail "lintian reports errors"
+echo "== lintian, pedantic"
+# Every tag fails the test but these, each accepted for its reason:
+accepted=(
+  image-file-in-usr-lib  # the program reads its icon beside its executable in lib/tolvane
+)
+lintian --pedantic --fail-on error,warning,info,pedantic --suppress-tags "$(IFS=,; echo "${accepted[*]}")" \
+  "$deb" 2> >(grep -v 'running with root privileges' >&2) || fail "lintian reports tags beyond the accepted ones"
 
 echo "== layout"
 dpkg -x "$deb" "$root"
@@ -57,6 +62,9 @@ check "bin/tolvane is a relative link into lib/tolvane" \
   test -L "$root/usr/bin/tolvane" -a "$(readlink "$root/usr/bin/tolvane")" = ../lib/tolvane/tolvane
 check "nothing but the link in bin/" test "$(ls -A "$root/usr/bin")" = tolvane
 check "the executable lies in lib/tolvane" test -f "$lib/tolvane" -a -x "$lib/tolvane" -a ! -L "$lib/tolvane"
+# The distribution's hardening: PIE, stack protector, fortified calls, relro and immediate
+# binding. Control-flow protection is left out: Debian 12 builds its own libraries without it.
+hardening-check --nocfprotection "$lib/tolvane" || fail "hardening-check finds the executable unprotected"
 check "the icon lies beside the executable" test -f "$lib/tolvane_icon.png"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/tolvane.png
@@ -74,6 +82,22 @@ metainfo=$root/usr/share/metainfo/example.tolvane.Tolvane.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"
 check "the menu entry starts the program on the path, with the files it is given" grep -qx 'Exec=tolvane %F' "$desktop"
 check "the menu entry names the themed icon" grep -qx 'Icon=tolvane' "$desktop"
+check "the menu entry's action starts a private link" grep -qx 'Exec=tolvane --private' "$desktop"
+check "the menu entry opens any file" grep -qx 'MimeType=application/octet-stream;' "$desktop"
+
+echo "== file manager entries"
+# Each passes the chosen files, after "--", to the program on the path.
+dolphin=$root/usr/share/kio/servicemenus/tolvane-send.desktop
+thunar=$root/usr/share/Thunar/sendto/tolvane.desktop
+nemo=$root/usr/share/nemo/actions/tolvane.nemo_action
+for entry in "$dolphin" "$thunar" "$nemo"; do
+  check "$entry passes the files to tolvane" grep -qx 'Exec=tolvane -- %F' "$entry"
+done
+check "the Dolphin service menu is offered for every file" grep -qx 'MimeType=all/allfiles;' "$dolphin"
+check "the Dolphin service menu says Send to Tolvane" grep -qx 'Name=Send to Tolvane' "$dolphin"
+check "the Nemo action says Send to Tolvane" grep -qx 'Name=Send to Tolvane' "$nemo"
+check "the Nemo action is offered for files, not folders" grep -qx 'Extensions=nodirs;' "$nemo"
+desktop-file-validate "$thunar" || fail "desktop-file-validate rejects the Thunar entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
 # The whole tree: the metadata's launchable must be the menu entry in the package.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
@@ -103,6 +127,7 @@ echo "tolvane-test:x:$(id -g):" >"$work/group"
 strace -f -qq -s 4096 -e trace=openat,bind -o "$work/trace" \
   -E LD_PRELOAD="$nss_wrapper" -E NSS_WRAPPER_PASSWD="$work/passwd" \
   -E NSS_WRAPPER_GROUP="$work/group" -E HOME="$work/home" -E QT_QPA_PLATFORM=offscreen \
+  -E XDG_CONFIG_HOME -E XDG_DOWNLOAD_DIR \
   -- "$root/usr/bin/tolvane" >"$work/program.log" 2>&1 &
 strace_pid=$!
 

@@ -14,6 +14,7 @@
 
 #include "server/internal/failure_log.h"
 #include "tests/support/server_fixture.h"
+#include "tests/support/stderr_capture.h"
 
 namespace tolvane::test {
 namespace {
@@ -90,26 +91,12 @@ TEST(FailureLog, AFloodIsCutToTheLimitPerSecondAndSaysHowManyWereLeftOut) {
 }
 
 TEST(FailureLog, WithoutASinkTheLinesGoToStandardError) {
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  std::fflush(stderr);
-  const int saved = ::dup(STDERR_FILENO);
-  ASSERT_GE(saved, 0);
-  ASSERT_GE(::dup2(::fileno(file), STDERR_FILENO), 0);
-  {
+  const std::string text = standard_error_of([] {
     FakeClock clock;
     FailureLog log({}, [&] { return clock.now; });
     log.report("127.0.0.1", "GET /nope HTTP/1.1", 404, "Not Found");
-  }
-  std::fflush(stderr);
-  ::dup2(saved, STDERR_FILENO);
-  ::close(saved);
-  std::rewind(file);
-  char buf[256] = {};
-  const std::size_t n = std::fread(buf, 1, sizeof buf - 1, file);
-  std::fclose(file);
-  EXPECT_EQ(std::string(buf, n),
-            "2026-05-04T09:03:07Z 127.0.0.1 \"GET /nope HTTP/1.1\" 404 Not Found\n");
+  });
+  EXPECT_EQ(text, "2026-05-04T09:03:07Z 127.0.0.1 \"GET /nope HTTP/1.1\" 404 Not Found\n");
 }
 
 // The real server, its failure lines caught.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -86,6 +87,26 @@ TEST_F(TimeoutTest, DownloadToAClientThatStopsReadingIsCutOff) {
   EXPECT_TRUE(wait_idle(5s));  // the server gave up on its own, the client still holds on
 }
 
+class StalledDownloadTest : public ServerTest {
+ protected:
+  void configure(ServerSettings& s) override { s.send_timeout = 1500ms; }
+};
+
+TEST_F(StalledDownloadTest, ReaderThatStopsIsCutOffOneTimeoutAfterItsLastByte) {
+  std::string token = share_file("big.bin", std::string(64u << 20, 'd'));
+  TestClient client(port());
+  ASSERT_TRUE(client.send("GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  ASSERT_TRUE(client.read_reply(5s, true));
+  ASSERT_TRUE(client.read_bytes(1u << 20));  // a little, then the reader stops
+  const auto stopped = std::chrono::steady_clock::now();
+  ASSERT_TRUE(wait_idle(10s));
+  // About one timeout after the buffers filled (the kernel still moves a few bytes into the
+  // full receive buffer for a moment), not one per wait inside the kernel.
+  const auto took = std::chrono::steady_clock::now() - stopped;
+  EXPECT_GT(took, 1300ms);
+  EXPECT_LT(took, 4500ms);
+}
+
 class CapTest : public ServerTest {
  protected:
   void configure(ServerSettings& s) override { s.max_connections = 3; }
@@ -118,6 +139,48 @@ TEST_F(CapTest, ConnectionsPastTheCapAreAnswered503AndClosed) {
   while (server_->open_connections() > 2 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(5ms);
   EXPECT_EQ(request(port(), "GET", "/desktop-files").status, 200);
+}
+
+int thread_count() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  int value = 0;
+  while (status >> key)
+    if (key == "Threads:" && status >> value) return value;
+  return -1;
+}
+
+using ParkTest = ServerTest;
+
+TEST_F(ParkTest, IdleConnectionsHoldNoThreadAndTakeOneForTheirNextRequest) {
+  constexpr int IDLE = 40;
+  const std::string list = "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const int before = thread_count();
+  std::vector<std::unique_ptr<TestClient>> idle;
+  for (int i = 0; i < IDLE; ++i) {
+    // Some sent nothing yet, the others had an answer and keep the connection open.
+    idle.push_back(std::make_unique<TestClient>(port(), "127.0.3." + std::to_string(1 + i)));
+    if (i % 2 == 0) continue;
+    ASSERT_TRUE(idle.back()->send(list));
+    auto reply = idle.back()->read_reply();
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->status, 200);
+  }
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (thread_count() > before + 2 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(5ms);
+  EXPECT_LE(thread_count(), before + 2);  // a thread that is just ending, at most
+  EXPECT_EQ(server_->open_connections(), IDLE);
+
+  for (auto& client : idle) {
+    ASSERT_TRUE(client->send(list));
+    auto reply = client->read_reply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+  }
+  // A client that closes while idle frees its place without a thread.
+  idle.clear();
+  EXPECT_TRUE(wait_idle(2s));
 }
 
 using ListenerTest = ServerTest;

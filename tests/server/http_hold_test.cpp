@@ -111,6 +111,29 @@ TEST_F(SlowBodyTest, BodyAboveTheRateIsSavedWhole) {
   EXPECT_TRUE(read_received("steady.bin") == content);
 }
 
+class HeaderBytesRateTest : public ServerTest {
+ protected:
+  void configure(ServerSettings& s) override {
+    s.min_body_rate = 100000;  // 50,000 bytes in each window of 500 ms
+    s.rate_window = 500ms;
+  }
+};
+
+TEST_F(HeaderBytesRateTest, BodyBytesSentWithTheHeaderCountTowardTheFirstWindow) {
+  std::string content = pattern_bytes(150000, 9);
+  std::string req = upload_request(form_body({{"file", "burst.bin", content}}));
+  const std::size_t first = req.find("\r\n\r\n") + 4 + 55000;
+  TestClient client(port());
+  // The header and 55,000 body bytes at once, then a pause past the first window's end.
+  ASSERT_TRUE(client.send(req.substr(0, first)));
+  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(client.send(req.substr(first)));
+  auto reply = client.read_reply(5s);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_TRUE(read_received("burst.bin") == content);
+}
+
 std::size_t resident_bytes() {
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0, resident = 0;

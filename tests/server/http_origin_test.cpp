@@ -113,5 +113,41 @@ TEST_F(OriginTest, UploadFromAnotherOriginIsRefusedAndSavesNothing) {
   EXPECT_EQ(received_names().size(), static_cast<std::size_t>(saved));
 }
 
+TEST_F(OriginTest, TheRuleHoldsWithoutHostAndForAbsoluteTargets) {
+  const std::string port_text = std::to_string(port());
+  const std::string body = form_body({{"file", "planted.txt", "x"}});
+  const auto post = [&](const std::string& line, const std::string& headers) {
+    return line + "\r\n" + headers + "Content-Type: multipart/form-data; boundary=" +
+           std::string(BOUNDARY) + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+  };
+  struct Case {
+    std::string line;
+    std::string headers;
+    int status;
+  };
+  const Case cases[] = {
+      // HTTP/1.0 names no Host: the origin must be the address the client reached.
+      {"POST /upload HTTP/1.0", "Origin: http://evil.example\r\n", 403},
+      {"POST /upload HTTP/1.0", "Referer: http://evil.example/\r\n", 403},
+      {"POST /upload HTTP/1.0", "Origin: http://127.0.0.1:1\r\n", 403},
+      {"POST /upload HTTP/1.0", "Origin: http://127.0.0.1:" + port_text + "\r\n", 200},
+      {"POST /upload HTTP/1.0", "Origin: http://localhost:" + port_text + "\r\n", 200},
+      {"POST /upload HTTP/1.0", "", 200},
+      // An absolute target's authority is the one the origin must match.
+      {"POST http://127.0.0.1:" + port_text + "/upload HTTP/1.1",
+       "Host: evil.example\r\nOrigin: http://127.0.0.1:" + port_text + "\r\n", 200},
+      {"POST http://127.0.0.1:" + port_text + "/upload HTTP/1.1",
+       "Host: 127.0.0.1:" + port_text + "\r\nOrigin: http://evil.example\r\n", 403},
+  };
+  int saved = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line + " " + c.headers);
+    EXPECT_EQ(status_of(port(), post(c.line, c.headers)), c.status);
+    if (c.status == 200) ++saved;
+  }
+  EXPECT_EQ(received_names().size(), static_cast<std::size_t>(saved));
+}
+
 }  // namespace
 }  // namespace tolvane::test

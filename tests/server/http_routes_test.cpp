@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/server_fixture.h"
 #include "web/mobile_html.h"
@@ -20,8 +21,56 @@ TEST_F(RoutesTest, IndexServesThePhonePageUnchanged) {
     EXPECT_EQ(reply.status, 200) << target;
     EXPECT_EQ(reply.header("content-type"), "text/html; charset=utf-8");
     EXPECT_EQ(reply.body, MOBILE_HTML) << target;
+    // No other site may frame it.
+    EXPECT_EQ(reply.header("content-security-policy"), "frame-ancestors 'none'");
+    EXPECT_EQ(reply.header("x-frame-options"), "DENY");
   }
   EXPECT_TRUE(take_events().empty());
+}
+
+TEST_F(RoutesTest, EveryAnswerForbidsSniffing) {
+  std::string token = share_file("page.html", "<script>alert(1)</script>");
+  for (const std::string& target :
+       std::vector<std::string>{"/", "/desktop-files", "/download/" + token, "/nothing"}) {
+    HttpReply reply = request(port(), "GET", target);
+    EXPECT_EQ(reply.header("x-content-type-options"), "nosniff") << target;
+  }
+  EXPECT_EQ(request(port(), "POST", "/upload").header("x-content-type-options"), "nosniff");
+  // A header that cannot be parsed, and a request past the cap, too.
+  TestClient bad(port());
+  ASSERT_TRUE(bad.send("GET / HTTP/1.1\r\nHost 127.0.0.1\r\n\r\n"));
+  auto reply = bad.read_reply();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 400);
+  EXPECT_EQ(reply->header("x-content-type-options"), "nosniff");
+  // Only the page says how it may be framed; a file is never a page of this site.
+  EXPECT_EQ(request(port(), "GET", "/download/" + token).header("x-frame-options"), "");
+}
+
+TEST_F(RoutesTest, AbsoluteFormTargetsAreRoutedByTheirPath) {
+  const std::string own = "http://127.0.0.1:" + std::to_string(port());
+  struct Case {
+    std::string target;
+    int status;
+  };
+  const Case cases[] = {
+      {own + "/desktop-files", 200},
+      {"HTTP://127.0.0.1:" + std::to_string(port()) + "/desktop-files?x=1", 200},
+      {own, 200},                                   // no path: the page
+      {own + "/nothing", 404},
+      {"http://localhost/desktop-files", 200},      // any name of this machine
+      {"http://evil.example/desktop-files", 403},   // its authority takes Host's place
+      {"http://user@127.0.0.1/desktop-files", 400},
+      {"https://127.0.0.1/desktop-files", 400},     // not this plain-HTTP server
+      {"http:///desktop-files", 400},
+  };
+  for (const auto& c : cases) {
+    TestClient client(port());
+    ASSERT_TRUE(client.send("GET " + c.target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    auto reply = client.read_reply();
+    ASSERT_TRUE(reply) << c.target;
+    EXPECT_EQ(reply->status, c.status) << c.target;
+  }
 }
 
 TEST_F(RoutesTest, UnknownPathsAndWrongMethods) {

@@ -1,7 +1,8 @@
 // Serves the real HTTP service on 127.0.0.1 for browser tests and benchmarks.
-// Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--share PATH]...
-// Prints "cap <n>" (the connection cap in force) and "listening <port>" on lines of their own
-// once the port is open, then serves until killed.
+// Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--share PATH]... [--private]
+// Prints "cap <n>" (the connection cap in force), with --private "link <path>" (the path that
+// lets a phone in) and "listening <port>" on lines of their own once the port is open, then
+// serves until killed.
 // Each --share registers PATH under a fresh token; the tokens are printed as "share <token> <path>".
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,7 @@ std::string random_uuid(std::mt19937_64& rng) {
 
 [[noreturn]] void usage() {
   std::fprintf(stderr, "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
-                       "[--share PATH]...\n");
+                       "[--share PATH]... [--private]\n");
   std::exit(2);
 }
 
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> shares;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (arg == "--private") {
+      settings.private_link = true;
+      continue;
+    }
     if (i + 1 >= argc) usage();
     std::string value = argv[++i];
     if (arg == "--port") settings.port = static_cast<std::uint16_t>(std::stoul(value));
@@ -68,6 +73,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("cap %d\n", server->connection_cap());
+  if (settings.private_link) std::printf("link %s\n", server->link_path().c_str());
   std::printf("listening %u\n", unsigned{server->port()});
   std::fflush(stdout);
   server->listen_after_bind();

@@ -41,22 +41,26 @@ export function tempDir(prefix = 'tolvane-web-') {
 }
 
 // Starts tolvane_test_server on an ephemeral port with a fresh received folder.
-// Resolves to { url, dir, shares: [{ token, path }], stop() }.
-export function startServer({ limit, share = [] } = {}) {
+// With private, only the key lets a request in: link is the path that sets its cookie.
+// Resolves to { url, dir, shares: [{ token, path }], link, stop() }.
+export function startServer({ limit, share = [], private: privateLink = false } = {}) {
   const exe = process.env.TOLVANE_TEST_SERVER;
   if (!exe) throw new Error('TOLVANE_TEST_SERVER is not set');
   const dir = tempDir('tolvane-received-');
   const args = ['--port', '0', '--dir', dir];
   if (limit !== undefined) args.push('--limit', String(limit));
   for (const p of share) args.push('--share', p);
+  if (privateLink) args.push('--private');
   const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const shares = [];
+  let link;
   return new Promise((resolve, reject) => {
     child.once('error', reject);
     child.once('exit', code => reject(new Error(`test server ended early (${code})`)));
     createInterface({ input: child.stdout }).on('line', line => {
       const share = line.match(/^share (\S+) (.*)$/);
       if (share) shares.push({ token: share[1], path: share[2] });
+      link = line.match(/^link (\S+)$/)?.[1] ?? link;
       const listening = line.match(/^listening (\d+)$/);
       if (listening) {
         child.removeAllListeners('exit');
@@ -64,6 +68,7 @@ export function startServer({ limit, share = [] } = {}) {
           url: `http://127.0.0.1:${listening[1]}`,
           dir,
           shares,
+          link,
           async stop() {
             if (child.exitCode === null) {
               const gone = new Promise(r => child.once('exit', r));

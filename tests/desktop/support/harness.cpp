@@ -19,11 +19,12 @@ std::vector<void*>& kept() {
 
 }  // namespace
 
-Harness::Harness(std::uint16_t port, std::string bind_address)
+Harness::Harness(std::uint16_t port, std::string bind_address, bool private_link)
     : port_(port), state_(new TransferState()), server_(nullptr) {
   if (!dir_.isValid()) throw std::runtime_error("cannot make a temp folder");
-  server_ = new HttpServer(ServerSettings{std::move(bind_address), port_, dir(), 64ULL << 20},
-                           *state_);
+  ServerSettings settings{std::move(bind_address), port_, dir(), 64ULL << 20};
+  settings.private_link = private_link;
+  server_ = new HttpServer(settings, *state_);
   kept().push_back(state_);
   kept().push_back(server_);
   // An ephemeral port is bound here, so the window can show it; the window's listener thread

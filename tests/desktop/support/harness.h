@@ -25,7 +25,9 @@ class Harness {
  public:
   // port 0: binds an ephemeral port at once; any other port is opened by the window's
   // listener thread, as in the program.
-  explicit Harness(std::uint16_t port = 0, std::string bind_address = "127.0.0.1");
+  // private_link: the server lets in only requests with its key.
+  explicit Harness(std::uint16_t port = 0, std::string bind_address = "127.0.0.1",
+                   bool private_link = false);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;

@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+
+namespace tolvane {
+namespace {
+
+constexpr int USAGE_ERROR = 2;  // as getopt-style tools exit on a wrong option
+
+CommandLine fail(const QString& why) {
+  std::fprintf(stderr, "tolvane: %s Try 'tolvane --help'.\n", qPrintable(why));
+  return {std::nullopt, USAGE_ERROR};
+}
+
+CommandLine print(const QString& text) {
+  std::fputs(qPrintable(text), stdout);
+  return {std::nullopt, 0};
+}
+
+// A port from 1 to 65535 in decimal digits, else nothing.
+std::optional<std::uint16_t> port_number(const QString& text) {
+  bool ok = false;
+  const uint value = text.toUInt(&ok, 10);
+  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  const bool digits_only =
+      !text.isEmpty() && text.size() <= 5 && std::all_of(text.begin(), text.end(), digit);
+  if (!ok || !digits_only || value < 1 || value > 65535) return std::nullopt;
+  return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
+CommandLine read_command_line(int argc, const char* const* argv) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Send files between this desktop and phones on the same network."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and exit."));
+  const QCommandLineOption port(QStringLiteral("port"),
+                                QStringLiteral("Serve on TCP port N (default %1).").arg(PORT),
+                                QStringLiteral("N"));
+  const QCommandLineOption private_link(
+      QStringLiteral("private"),
+      QStringLiteral("Let in only the phones that scan this window's QR code."));
+  parser.addOptions({help, version, port, private_link});
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
+                               QStringLiteral("[FILE...]"));
+
+  // Arguments are file names first of all, so they are decoded as the file system names them.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QFile::decodeName(argv[i]));
+  if (!parser.parse(arguments)) return fail(parser.errorText());
+
+  if (parser.isSet(help)) {
+    // Without an application object Qt does not know the program's name.
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tolvane"));
+    return print(text);
+  }
+  if (parser.isSet(version)) return print(QStringLiteral("tolvane " TOLVANE_VERSION "\n"));
+
+  LaunchOptions options;
+  options.private_link = parser.isSet(private_link);
+  if (parser.isSet(port)) {
+    const QString value = parser.value(port);
+    const std::optional<std::uint16_t> number = port_number(value);
+    if (!number)
+      return fail(QStringLiteral("--port takes a number from 1 to 65535, not '%1'.").arg(value));
+    options.port = *number;
+  }
+  for (const QString& file : parser.positionalArguments())
+    options.files.push_back(file.isEmpty() ? file : QFileInfo(file).absoluteFilePath());
+  return {options, 0};
+}
+
+}  // namespace tolvane

@@ -1,0 +1,84 @@
+// A private link: the URL of the window's QR code lets the phone in for the whole session,
+// and a browser that never scanned it sees only the refusal page.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { bytes, launchBrowser, phonePage, startServer, tempDir } from './harness.mjs';
+
+const REFUSAL = 'This desktop shares privately — scan its QR code again.';
+
+let server;
+let browser;
+const shared = join(tempDir('tolvane-shared-'), 'notes.txt');
+const sharedBytes = bytes(50_000, 9);
+before(async () => {
+  writeFileSync(shared, sharedBytes);
+  [server, browser] = await Promise.all([startServer({ share: [shared], private: true }),
+    launchBrowser()]);
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+describe('private link', () => {
+  test('the scanned URL opens the page, and Send, Receive and Save work', async () => {
+    const page = await phonePage(browser, { acceptDownloads: true });
+    // As the QR code holds it: the whole URL in upper case.
+    const scanned = (server.url + server.link).toUpperCase();
+    const answer = await page.goto(scanned);
+    assert.equal(answer.status(), 200);
+    assert.equal(page.url(), server.url + '/');
+    const [cookie] = await page.context().cookies();
+    assert.equal(cookie.name, 'tolvane_key');
+    assert.equal(cookie.httpOnly, true);
+    assert.equal(cookie.sameSite, 'Strict');
+    assert.equal(cookie.expires, -1);  // a session cookie
+    assert.equal(await page.evaluate(() => document.cookie), '');
+
+    // A reload keeps working.
+    assert.equal((await page.reload()).status(), 200);
+
+    await page.setInputFiles('#fileInput',
+      [{ name: 'photo.jpg', mimeType: 'image/jpeg', buffer: bytes(300_000, 4) }]);
+    await page.locator('#sendBtn').tap();
+    await page.waitForFunction(() => document.getElementById('toast').classList.contains('ok'));
+    assert.deepEqual(readdirSync(server.dir), ['photo.jpg']);
+    assert.ok(readFileSync(join(server.dir, 'photo.jpg')).equals(bytes(300_000, 4)));
+
+    await page.locator('#tab-receive').tap();
+    await page.locator('.dl-row').waitFor();
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.locator('.dl-row button').tap(),
+    ]);
+    assert.equal(download.suggestedFilename(), 'notes.txt');
+    assert.ok(readFileSync(await download.path()).equals(sharedBytes));
+    await page.context().close();
+  });
+
+  test('a browser without the cookie gets the refusal page everywhere', async () => {
+    const scanner = await phonePage(browser);
+    await scanner.goto(server.url + server.link);
+    const page = await phonePage(browser);  // a second context: its own cookies
+    for (const path of ['/', '/desktop-files', `/download/${server.shares[0].token}`,
+      '/k/' + 'a'.repeat(26)]) {
+      const answer = await page.goto(server.url + path);
+      assert.equal(answer.status(), 403, path);
+      assert.equal(await page.locator('#refusal').textContent(), REFUSAL);
+      assert.equal(await page.locator('#tab-send').count(), 0);
+    }
+    // The refusal page is in the phone page's colours: the same header band and background.
+    const colours = await page.evaluate(() => [getComputedStyle(document.body).backgroundColor,
+      getComputedStyle(document.querySelector('.header')).backgroundImage]);
+    assert.equal(colours[0], 'rgb(242, 237, 228)');
+    assert.match(colours[1], /rgb\(13, 27, 62\)/);
+    const upload = await page.evaluate(async () => (await fetch('/upload', { method: 'POST',
+      body: new FormData() })).status);
+    assert.equal(upload, 403);
+    assert.deepEqual(readdirSync(server.dir), ['photo.jpg']);
+    await scanner.context().close();
+    await page.context().close();
+  });
+});
