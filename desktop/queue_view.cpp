@@ -1,6 +1,8 @@
 #include "desktop/queue_view.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QPushButton>
 #include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -140,11 +142,46 @@ void QueueView::place_rows() {
     row->show();
     rows_.push_back(row);
   }
+  // Tab goes through the rows from the top, as they stand.
+  QWidget* before = this;
+  for (QueueRow* row : rows_) {
+    QWidget::setTabOrder(before, row->remove_button());
+    before = row->remove_button();
+  }
   // The row whose "✕" was clicked may be among them, still inside its click: delete later.
   for (QueueRow* row : spare) {
     row->hide();
     row->deleteLater();
   }
+}
+
+bool QueueView::focusNextPrevChild(bool next) {
+  const QWidget* focused = QApplication::focusWidget();
+  const int count = model_ ? model_->rowCount() : 0;
+  for (QueueRow* row : rows_) {
+    if (row->remove_button() != focused) continue;
+    const int target = row->position() + (next ? 1 : -1);
+    if (target < 0 || target >= count) break;
+    if (QueueRow* shown = bring_into_sight(target)) {
+      shown->remove_button()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+    break;
+  }
+  return QScrollArea::focusNextPrevChild(next);
+}
+
+// Scrolls just far enough for the whole row at position to show; returns it.
+QueueRow* QueueView::bring_into_sight(int position) {
+  const int top = EDGE + position * (row_height() + GAP);
+  QScrollBar* bar = verticalScrollBar();
+  if (top - EDGE < bar->value())
+    bar->setValue(top - EDGE);
+  else if (top + row_height_ + EDGE > bar->value() + viewport()->height())
+    bar->setValue(top + row_height_ + EDGE - viewport()->height());
+  for (QueueRow* row : rows_)
+    if (row->position() == position) return row;
+  return nullptr;
 }
 
 QueueRow* QueueView::new_row() {

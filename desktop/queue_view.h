@@ -31,12 +31,16 @@ class QueueView : public QScrollArea {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Tab and Shift+Tab on a row's "✕" go to the next or previous item's, scrolling it into
+  // sight, so the keyboard walks the whole queue; past its ends they leave the list.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   int row_height();   // one row's height, measured once per font and style
   void lay_out();      // the list's size after the model or the width changed, then the rows
   void place_rows();   // rows for the positions in sight, the rest deleted
   QueueRow* new_row();
+  QueueRow* bring_into_sight(int position);
 
   QAbstractItemModel* model_ = nullptr;
   QWidget* list_ = nullptr;  // as tall as every row, carried by the scroll area

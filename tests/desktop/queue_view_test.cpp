@@ -100,6 +100,41 @@ class QueueViewTest : public QObject {
     QVERIFY(view_->findChild<QLabel*>(QStringLiteral("empty_label"))->isVisible());
     QTRY_COMPARE(view_->findChildren<QueueRow*>().size(), 0);
   }
+
+  // Tab and Shift+Tab walk every item's "✕", out of sight too, and Space removes the focused one.
+  void the_keyboard_walks_the_whole_queue() {
+    QApplication::setActiveWindow(view_.get());
+    QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+    QStringList paths;
+    for (int i = 0; i < 12; ++i) paths << QStringLiteral("/nowhere/k%1.txt").arg(i);
+    model_->append(paths);
+    QApplication::processEvents();
+    QScrollBar* bar = view_->verticalScrollBar();
+    view_->rows().front()->remove_button()->setFocus(Qt::TabFocusReason);
+    const auto focused_position = [&] {
+      for (QueueRow* row : view_->rows())
+        if (row->remove_button()->hasFocus()) return row->position();
+      return -1;
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    for (int i = 1; i < 12; ++i) {
+      press(Qt::Key_Tab);
+      QCOMPARE(focused_position(), i);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    for (int i = 10; i >= 0; --i) {
+      press(Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(focused_position(), i);
+    }
+    QCOMPARE(bar->value(), 0);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QCOMPARE(model_->rowCount(), 11);
+    QCOMPARE(model_->items()[1].name, QStringLiteral("k2.txt"));
+    QCOMPARE(focused_position(), 1);  // now on the item that moved up
+  }
 };
 
 QTEST_MAIN(QueueViewTest)
