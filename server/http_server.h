@@ -55,15 +55,16 @@ struct ServerSettings {
 
 enum class ListenerState { NotStarted, Listening, Failed };
 
-// The HTTP service: the routes "/", "/upload", "/desktop-files" and "/download/<token>".
-// A connection has a detached thread of its own while it has a request to serve; between
-// requests (and before its first) it waits in the listener's poll set, with no thread and no
-// buffer. The server and the state it is given must
-// outlive every connection thread; the program creates both once and never destroys them.
+// The HTTP service: the routes "/", "/upload", "/upload/<id>", "/desktop-files" and
+// "/download/<token>". A connection has a detached thread of its own while it has a request to
+// serve; between requests (and before its first) it waits in the listener's poll set, with no
+// thread and no buffer. The server and the state it is given must outlive every connection
+// thread; the program creates both once and never destroys them.
 class HttpServer {
  public:
   // Removes the hidden temp files that a killed run left in the received folder (its own
-  // ".tolvane-XXXXXX.part" names only, and none that a running upload holds).
+  // ".tolvane-XXXXXX.part" names only, and none that a running upload holds), and the held
+  // bytes of cut-off uploads whose last byte is more than 24 h old; younger ones may be resumed.
   HttpServer(ServerSettings settings, TransferState& state);
   // Stops accepting, cuts the open connections off and waits (up to a few seconds) for their
   // threads to end. The program never destroys its server; tests do.

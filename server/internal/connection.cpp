@@ -121,6 +121,8 @@ void dispatch(Exchange& ex, std::string_view local) {
       return index(ex);
     case Route::Upload:
       return upload(ex);
+    case Route::UploadStatus:
+      return upload_status(ex, match.token);
     case Route::DesktopFiles:
       return desktop_files(ex);
     case Route::Download:

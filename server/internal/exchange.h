@@ -17,6 +17,7 @@
 #include "server/http_server.h"
 #include "server/internal/body_buffer.h"
 #include "server/internal/failure_log.h"
+#include "server/internal/partial_uploads.h"
 #include "server/internal/poll_stream.h"
 #include "server/internal/private_link.h"
 #include "server/transfer_state.h"
@@ -43,6 +44,8 @@ struct ServerContext {
   mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
   mutable FailureLog failures{settings.failure_sink};
   PrivateLink private_link{settings.private_link};
+  // Takes over the partials an earlier run left, removing the expired ones.
+  mutable PartialUploads partials{upload_dir};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,

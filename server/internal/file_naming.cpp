@@ -120,6 +120,16 @@ bool is_device_name(std::string_view name) {
   return tail == "\u00B9" || tail == "\u00B2" || tail == "\u00B3";  // superscript 1, 2, 3
 }
 
+// The program's own hidden files in the received folder (upload temps and partials) all begin
+// so; a received file never may, or the start-up clean-up could take it for one of them.
+bool is_own_name(std::string_view name) {
+  constexpr std::string_view OWN_PREFIX = ".tolvane-";
+  if (name.size() < OWN_PREFIX.size()) return false;
+  for (std::size_t i = 0; i < OWN_PREFIX.size(); ++i)
+    if (ascii_upper(name[i]) != ascii_upper(OWN_PREFIX[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string reduce_file_name(std::string_view raw) {
@@ -128,8 +138,9 @@ std::string reduce_file_name(std::string_view raw) {
   fit_length(name);
   strip_ends(name);  // a cut may end the name in a space or a dot
   // Checked last, since a cut may expose a device name ("CON" + 300 spaces + "x.txt" cut to
-  // "CON" + spaces + ".txt"); the "_" goes in front, so cutting again keeps it.
-  if (is_device_name(name)) {
+  // "CON" + spaces + ".txt"); the "_" goes in front, so cutting again keeps it. Names of the
+  // program's own hidden files get the same "_".
+  if (is_device_name(name) || is_own_name(name)) {
     name.insert(0, "_");
     fit_length(name);
     strip_ends(name);

@@ -34,6 +34,8 @@ inline constexpr std::size_t MAX_REDUCED_NAME_BYTES = 255 - 21;
 //  - A Windows device name (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0-9, LPT0-9, COM/LPT
 //    with ¹ ² ³), in any letter case, alone or before a dot, with trailing spaces, gets a
 //    leading "_": "con.txt" gives "_con.txt".
+//  - A name that begins with ".tolvane-" (any letter case), the program's own hidden files in
+//    the received folder, gets a leading "_" too, so no received file is ever taken for one.
 // The result is valid UTF-8 of at most MAX_REDUCED_NAME_BYTES bytes, has no path separator,
 // and reduce_file_name(result) == result.
 std::string reduce_file_name(std::string_view raw);

@@ -97,13 +97,57 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer) : 
   }
 }
 
+ReceivedFile::ReceivedFile(const std::filesystem::path& dir, const Partial& partial)
+    : dir_(dir), kind_(TempKind::Hidden), keep_on_failure_(true) {
+  dir_fd_ = open_folder(dir);
+  if (dir_fd_ < 0) throw_errno("open received folder");
+  for (;;) {
+    fd_ = ::openat(dir_fd_, partial.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+      const int err = errno;
+      if (fd_ >= 0) ::close(fd_);
+      ::close(dir_fd_);
+      throw std::system_error(err, std::system_category(), "open partial upload");
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(fd_);
+      ::close(dir_fd_);
+      throw std::system_error(EBUSY, std::system_category(), "partial upload held elsewhere");
+    }
+    if (::fstat(fd_, &st) == 0 && st.st_nlink == 0) {  // removed in the instant before the lock
+      ::close(fd_);
+      continue;
+    }
+    written_ = synced_ = static_cast<std::uint64_t>(st.st_size);
+    if (::lseek(fd_, static_cast<off_t>(written_), SEEK_SET) < 0) {
+      const int err = errno;
+      ::close(fd_);
+      ::close(dir_fd_);
+      throw std::system_error(err, std::system_category(), "open partial upload");
+    }
+    hidden_name_ = partial.name;
+    return;
+  }
+}
+
 ReceivedFile::~ReceivedFile() {
   if (!committed_) {
     remove_claimed();
-    if (!hidden_name_.empty()) ::unlinkat(dir_fd_, hidden_name_.c_str(), 0);
+    if (!hidden_name_.empty() && !keep_on_failure_) ::unlinkat(dir_fd_, hidden_name_.c_str(), 0);
   }
   if (fd_ >= 0) ::close(fd_);
   if (dir_fd_ >= 0) ::close(dir_fd_);
+}
+
+void ReceivedFile::discard() {
+  if (!hidden_name_.empty() && !committed_) ::unlinkat(dir_fd_, hidden_name_.c_str(), 0);
+  hidden_name_.clear();
+}
+
+std::uint64_t ReceivedFile::sync() {
+  if (::fsync(fd_) != 0) throw_errno("sync partial upload");
+  return written_;
 }
 
 void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting) {

@@ -36,6 +36,15 @@ class ReceivedFile {
   // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path). A folder that is
   // gone is made again, with its parents.
   explicit ReceivedFile(const std::filesystem::path& dir, TempKind prefer = TempKind::Unnamed);
+
+  // A resumable upload's partial (partial_uploads.h): the hidden file `name` in the folder,
+  // made when missing, locked while open and written on from its end, so size() starts at
+  // the bytes it holds. Unlike a temp it stays in the folder when the upload fails, unless
+  // discard() removed it; commit() names it like any received file.
+  struct Partial {
+    std::string name;
+  };
+  ReceivedFile(const std::filesystem::path& dir, const Partial& partial);
   ~ReceivedFile();
   ReceivedFile(const ReceivedFile&) = delete;
   ReceivedFile& operator=(const ReceivedFile&) = delete;
@@ -50,8 +59,13 @@ class ReceivedFile {
   // leave less than the reserve free, and std::system_error when a write fails.
   void write(std::string_view data);
 
-  // Bytes appended so far.
+  // Bytes in the file so far.
   std::uint64_t size() const { return written_; }
+
+  // A partial's file goes from the folder now (a refused upload keeps nothing).
+  void discard();
+  // Flushes the file to disk and returns its size, for a partial whose bytes are reported.
+  std::uint64_t sync();
 
   // Switches O_DIRECT on or off for the writes that follow (their buffers, offsets and sizes
   // must then be aligned); false when the file system does not take it.
@@ -84,6 +98,7 @@ class ReceivedFile {
   int fd_ = -1;
   TempKind kind_ = TempKind::Unnamed;
   std::string hidden_name_;  // the temp's name when kind_ is Hidden and it still exists
+  bool keep_on_failure_ = false;  // a partial: it stays for a later resume
   std::string claimed_;      // set once a name is claimed
   bool committed_ = false;
   std::uint64_t written_ = 0;

@@ -1,5 +1,7 @@
 #include "server/internal/route_match.h"
 
+#include <optional>
+
 namespace tolvane::detail {
 
 namespace {
@@ -12,6 +14,15 @@ int hex_value(char c) {
 }
 
 constexpr std::string_view DOWNLOAD_PREFIX = "/download/";
+constexpr std::string_view UPLOAD_PREFIX = "/upload/";
+
+// The one segment after `prefix`, or nothing.
+std::optional<std::string> segment_after(const std::string& path, std::string_view prefix) {
+  if (!path.starts_with(prefix)) return std::nullopt;
+  std::string token = path.substr(prefix.size());
+  if (token.empty() || token.find('/') != std::string::npos) return std::nullopt;
+  return token;
+}
 
 }  // namespace
 
@@ -36,11 +47,8 @@ RouteMatch match_route(std::string_view target) {
   if (path == "/upload") return {Route::Upload, {}};
   if (path == "/desktop-files") return {Route::DesktopFiles, {}};
   if (path == "/favicon.ico") return {Route::Favicon, {}};
-  if (path.starts_with(DOWNLOAD_PREFIX)) {
-    std::string token = path.substr(DOWNLOAD_PREFIX.size());
-    if (!token.empty() && token.find('/') == std::string::npos)
-      return {Route::Download, std::move(token)};
-  }
+  if (auto token = segment_after(path, DOWNLOAD_PREFIX)) return {Route::Download, std::move(*token)};
+  if (auto id = segment_after(path, UPLOAD_PREFIX)) return {Route::UploadStatus, std::move(*id)};
   return {};
 }
 
@@ -49,6 +57,8 @@ bool route_allows(Route route, boost::beast::http::verb method) {
   switch (route) {
     case Route::Upload:
       return method == verb::post;
+    case Route::UploadStatus:
+      return method == verb::get || method == verb::head || method == verb::delete_;
     case Route::Index:
     case Route::DesktopFiles:
     case Route::Download:
@@ -61,6 +71,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
 }
 
 std::string_view allowed_methods(Route route) {
+  if (route == Route::UploadStatus) return "GET, HEAD, DELETE";
   return route == Route::Upload ? "POST" : "GET, HEAD";
 }
 

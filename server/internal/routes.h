@@ -11,8 +11,15 @@ namespace tolvane::detail {
 // GET "/": the phone page, unchanged, as text/html.
 void index(Exchange& ex);
 
-// POST "/upload": saves the first multipart part "file" into the received folder, answers "ok".
+// POST "/upload": saves every multipart part "file" into the received folder, answers "ok";
+// with an upload id the file may come in several requests, each answered 202 with what is
+// held until the last.
 void upload(Exchange& ex);
+
+// GET "/upload/<id>": what the desktop holds of a resumable upload, made durable first, as
+// JSON {"held":N} ("done":true once the file is saved); 404 when it holds nothing. DELETE
+// drops what is held (the phone's user removed the file), 204.
+void upload_status(Exchange& ex, const std::string& id);
 
 // GET "/desktop-files": the shares whose files can be opened for reading now, as a JSON array,
 // registry order.

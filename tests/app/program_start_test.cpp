@@ -120,16 +120,19 @@ TEST(ProgramStart, ServesOnThePortItIsGiven) {
   char tmpl[] = "/tmp/tolvane-home-XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   const fs::path home = tmpl;
-  std::uint16_t port = 0;
-  {
-    tolvane::test::PortHolder free_port;  // a port nobody holds once this lets it go
-    port = free_port.port();
-  }
-  {
+  // The port is free when chosen, but another test may take it before the program binds it:
+  // then a fresh port is tried.
+  bool served = false;
+  for (int attempt = 0; attempt < 3 && !served; ++attempt) {
+    std::uint16_t port = 0;
+    {
+      tolvane::test::PortHolder free_port;
+      port = free_port.port();
+    }
     Program program(exe, home, {"--port", std::to_string(port), "--", "--version"});
     ASSERT_TRUE(program.started());
     std::optional<tolvane::test::HttpReply> page;
-    EXPECT_TRUE(wait_for(
+    wait_for(
         [&] {
           try {
             page = tolvane::test::request(port, "GET", "/");
@@ -138,12 +141,14 @@ TEST(ProgramStart, ServesOnThePortItIsGiven) {
           }
           return true;
         },
-        std::chrono::seconds(20)));
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->status, 200);
-    EXPECT_NE(page->body.find("<html"), std::string::npos);
-    EXPECT_TRUE(program.running());  // "--version" after "--" was a file, not the option
+        std::chrono::seconds(10));
+    served = page && page->status == 200 && page->body.find("<html") != std::string::npos;
+    // "--version" after "--" was a file, not the option: the program runs on.
+    if (served) {
+      EXPECT_TRUE(program.running());
+    }
   }
+  EXPECT_TRUE(served) << "the program served the page on none of three free ports";
   fs::remove_all(home);
 }
 

@@ -69,6 +69,9 @@ fs::path account_home() {
 }
 
 TEST_F(TempDir, HomeComesFromTheVariableWhenItIsAbsolute) {
+  // Only HOME counts here: the account's xdg settings would name another download folder.
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::unsetenv("XDG_DOWNLOAD_DIR");
   {
     HomeVariable home(root.c_str());
     EXPECT_EQ(received_folder_for_current_user(), root / "Downloads" / "Tolvane_Received");

@@ -1,6 +1,6 @@
-// Routing on arbitrary request targets: a download token is one non-empty decoded segment,
-// the other routes carry none, and what a route allows agrees with its Allow header. An
-// absolute-form target is routed by the path at its end.
+// Routing on arbitrary request targets: a download token or an upload id is one non-empty
+// decoded segment, the other routes carry none, and what a route allows agrees with its Allow
+// header. An absolute-form target is routed by the path at its end.
 #include <boost/beast/http/verb.hpp>
 #include <cstdint>
 #include <string>
@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = tolvane::detail::percent_decode(target.substr(0, target.find('?')));
   FUZZ_CHECK(path.size() <= target.size());
 
-  if (match.route == Route::Download) {
+  if (match.route == Route::Download || match.route == Route::UploadStatus) {
     FUZZ_CHECK(!match.token.empty());
     FUZZ_CHECK(match.token.find('/') == std::string::npos);
-    FUZZ_CHECK(path == "/download/" + match.token);
+    FUZZ_CHECK(path == (match.route == Route::Download ? "/download/" : "/upload/") + match.token);
   } else {
     FUZZ_CHECK(match.token.empty());
   }

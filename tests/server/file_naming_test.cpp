@@ -155,6 +155,13 @@ TEST(ReduceFileName, Table) {
       {"AUX_notes.txt", "AUX_notes.txt"},
       {".CON", ".CON"},
       {"_CON", "_CON"},
+      // Bad: the names of the program's own hidden files in the received folder.
+      {".tolvane-abc123.part", "_.tolvane-abc123.part"},
+      {".TOLVANE-resume-0123", "_.TOLVANE-resume-0123"},
+      {"  .tolvane-x", "_.tolvane-x"},
+      // Not its own: without the dash, or with more before it.
+      {".tolvane", ".tolvane"},
+      {"a.tolvane-x", "a.tolvane-x"},
       // Bad: invalid UTF-8 must not reach the disk or the JSON; each subpart gives U+FFFD.
       {"a\xff" "b.txt", "a\uFFFDb.txt"},
       {"\xc3(.txt", "\uFFFD(.txt"},

@@ -134,6 +134,24 @@ TEST_F(HeaderBytesRateTest, BodyBytesSentWithTheHeaderCountTowardTheFirstWindow)
   EXPECT_TRUE(read_received("burst.bin") == content);
 }
 
+using PauseTest = ServerTest;
+
+TEST_F(PauseTest, UploadThatPausesAndGoesOnFastIsSavedWhole) {
+  // Fast enough for a grant, then a pause past the grant's window (it goes back and the
+  // writer stops), then fast again (a grant is taken again, the file goes on at its offset).
+  const std::string content = pattern_bytes((12u << 20) + 12345, 21);
+  const std::string req = upload_request(form_body({{"file", "paused.bin", content}}));
+  const std::size_t half = req.size() / 2 + 777;
+  TestClient client(port());
+  ASSERT_TRUE(client.send(req.substr(0, half)));
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_TRUE(client.send(req.substr(half)));
+  auto reply = client.read_reply(10s);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_TRUE(read_received("paused.bin") == content);
+}
+
 std::size_t resident_bytes() {
   std::ifstream statm("/proc/self/statm");
   std::size_t pages = 0, resident = 0;

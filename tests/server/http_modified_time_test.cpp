@@ -115,17 +115,25 @@ TEST_F(ModifiedTimeUpload, MissingOrUnusableValuesKeepTheTimeOfArrival) {
   }
 }
 
-TEST_F(ModifiedTimeUpload, OnlyTheFirstFieldCountsAndOneAfterTheFileIsHonouredToo) {
+TEST_F(ModifiedTimeUpload, TheFirstFieldBeforeEachFileCounts) {
   ASSERT_EQ(upload({{"lastModified", std::nullopt, std::to_string(TAKEN_MS)},
                     {"lastModified", std::nullopt, "1000000000000"},
                     {"file", "first.jpg", "x"}}),
             200);
   EXPECT_EQ(mtime_ms("first.jpg"), TAKEN_MS);
-  // The file is named only once the whole body is in, so a field after it still applies.
-  ASSERT_EQ(upload({{"file", "after.jpg", "x"},
-                    {"lastModified", std::nullopt, std::to_string(TAKEN_MS)}}),
+  // Each file of a request is named as soon as its part ends: the field before it is its own,
+  // and one after the last file applies to nothing.
+  ASSERT_EQ(upload({{"lastModified", std::nullopt, "1000000000000"},
+                    {"file", "one.jpg", "x"},
+                    {"lastModified", std::nullopt, std::to_string(TAKEN_MS)},
+                    {"file", "two.jpg", "x"},
+                    {"file", "three.jpg", "x"},
+                    {"lastModified", std::nullopt, "1000000000000"}}),
             200);
-  EXPECT_EQ(mtime_ms("after.jpg"), TAKEN_MS);
+  EXPECT_EQ(mtime_ms("one.jpg"), 1000000000000);
+  EXPECT_EQ(mtime_ms("two.jpg"), TAKEN_MS);
+  EXPECT_NE(mtime_ms("three.jpg"), TAKEN_MS);
+  EXPECT_NE(mtime_ms("three.jpg"), 1000000000000);
 }
 
 }  // namespace

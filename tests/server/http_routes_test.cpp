@@ -93,6 +93,7 @@ TEST_F(RoutesTest, UnknownPathsAndWrongMethods) {
       {"POST", "/", 405, "GET, HEAD"},
       {"POST", "/desktop-files", 405, "GET, HEAD"},
       {"DELETE", "/download/x", 405, "GET, HEAD"},
+      {"POST", "/upload/x", 405, "GET, HEAD, DELETE"},
       {"OPTIONS", "/", 405, "GET, HEAD"},
       {"POST", "/nothing", 404, ""},
   };

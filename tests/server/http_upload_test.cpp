@@ -85,16 +85,53 @@ TEST_F(UploadTest, EmptyFileIsSaved) {
   EXPECT_EQ(events[0].size, 0u);
 }
 
-TEST_F(UploadTest, OnlyTheFirstFilePartNamedFileIsUsed) {
-  std::string body = form_body({{"note", std::nullopt, "hello"},
-                                {"file", std::nullopt, "a plain field, no file"},
-                                {"other", "other.txt", "not this one"},
-                                {"file", "first.txt", "first"},
-                                {"file", "second.txt", "second"}});
+TEST_F(UploadTest, EveryFilePartNamedFileIsSavedWithItsOwnEvent) {
+  write_file(received_dir_ / "same.txt", "old");
+  struct Case {
+    const char* why;
+    std::vector<FormPart> parts;
+    std::vector<std::pair<std::string, std::string>> saved;  // name, content, in order
+  };
+  const Case cases[] = {
+      {"two parts, other parts skipped",
+       {{"note", std::nullopt, "hello"},
+        {"file", std::nullopt, "a plain field, no file"},
+        {"other", "other.txt", "not this one"},
+        {"file", "first.txt", "first"},
+        {"file", "second.txt", "second"}},
+       {{"first.txt", "first"}, {"second.txt", "second"}}},
+      {"three parts, two of one name",
+       {{"file", "same.txt", "one"}, {"file", "same.txt", "two"}, {"file", "", "three"}},
+       {{"same_1.txt", "one"}, {"same_2.txt", "two"}, {"upload", "three"}}},
+  };
+  for (const auto& c : cases) {
+    HttpReply reply = post(port(), upload_request(form_body(c.parts)));
+    EXPECT_EQ(reply.status, 200) << c.why;
+    EXPECT_EQ(reply.body, "ok") << c.why;
+    auto events = take_events();
+    ASSERT_EQ(events.size(), c.saved.size()) << c.why;
+    for (std::size_t i = 0; i < c.saved.size(); ++i) {
+      EXPECT_EQ(events[i].name, c.saved[i].first) << c.why;
+      EXPECT_EQ(events[i].size, c.saved[i].second.size()) << c.why;
+      EXPECT_EQ(read_received(c.saved[i].first), c.saved[i].second) << c.why;
+    }
+  }
+}
+
+TEST_F(UploadTest, ABadSecondPartKeepsTheWholeFirstFileAndNothingOfTheSecond) {
+  // The second part's header block never ends: the body is malformed from there on.
+  const std::string first = form_body({{"file", "first.bin", pattern_bytes(300000, 3)}});
+  const std::string body = first.substr(0, first.size() - 4) + "\r\n" +
+                           "Content-Disposition: form-data; name=\"file\"; filename=\"second.bin\"\r\n" +
+                           "X: " + std::string(20000, 'x') + "\r\n\r\nsecond\r\n--" +
+                           std::string(BOUNDARY) + "--\r\n";
   HttpReply reply = post(port(), upload_request(body));
-  EXPECT_EQ(reply.status, 200);
-  EXPECT_EQ(received_names(), std::vector<std::string>{"first.txt"});
-  EXPECT_EQ(read_received("first.txt"), "first");
+  EXPECT_EQ(reply.status, 400);
+  EXPECT_EQ(received_names(), std::vector<std::string>{"first.bin"});
+  EXPECT_TRUE(read_received("first.bin") == pattern_bytes(300000, 3));
+  auto events = take_events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].name, "first.bin");
 }
 
 TEST_F(UploadTest, BadBodiesGive400AndLeaveNothing) {

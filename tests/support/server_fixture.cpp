@@ -29,21 +29,33 @@ void ServerTest::SetUp() {
   std::filesystem::create_directories(received_dir_);
   std::filesystem::create_directories(shared_dir_);
 
-  ServerSettings settings;
-  settings.bind_address = "127.0.0.1";
-  settings.port = 0;
-  settings.upload_dir = received_dir_;
-  configure(settings);
-  server_ = std::make_unique<HttpServer>(settings, state_);
+  settings_.bind_address = "127.0.0.1";
+  settings_.port = 0;
+  settings_.upload_dir = received_dir_;
+  configure(settings_);
+  start_server();
+}
+
+void ServerTest::start_server() {
+  server_ = std::make_unique<HttpServer>(settings_, state_);
   ASSERT_TRUE(server_->bind()) << server_->failure_reason();
   ASSERT_EQ(server_->state(), ListenerState::Listening);
   listener_ = std::thread([this] { server_->listen_after_bind(); });
 }
 
-void ServerTest::TearDown() {
+void ServerTest::stop_server() {
   if (server_) server_->stop();
   if (listener_.joinable()) listener_.join();
   server_.reset();
+}
+
+void ServerTest::restart_server() {
+  stop_server();
+  start_server();
+}
+
+void ServerTest::TearDown() {
+  stop_server();
   std::error_code ec;
   std::filesystem::remove_all(root_, ec);
 }

@@ -24,6 +24,9 @@ class ServerTest : public ::testing::Test {
   virtual void configure(ServerSettings&) {}
 
   std::uint16_t port() const { return server_->port(); }
+  // A new server on the same folder and settings, as when the program starts again; the port
+  // is a new one.
+  void restart_server();
   // Every name in the received folder, hidden ones included, sorted.
   std::vector<std::string> received_names() const;
   std::string read_received(const std::string& name) const;
@@ -35,6 +38,10 @@ class ServerTest : public ::testing::Test {
   // Waits until the server has no open connection (they close on their own thread).
   bool wait_idle(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
+  void start_server();
+  void stop_server();
+
+  ServerSettings settings_;
   std::filesystem::path root_;
   std::filesystem::path received_dir_;
   std::filesystem::path shared_dir_;

@@ -1,5 +1,6 @@
 // Serves the real HTTP service on 127.0.0.1 for browser tests and benchmarks.
-// Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--share PATH]... [--private]
+// Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--reserve BYTES]
+//        [--share PATH]... [--private]
 // Prints "cap <n>" (the connection cap in force), with --private "link <path>" (the path that
 // lets a phone in) and "listening <port>" on lines of their own once the port is open, then
 // serves until killed.
@@ -33,7 +34,7 @@ std::string random_uuid(std::mt19937_64& rng) {
 
 [[noreturn]] void usage() {
   std::fprintf(stderr, "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
-                       "[--share PATH]... [--private]\n");
+                       "[--reserve BYTES] [--share PATH]... [--private]\n");
   std::exit(2);
 }
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     if (arg == "--port") settings.port = static_cast<std::uint16_t>(std::stoul(value));
     else if (arg == "--dir") settings.upload_dir = value;
     else if (arg == "--limit") settings.max_content_length = std::stoull(value);
+    else if (arg == "--reserve") settings.disk_reserve = std::stoull(value);
     else if (arg == "--share") shares.push_back(value);
     else usage();
   }

@@ -39,9 +39,18 @@ test('a picked file is saved with the date the phone gives it, sent before the f
 
     assert.equal(statSync(join(server.dir, 'IMG_0001.jpg')).mtimeMs, TAKEN);
     assert.equal(statSync(join(server.dir, 'note.txt')).mtimeMs, TAKEN + 1000);
-    assert.deepEqual(await page.evaluate(() => window.sent), [
-      [['lastModified', String(TAKEN)], ['file', 'IMG_0001.jpg']],
-      [['lastModified', String(TAKEN + 1000)], ['file', 'note.txt']],
+    // Each file goes with a fresh upload id of 128 random bits, its size and where its bytes
+    // start and end, all before the file part.
+    const sent = await page.evaluate(() => window.sent);
+    const ids = sent.map(parts => parts[1][1]);
+    assert.match(ids[0], /^[0-9a-f]{32}$/);
+    assert.match(ids[1], /^[0-9a-f]{32}$/);
+    assert.notEqual(ids[0], ids[1]);
+    assert.deepEqual(sent, [
+      [['lastModified', String(TAKEN)], ['uploadId', ids[0]], ['size', '50000'], ['offset', '0'],
+        ['end', '50000'], ['file', 'IMG_0001.jpg']],
+      [['lastModified', String(TAKEN + 1000)], ['uploadId', ids[1]], ['size', '9'], ['offset', '0'],
+        ['end', '9'], ['file', 'note.txt']],
     ]);
     await page.context().close();
   } finally {

@@ -31,16 +31,17 @@ const choose = (page, files) => page.setInputFiles('#fileInput', files.map(([nam
   ({ name, mimeType: 'application/octet-stream', buffer })));
 
 describe('faults during a send run', () => {
-  test('an upload that stalls for 30 s fails with a toast and the run goes on', async () => {
+  test('an upload that stalls for 30 s is tried again and lands whole; the run goes on', async () => {
     const server = await startServer();
-    const proxy = await startStallingProxy(server.url, { passBytes: 512 * 1024 });
+    const proxy = await startStallingProxy(server.url, { passBytes: 512 * 1024, times: 1 });
     try {
       const page = await phonePage(browser);
       await page.clock.install();  // page time moves only when the test says so
       await page.goto(proxy.url + '/');
       await watch(page);
+      const big = bytes(8 << 20, 1);
       const small = bytes(20_000, 2);
-      await choose(page, [['stalls.bin', bytes(8 << 20, 1)], ['after.bin', small]]);
+      await choose(page, [['stalls.bin', big], ['after.bin', small]]);
       await page.locator('#sendBtn').tap();
       await until(() => proxy.stalled() === 1, 'the proxy to stall the upload');
       // Let the last progress events of the bytes already buffered come in, in real time.
@@ -55,10 +56,16 @@ describe('faults during a send run', () => {
 
       await page.clock.fastForward(29_000);
       assert.equal(await page.locator('#ptxt').textContent(), 'Sending 1/2: stalls.bin', 'not yet');
+      assert.equal(await page.locator('.live-pill').textContent(), 'Connected');
       await page.clock.fastForward(1_500);
+      await until(async () => (await page.locator('.live-pill').textContent()) === 'Reconnecting…',
+        'the pill to say the page reconnects');
+      proxy.dropStalled();
+      await page.clock.fastForward(1_000);  // the first wait before the next try
       await runEnded(page);
-      assert.deepEqual(await toasts(page), [['toast show err', 'Failed: stalls.bin']]);
-      assert.deepEqual(received(server), { 'after.bin': small });
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.equal(await page.locator('.live-pill').textContent(), 'Connected');
+      assert.deepEqual(received(server), { 'after.bin': small, 'stalls.bin': big });
       await page.context().close();
     } finally {
       await proxy.close();
@@ -84,6 +91,7 @@ describe('faults during a send run', () => {
       await page.getByRole('button', { name: 'Remove b.bin' }).tap();
       await runEnded(page);
       assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      await until(() => Object.keys(received(server)).length === 2, 'the removed file dropped');
       assert.deepEqual(received(server), { 'a.bin': files[0][1], 'c.bin': files[2][1] });
 
       // The only unfinished entry removed: nothing failed, so the run ends with success.
@@ -94,6 +102,8 @@ describe('faults during a send run', () => {
       await page.getByRole('button', { name: 'Remove only.bin' }).tap();
       await runEnded(page);
       assert.deepEqual((await toasts(page)).slice(1), [['toast show ok', 'Files sent successfully!']]);
+      // The desktop drops what it held of a removed file once its request has ended.
+      await until(() => Object.keys(received(server)).length === 2, 'the removed file dropped');
       assert.deepEqual(Object.keys(received(server)).sort(), ['a.bin', 'c.bin']);
       await page.context().close();
     } finally {

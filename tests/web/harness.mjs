@@ -40,15 +40,18 @@ export function tempDir(prefix = 'tolvane-web-') {
   return mkdtempSync(join(tmpdir(), prefix));
 }
 
-// Starts tolvane_test_server on an ephemeral port with a fresh received folder.
+// Starts tolvane_test_server on an ephemeral port with a fresh received folder (or `dir`, as
+// when the program starts again on the same folder; `reserve` sets the disk reserve).
 // With private, only the key lets a request in: link is the path that sets its cookie.
-// Resolves to { url, dir, shares: [{ token, path }], link, stop() }.
-export function startServer({ limit, share = [], private: privateLink = false } = {}) {
+// Resolves to { url, dir, shares: [{ token, path }], link, stop(), kill() }; kill() ends the
+// server at once (SIGKILL, as when the program is killed) and leaves the folder.
+export function startServer({ limit, reserve, dir = tempDir('tolvane-received-'), share = [],
+                              private: privateLink = false } = {}) {
   const exe = process.env.TOLVANE_TEST_SERVER;
   if (!exe) throw new Error('TOLVANE_TEST_SERVER is not set');
-  const dir = tempDir('tolvane-received-');
   const args = ['--port', '0', '--dir', dir];
   if (limit !== undefined) args.push('--limit', String(limit));
+  if (reserve !== undefined) args.push('--reserve', String(reserve));
   for (const p of share) args.push('--share', p);
   if (privateLink) args.push('--private');
   const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -76,6 +79,13 @@ export function startServer({ limit, share = [], private: privateLink = false } 
               await gone;
             }
             rmSync(dir, { recursive: true, force: true });
+          },
+          async kill() {
+            if (child.exitCode === null) {
+              const gone = new Promise(r => child.once('exit', r));
+              child.kill('SIGKILL');
+              await gone;
+            }
           },
         });
       }
@@ -120,12 +130,15 @@ export function bytes(size, seed) {
 // A TCP proxy of the tests' own on 127.0.0.1 in front of `target` (a server URL). Each
 // connection passes its first `passBytes` bytes from the browser, then stalls: nothing more
 // is read from the browser or passed either way, and the connection stays open, as when a
-// phone's network goes away mid-upload. Resolves to { url, stalled(), close() }; stalled()
-// counts the connections that have stalled so far.
-export function startStallingProxy(target, { passBytes }) {
+// phone's network goes away mid-upload. Only the first `times` connections that reach
+// passBytes stall; later ones pass whole. Resolves to { url, stalled(), dropStalled(), close() };
+// stalled() counts the connections that have stalled so far, dropStalled() closes them (the
+// dead link's connections time out at last).
+export function startStallingProxy(target, { passBytes, times = Infinity }) {
   const { port: targetPort } = new URL(target);
   const sockets = new Set();
   let stalls = 0;
+  const stalledSockets = new Set();
   const proxy = createServer(client => {
     const upstream = connect(Number(targetPort), '127.0.0.1');
     sockets.add(client).add(upstream);
@@ -133,12 +146,17 @@ export function startStallingProxy(target, { passBytes }) {
     let stalled = false;
     client.on('data', chunk => {
       if (stalled) return;
+      if (stalls >= times) {
+        upstream.write(chunk);
+        return;
+      }
       const room = passBytes - passed;
       upstream.write(chunk.length <= room ? chunk : chunk.subarray(0, room));
       passed += Math.min(chunk.length, room);
       if (passed >= passBytes) {
         stalled = true;
         stalls++;
+        stalledSockets.add(client).add(upstream);
         client.pause();
       }
     });
@@ -153,6 +171,75 @@ export function startStallingProxy(target, { passBytes }) {
     proxy.listen(0, '127.0.0.1', () => resolve({
       url: `http://127.0.0.1:${proxy.address().port}`,
       stalled: () => stalls,
+      dropStalled() {
+        for (const s of stalledSockets) s.destroy();
+        stalledSockets.clear();
+      },
+      close() {
+        for (const s of sockets) s.destroy();
+        return new Promise(r => proxy.close(r));
+      },
+    }));
+  });
+}
+
+// A TCP proxy of the tests' own on 127.0.0.1 in front of a server URL, whose link the test
+// cuts: cutAfter(n) ends the next connection that carries more than n bytes from the browser
+// once n have passed (the bytes before go through whole, then both sides are closed, as when
+// a phone's Wi-Fi drops); down(true) refuses every connection until down(false), as a desktop
+// out of reach; retarget(url) points it at another server (the program started again).
+// Resolves to { url, sent(), cuts(), cutAfter(n), down(on), retarget(url), close() }; sent()
+// counts the bytes passed from the browser.
+export function startCuttingProxy(target) {
+  let targetPort = Number(new URL(target).port);
+  const sockets = new Set();
+  let sent = 0;
+  let cuts = 0;
+  let cutAt = null;
+  let refusing = false;
+  const proxy = createServer(client => {
+    if (refusing) {
+      client.destroy();
+      return;
+    }
+    const upstream = connect(targetPort, '127.0.0.1');
+    sockets.add(client).add(upstream);
+    let passed = 0;
+    let cut = false;
+    client.on('data', chunk => {
+      if (cut) return;
+      if (cutAt !== null && passed + chunk.length > cutAt) {
+        const room = cutAt - passed;
+        cutAt = null;
+        cut = true;
+        cuts++;
+        sent += room;
+        upstream.end(chunk.subarray(0, room));
+        client.destroy();
+        return;
+      }
+      passed += chunk.length;
+      sent += chunk.length;
+      upstream.write(chunk);
+    });
+    upstream.on('data', chunk => { if (!cut) client.write(chunk); });
+    client.on('error', () => upstream.destroy());
+    client.on('close', () => { sockets.delete(client); if (!cut) upstream.destroy(); });
+    upstream.on('error', () => client.destroy());
+    upstream.on('close', () => { sockets.delete(upstream); client.destroy(); });
+  });
+  return new Promise((resolve, reject) => {
+    proxy.once('error', reject);
+    proxy.listen(0, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${proxy.address().port}`,
+      sent: () => sent,
+      cuts: () => cuts,
+      cutAfter(n) { cutAt = n; },
+      down(on) {
+        refusing = on;
+        if (on) for (const s of sockets) s.destroy();
+      },
+      retarget(url) { targetPort = Number(new URL(url).port); },
       close() {
         for (const s of sockets) s.destroy();
         return new Promise(r => proxy.close(r));

@@ -125,12 +125,17 @@ describe('send run', () => {
     }
   });
 
-  test('an unreachable desktop fails every file', async () => {
+  test('an unreachable desktop fails every file once its ten minutes of tries run out', async () => {
     const server = await startServer();
     const page = await open(server);
     await server.stop();
+    await page.clock.install();
     await page.evaluate(() => add([new File(['1'], 'x.txt'), new File(['2'], 'y.txt')]));
-    await page.evaluate(() => sendFiles());
+    await page.evaluate(() => { sendFiles(); });  // the run waits for the clock
+    for (let waited = 0; waited < 25 * 60_000 && await page.evaluate(() => running); waited += 30_000) {
+      await new Promise(r => setTimeout(r, 50));  // each try fails in real time
+      await page.clock.fastForward(30_000);
+    }
     await runEnded(page);
     const r = await rec(page);
     assert.deepEqual(r.toasts.filter(t => t[0] !== 'toast'),

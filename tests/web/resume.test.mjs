@@ -1,0 +1,188 @@
+// A phone's link drops, its screen locks, the desktop program restarts: the page resumes the
+// upload under its id and the file lands whole, once.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { bytes, launchBrowser, phonePage, startCuttingProxy, startServer, tempDir, until } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// Every file in the received folder, hidden ones (partials) included.
+function received(dir) {
+  return Object.fromEntries(readdirSync(dir).map(n => [n, readFileSync(join(dir, n))]));
+}
+
+// Records every toast, and every state of the status pill as [text, colour].
+async function watch(page) {
+  await page.evaluate(() => {
+    const t = document.getElementById('toast');
+    const pill = document.querySelector('.live-pill');
+    window.toasts = [];
+    window.pill = [[pill.textContent, getComputedStyle(pill).color]];
+    new MutationObserver(() => {
+      if (t.classList.contains('show')) window.toasts.push([t.className, t.textContent]);
+    }).observe(t, { attributes: true, childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => {
+      const now = [pill.textContent, getComputedStyle(pill).color];
+      const last = window.pill[window.pill.length - 1];
+      if (!last || last[0] !== now[0] || last[1] !== now[1]) window.pill.push(now);
+    }).observe(pill, { attributes: true, childList: true, characterData: true, subtree: true });
+  });
+}
+const toasts = page => page.evaluate(() => window.toasts);
+const pillStates = page => page.evaluate(() => window.pill);
+const pillText = page => page.locator('.live-pill').textContent();
+const runEnded = (page, ms = 30000) => until(() => page.evaluate(() =>
+  !running && document.getElementById('progWrap').style.display === 'none'), 'the run to end', ms);
+const choose = (page, files) => page.setInputFiles('#fileInput', files.map(([name, buffer]) =>
+  ({ name, mimeType: 'application/octet-stream', buffer })));
+const progress = page => page.evaluate(() => parseFloat(document.getElementById('pfill').style.width) || 0);
+
+const GREEN = 'rgb(74, 222, 128)';
+const AMBER = 'rgb(251, 191, 36)';
+const RED = 'rgb(248, 113, 113)';
+
+describe('resumed uploads', () => {
+  test('a link cut mid-file resumes when the page is visible again; the file lands whole, once', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(browser);
+      await page.clock.install();  // the wait before the next try never ends by itself
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      const file = bytes(6 << 20, 11);
+      proxy.cutAfter(Math.floor(0.4 * file.length));  // 40 % of the file, less the form's header
+      await choose(page, [['cut.bin', file], ['next.bin', bytes(1000, 12)]]);
+      // The upload goes on a new connection: Chromium sends a request cut on a reused one once
+      // more by itself, which the desktop refuses (409: its offset is not what is held).
+      proxy.down(true);
+      proxy.down(false);
+      await page.locator('#sendBtn').tap();
+      await until(() => proxy.cuts() === 1, 'the link to be cut');
+      await until(async () => (await pillText(page)) === 'Reconnecting…', 'the pill to turn amber');
+
+      // The phone's screen comes back on: the page tries again at once.
+      await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual(await pillStates(page),
+        [['Connected', GREEN], ['Reconnecting…', AMBER], ['Connected', GREEN]]);
+      const saved = received(server.dir);
+      assert.deepEqual(Object.keys(saved).sort(), ['cut.bin', 'next.bin']);
+      assert.ok(saved['cut.bin'].equals(file));
+      // What the desktop held before the cut is not sent again.
+      assert.ok(proxy.sent() < file.length + 256 * 1024, `sent ${proxy.sent()} bytes`);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('the desktop program killed and started again mid-file: the upload goes on from what it kept', async () => {
+    const dir = tempDir('tolvane-received-');
+    let server = await startServer({ dir });
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(browser);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 3 << 20 });
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      const file = bytes(12 << 20, 13);
+      await choose(page, [['restart.bin', file]]);
+      await page.locator('#sendBtn').tap();
+      await until(async () => (await progress(page)) > 30, 'the upload to be under way');
+      await server.kill();
+      await until(async () => (await pillText(page)) === 'Offline', 'the pill to say offline', 15000);
+
+      server = await startServer({ dir });
+      proxy.retarget(server.url);
+      await runEnded(page, 60000);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual((await pillStates(page)).map(([text]) => text),
+        ['Connected', 'Reconnecting…', 'Offline', 'Connected']);
+      assert.equal((await pillStates(page))[2][1], RED);
+      const saved = received(dir);
+      assert.deepEqual(Object.keys(saved), ['restart.bin']);
+      assert.ok(saved['restart.bin'].equals(file));
+      assert.ok(proxy.sent() < 1.5 * file.length, `sent ${proxy.sent()} bytes`);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('a desktop out of reach for ten minutes: the file fails with its toast, the pill says offline', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(browser);
+      await page.clock.install();
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      proxy.down(true);
+      await choose(page, [['gone.bin', bytes(50_000, 14)]]);
+      await page.locator('#sendBtn').tap();
+      for (let waited = 0; waited < 11 * 60_000 && (await toasts(page)).length === 0; waited += 30_000) {
+        await new Promise(r => setTimeout(r, 100));  // the try fails in real time
+        await page.clock.fastForward(30_000);
+      }
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show err', 'Failed: gone.bin']]);
+      assert.equal(await pillText(page), 'Offline');
+      assert.deepEqual(received(server.dir), {});
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('a refusal (507, a full disk) fails at once, without retries', async () => {
+    const server = await startServer({ reserve: 1e15 });
+    try {
+      const page = await phonePage(browser);
+      await page.clock.install();  // no wait could pass
+      await page.goto(server.url + '/');
+      await watch(page);
+      await choose(page, [['full.bin', bytes(100_000, 15)]]);
+      await page.locator('#sendBtn').tap();
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show err', 'Failed: full.bin']]);
+      assert.equal(await pillText(page), 'Connected');
+      assert.deepEqual(received(server.dir), {});
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('a file larger than the body limit goes as several requests and lands whole', async () => {
+    const server = await startServer({ limit: 1 << 20 });
+    try {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '/');
+      await page.evaluate(() => { PIECE_BYTES = 600 * 1024; });
+      await watch(page);
+      const file = bytes(3 << 20, 16);
+      await choose(page, [['large.bin', file]]);
+      await page.locator('#sendBtn').tap();
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      const saved = received(server.dir);
+      assert.deepEqual(Object.keys(saved), ['large.bin']);
+      assert.ok(saved['large.bin'].equals(file));
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
+  });
+});
