@@ -712,6 +712,23 @@ left_after=$(find "$recv" -mindepth 1 | wc -l)
 all_growth=$((all_rss - base_rss))
 per_conn_kib=$((all_growth / cap))
 
+# ---- the share queue -------------------------------------------------------------------------
+# queue_case: the window's share queue with 10,000 files (bench/queue_bench.cpp), built in
+# Release with the desktop in build-bench-desktop/ and run offscreen; sets queue_line, queue_ok.
+queue_case() {
+  local dir=$root/build-bench-desktop rc=0
+  note "bench: the share queue of 10,000 (tolvane_queue_bench, Release, in $dir)"
+  cmake -S "$root" -B "$dir" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+  cmake --build "$dir" -j "$(nproc)" --target tolvane_queue_bench >/dev/null ||
+    die "tolvane_queue_bench did not build"
+  queue_line=$(cd "$work" && QT_QPA_PLATFORM=offscreen "$dir/bench/tolvane_queue_bench" 10000 \
+               2>"$work/queue.log") || rc=$?
+  ((rc < 2)) && [[ -n "$queue_line" ]] || die "the queue benchmark broke: $(tail -n 3 "$work/queue.log")"
+  queue_ok=$((rc == 0))
+}
+queue_case
+
 # ---- idle keep-alive connections and trickling uploads beside a fast one ----------------------
 # Phones with the page open keep their connections between requests: each idle one waits in the
 # listener's poll set without a thread, its buffers freed. Uploads that slowed to a trickle give
@@ -862,6 +879,7 @@ echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap, ref
      "RSS $(mib "$all_rss") MiB (growth $(mib "$all_growth") MiB, $per_conn_kib KiB per connection)" \
      "[< 0.2 MiB per connection + 60 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
+echo "$queue_line"
 
 up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
 verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
@@ -906,6 +924,7 @@ verdict "$( [[ $all_line == "held $cap "* && $all_turned == 64 && $all_fds -lt $
 # (a 256 KiB body buffer and an upload writer's two 2 MiB blocks each, 14 at most).
 verdict "$( ((all_growth < cap * 205 + 60 * 1024)) && echo 1)" \
         "RSS growth at the cap < 0.2 MiB per connection + 60 MiB"
+verdict "$queue_ok" "queue of 10,000: added in < 1 s and < 50 MB; remove, scroll, clear and share at once"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

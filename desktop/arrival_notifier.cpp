@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/fmt_size.h"
+#include "desktop/single_line.h"
 
 namespace tolvane {
 namespace {
@@ -65,7 +66,7 @@ void ArrivalNotifier::set_folder_opener(std::function<void(const QUrl&)> opener)
 QString ArrivalNotifier::notice_text(const std::vector<TransferEvent>& uploads) {
   if (uploads.empty()) return {};
   if (uploads.size() == 1)
-    return QStringLiteral("Received ") + QString::fromStdString(uploads[0].name) +
+    return QStringLiteral("Received ") + single_line(QString::fromStdString(uploads[0].name)) +
            QStringLiteral(" (") + QString::fromStdString(fmt_size(uploads[0].size)) +
            QLatin1Char(')');
   return QStringLiteral("Received %1 files").arg(uploads.size());

@@ -2,9 +2,11 @@
 
 #include <QScrollBar>
 #include <QTime>
+#include <algorithm>
 
 #include "desktop/fonts.h"
 #include "desktop/palette.h"
+#include "desktop/single_line.h"
 
 namespace tolvane {
 
@@ -27,9 +29,22 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setViewportMargins(8, 6, 8, 6);
 }
 
-void LogBox::append_line(const QString& msg) {
-  const QString stamp = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-  appendPlainText(QLatin1Char('[') + stamp + QLatin1String("]  ") + msg);
+void LogBox::append_line(const QString& msg) { append_lines(QStringList{msg}); }
+
+void LogBox::append_lines(const QStringList& msgs) {
+  if (msgs.isEmpty()) return;
+  const QString stamp =
+      QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+      QLatin1String("]  ");
+  // Lines that the kept number would drop at once are never written.
+  const qsizetype first = std::max<qsizetype>(0, msgs.size() - MAX_LINES);
+  QString text;
+  for (qsizetype i = first; i < msgs.size(); ++i) {
+    if (i > first) text += QLatin1Char('\n');
+    text += stamp;
+    text += single_line(msgs[i]);
+  }
+  appendPlainText(text);  // each line feed starts a line of its own
   QScrollBar* bar = verticalScrollBar();
   bar->setValue(bar->maximum());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 namespace tolvane {
 
@@ -16,8 +17,12 @@ class LogBox : public QPlainTextEdit {
   explicit LogBox(QWidget* parent = nullptr);
 
   // Appends "[HH:MM:SS]  " + msg as a new line (local time) and scrolls to the end, wherever
-  // the user had scrolled to.
+  // the user had scrolled to. A line break or control character in msg shows as U+FFFD, so
+  // every message is exactly one line.
   void append_line(const QString& msg);
+  // The same for every message, in order, under one time stamp and in one edit of the text,
+  // so that thousands of lines cost one layout.
+  void append_lines(const QStringList& msgs);
 };
 
 }  // namespace tolvane

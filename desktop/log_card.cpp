@@ -25,4 +25,6 @@ LogCard::LogCard(QWidget* parent)
 
 void LogCard::log(const QString& msg) { log_box_->append_line(msg); }
 
+void LogCard::log_lines(const QStringList& msgs) { log_box_->append_lines(msgs); }
+
 }  // namespace tolvane

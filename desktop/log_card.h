@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "desktop/card_frame.h"
 
 namespace tolvane {
@@ -16,6 +18,8 @@ class LogCard : public CardFrame {
 
   // Appends "[HH:MM:SS]  " + msg and scrolls to the end.
   void log(const QString& msg);
+  // Appends one such line per message, in order, in one go.
+  void log_lines(const QStringList& msgs);
 
   LogBox* log_box() const { return log_box_; }
 

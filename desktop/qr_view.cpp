@@ -7,7 +7,9 @@
 
 namespace tolvane {
 
-QrView::QrView(QWidget* parent) : QLabel(parent) {}
+QrView::QrView(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);  // its text, shown without a code, is never markup
+}
 
 void QrView::set_code(const QString& text) {
   symbol_ = render_qr(text);

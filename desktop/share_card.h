@@ -6,63 +6,56 @@
 
 #include "desktop/card_frame.h"
 #include "desktop/queue_item.h"
+#include "desktop/queue_model.h"
 
-class QLabel;
 class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace tolvane {
 
 class QueueRow;
+class QueueView;
 class TransferState;
 
 // The share card: 📤 "Send File to Mobile". The user chooses files into the share queue, removes
 // single items or clears it, and shares it: every item enters the share registry under its own
 // token and gets a "[→ Mobile]" log line, the queue empties and an information box says so.
-// The card owns the queue and its rows. GUI thread only.
+// The card owns the queue (a list model) and its view. GUI thread only.
 class ShareCard : public CardFrame {
   Q_OBJECT
 
  public:
-  using LogFunction = std::function<void(const QString& msg)>;
+  // Writes transfer log lines, one per message, in order, all in one go.
+  using LogFunction = std::function<void(const QStringList& msgs)>;
   // Asks the user for files; returns their full paths, empty when cancelled.
   using FileChooser = std::function<QStringList(QWidget* dialog_parent)>;
 
-  // state receives the shares and must outlive the card; log writes one transfer log line.
+  // state receives the shares and must outlive the card.
   ShareCard(TransferState& state, LogFunction log, QWidget* parent = nullptr);
 
   // Appends one queue item per path, in order, each with a fresh token, as choosing them in
-  // the dialog does; the same path may be queued more than once. Re-renders the queue.
+  // the dialog does; the same path may be queued more than once.
   void add_files(const QStringList& paths);
 
   // Replaces the file dialog, which by default is the toolkit's dialog for several existing
   // files, "Choose files to share", modal to the window.
   void set_file_chooser(FileChooser chooser);
 
-  const std::vector<QueueItem>& queue() const { return queue_; }
-  // The rows shown, one per queue item, in queue order.
-  const std::vector<QueueRow*>& rows() const { return rows_; }
+  const std::vector<QueueItem>& queue() const { return queue_.items(); }
+  // The rows in sight, top to bottom; the items out of sight have none.
+  const std::vector<QueueRow*>& rows() const;
 
  private:
   void build_body();
   void choose();
-  void render_queue();
-  void remove(std::size_t index);
-  void clear();
+  void show_state();
   void share();
 
   TransferState& state_;
   LogFunction log_;
   FileChooser choose_files_;
 
-  std::vector<QueueItem> queue_;
-  std::vector<QueueRow*> rows_;
-  QScrollArea* queue_scroll_ = nullptr;  // scrolls queue_list_ inside the 138 px queue area
-  QWidget* queue_list_ = nullptr;        // the rows, one under the other
-  QVBoxLayout* queue_layout_ = nullptr;
-  QWidget* empty_state_ = nullptr;  // the empty-state label with its margins
-  QLabel* empty_label_ = nullptr;
+  QueueModel queue_;
+  QueueView* queue_view_ = nullptr;  // scrolls the rows inside the 138 px queue area
   QPushButton* share_button_ = nullptr;
 };
 

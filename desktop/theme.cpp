@@ -30,6 +30,8 @@ void set_fg(QWidget* w, const char* colour) {
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
                    const char* bg) {
   auto* label = new QLabel(text, parent);
+  // Names and paths from outside show as they are, never as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   set_fg(label, fg);
   fill(label, bg);

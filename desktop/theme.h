@@ -20,7 +20,7 @@ void fill(QWidget* w, const char* colour);
 // Sets w's text colour (palette WindowText).
 void set_fg(QWidget* w, const char* colour);
 
-// A label in fg on bg with font; no wrapping, no inner padding.
+// A label in fg on bg with font; plain text (never markup), no wrapping, no inner padding.
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
                    const char* bg);
 

@@ -80,7 +80,11 @@ void TolvaneApp::closeEvent(QCloseEvent* event) {
 }
 
 void TolvaneApp::queue_outside_files(const QStringList& paths) {
-  share_card_->add_files(queueable_files(paths, [this](const QString& msg) { log(msg); }));
+  QStringList refused;  // logged in one go, however many there are
+  const QStringList files =
+      queueable_files(paths, [&refused](const QString& msg) { refused << msg; });
+  log_card_->log_lines(refused);
+  share_card_->add_files(files);
 }
 
 void TolvaneApp::log(const QString& msg) { log_card_->log(msg); }
@@ -170,7 +174,7 @@ void TolvaneApp::build_columns(QWidget* body) {
   auto* right_stack = make_column(right_column);
   row->addWidget(right_column, 1);
   share_card_ = new ShareCard(
-      state_, [this](const QString& msg) { log_card_->log(msg); }, right_column);
+      state_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
   right_stack->addWidget(share_card_);
   right_stack->addSpacing(14);
   log_card_ = new LogCard(right_column);
@@ -228,7 +232,7 @@ void TolvaneApp::mark_ready() {
 
 void TolvaneApp::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(state_);
-  for (const QString& line : taken.lines) log_card_->log(line);
+  log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::poll);
 }

@@ -121,6 +121,17 @@ class ArrivalNoticeTest : public QObject {
     QCOMPARE(ArrivalNotifier::notice_text(uploads), want);
   }
 
+  // A name is one line of plain text in the summary, and the body (where a service may take
+  // markup) stays empty.
+  void a_name_in_a_notice_is_one_plain_line() {
+    const std::vector<TransferEvent> markup{upload_event("<img src=x onerror=alert(1)>.txt")};
+    QCOMPARE(ArrivalNotifier::notice_text(markup),
+             QStringLiteral("Received <img src=x onerror=alert(1)>.txt (12 B)"));
+    const std::vector<TransferEvent> broken{upload_event("two\nlines.txt")};
+    QCOMPARE(ArrivalNotifier::notice_text(broken),
+             QStringLiteral("Received two\uFFFDlines.txt (12 B)"));
+  }
+
   // A real upload while another window is active: one notice with the file's name and size,
   // from Tolvane, with the default action; the log line is written as always.
   void an_upload_while_the_window_is_inactive() {
@@ -148,6 +159,7 @@ class ArrivalNoticeTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(1), 5000);
     const auto& notice = service_->notices()[0];
     QCOMPARE(notice.summary, QStringLiteral("Received holiday.jpg (12 B)"));
+    QCOMPARE(notice.body, QString());  // a service may take the body as markup
     QCOMPARE(notice.app_name, QStringLiteral("Tolvane"));
     QCOMPARE(notice.app_icon, QStringLiteral("tolvane"));
     QCOMPARE(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("tolvane"));

@@ -71,7 +71,7 @@ class ShareCardTest : public QObject {
   }
   // A card on its own, 420 px wide, with its log lines going to logged_.
   ShareCard* open_card() {
-    card_ = std::make_unique<ShareCard>(*state_, [this](const QString& m) { logged_ << m; });
+    card_ = std::make_unique<ShareCard>(*state_, [this](const QStringList& m) { logged_ << m; });
     card_->resize(420, card_->sizeHint().height());
     card_->show();
     return card_.get();
@@ -289,6 +289,48 @@ class ShareCardTest : public QObject {
       QCOMPARE(download.status, 200);
       QCOMPARE(QByteArray::fromStdString(download.body), contents[i]);
     }
+    delete app.data();
+  }
+
+  // Names from outside are text, never markup or extra lines: in the rows, in the log, and
+  // the information box takes no markup either; no label in the window does.
+  void outside_names_stay_plain_text() {
+    Harness harness;
+    QPointer<TolvaneApp> app = harness.open();
+    auto* card = app->findChild<ShareCard*>();
+    const QString markup = QStringLiteral("<img src=x onerror=alert(1)>.txt");
+    const QString broken = QStringLiteral("two\nlines.txt");
+    card->add_files({make_file(markup, "m"), make_file(broken, "b")});
+    QApplication::processEvents();
+    QLabel* name = card->rows()[0]->name_label();
+    QCOMPARE(name->text(), markup);
+    // As markup the label would show a broken image and ".txt": far narrower than the text.
+    QVERIFY(name->sizeHint().width() >= name->fontMetrics().horizontalAdvance(markup) - 2);
+    QCOMPARE(card->rows()[1]->name_label()->text(), QStringLiteral("two\uFFFDlines.txt"));
+    QCOMPARE(card->rows()[1]->height(), card->rows()[0]->height());
+    for (QLabel* label : app->findChildren<QLabel*>())
+      if (label->pixmap().isNull())
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+
+    Qt::TextFormat box_format = Qt::AutoText;
+    tolvane::test::answer_message_box([&](QMessageBox* box) {
+      box_format = box->textFormat();
+      box->accept();
+    });
+    const qsizetype lines_before = tolvane::test::log_lines(*app).size();
+    button(card, "share_button")->click();
+    QCOMPARE(box_format, Qt::PlainText);
+    const QStringList lines = tolvane::test::log_lines(*app).mid(lines_before);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(tolvane::test::message_of(lines[0]),
+             QStringLiteral("[\u2192 Mobile] ") + markup + QStringLiteral(" ready for download"));
+    QCOMPARE(tolvane::test::message_of(lines[1]),
+             QStringLiteral("[\u2192 Mobile] two\uFFFDlines.txt ready for download"));
+    // The phone gets the name itself, as text for its page to show.
+    const auto list = tolvane::test::request(harness.port(), "GET", "/desktop-files");
+    const QJsonArray entries =
+        QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array();
+    QCOMPARE(entries[0].toObject().value(QStringLiteral("name")).toString(), markup);
     delete app.data();
   }
 

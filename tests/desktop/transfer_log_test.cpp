@@ -314,6 +314,38 @@ class TransferLogTest : public QObject {
              QStringLiteral("\u2026 1,234,567 transfers not shown"));
   }
 
+  // A batch is one line per message under one stamp, trimmed to the kept number; nothing in a
+  // message (a name with a line feed, say) starts a line of its own.
+  void every_message_is_one_line() {
+    TolvaneApp* app = open();
+    LogBox* box = log_card_of(*app)->log_box();
+    QStringList batch;
+    for (int i = 0; i < LogBox::MAX_LINES + 10; ++i) batch << QStringLiteral("line %1").arg(i);
+    log_card_of(*app)->log_lines(batch);
+    QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
+    QStringList lines = log_lines(*app);
+    QCOMPARE(message_of(lines.front()), QStringLiteral("line 10"));
+    QCOMPARE(message_of(lines.back()), QStringLiteral("line %1").arg(LogBox::MAX_LINES + 9));
+    QCOMPARE(lines.front().left(12), lines.back().left(12));
+    QScrollBar* bar = box->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+
+    const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"),
+                              QStringLiteral("\u2028"), QStringLiteral("\u2029"),
+                              QStringLiteral("\u0085"), QStringLiteral("\x0b"),
+                              QString(QChar(0xFDD0))};
+    for (const QString& cut : breaks) {
+      const QString before = log_lines(*app).back();
+      app->log(QStringLiteral("[\u2192 Mobile] a") + cut + QStringLiteral("b\tc.txt ready"));
+      lines = log_lines(*app);
+      QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
+      QCOMPARE(message_of(lines.back()),
+               QStringLiteral("[\u2192 Mobile] a") + QString(cut.size(), QChar::ReplacementCharacter) +
+                   QStringLiteral("b\tc.txt ready"));
+      QCOMPARE(lines[lines.size() - 2], before);
+    }
+  }
+
   // A real upload through the server gives its line with the saved name, size and path.
   void real_uploads_each_get_their_line() {
     TolvaneApp* app = open();

@@ -1,9 +1,10 @@
 // Saves a PNG of the real window, for looking at its layout and colours. On a real display
 // (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
-// Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N] [--share]
-//                            [--taken-port] [--private]
+// Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
+//                            [--add NAME]... [--share] [--taken-port] [--private]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
+//   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
@@ -37,14 +38,15 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N] [--share]"
-                 " [--taken-port] [--private]\n");
+                 "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
+                 " [--add NAME]... [--share] [--taken-port] [--private]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
   std::filesystem::path icon;
   QString size;
   int queued = 0;
+  QStringList names;
   bool share = false;
   bool taken_port = false;
   bool private_link = false;
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     if (arg == "--icon" && has_value) icon = argv[++i];
     else if (arg == "--size" && has_value) size = QString::fromLocal8Bit(argv[++i]);
     else if (arg == "--queue" && has_value) queued = QByteArray(argv[++i]).toInt();
+    else if (arg == "--add" && has_value) names << QString::fromLocal8Bit(argv[++i]);
     else if (arg == "--share") share = true;
     else if (arg == "--taken-port") taken_port = true;
     else if (arg == "--private") private_link = true;
@@ -72,8 +75,9 @@ int main(int argc, char** argv) {
 
   QTemporaryDir files;
   QStringList paths;
-  for (int i = 0; i < queued; ++i) {
-    const QString path = files.filePath(QString::fromLatin1(SAMPLE_NAMES[i % 8]));
+  for (int i = 0; i < queued; ++i) names.insert(i, QString::fromLatin1(SAMPLE_NAMES[i % 8]));
+  for (int i = 0; i < names.size(); ++i) {
+    const QString path = files.filePath(names[i]);
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(1000 * (i + 1), 'x'));
     paths << path;

@@ -1,5 +1,6 @@
 // A private link: only the key made at start lets a request in, by its path (once, setting a
 // cookie), the cookie or a Bearer header; everything else gets the refusal page.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -210,9 +211,16 @@ TEST_F(PrivateLinkTest, FailureLinesWriteTheTargetWithoutTheKey) {
             403);
   const std::vector<std::string> got = lines();
   ASSERT_EQ(got.size(), 3u);
-  EXPECT_NE(got[0].find("\"GET /k/<key> HTTP/1.1\" 400"), std::string::npos) << got[0];
-  EXPECT_NE(got[1].find("\"GET /K/<key> HTTP/1.1\" 403 Forbidden"), std::string::npos) << got[1];
-  EXPECT_NE(got[2].find("\"GET / HTTP/1.1\" 403 Forbidden"), std::string::npos) << got[2];
+  // A line is written once its answer is out, so two connections' lines may come in either
+  // order: each expected line must be there once.
+  for (const char* wanted :
+       {"\"GET /k/<key> HTTP/1.1\" 400", "\"GET /K/<key> HTTP/1.1\" 403 Forbidden",
+        "\"GET / HTTP/1.1\" 403 Forbidden"}) {
+    const auto holds = [&](const std::string& line) {
+      return line.find(wanted) != std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), holds), 1) << wanted;
+  }
   for (const std::string& line : got) {
     EXPECT_EQ(line.find(key_), std::string::npos) << line;
     EXPECT_EQ(line.find(upper(key_)), std::string::npos) << line;
