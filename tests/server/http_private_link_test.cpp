@@ -48,8 +48,9 @@ TEST(PrivateLinkKey, IsFreshBase32OfFullLengthAndMatchesInEitherCaseOnly) {
   const std::string& key = link.key();
   EXPECT_TRUE(link.matches(key));
   EXPECT_TRUE(link.matches(upper(key)));
+  const std::string other_first = (key.front() == 'x' ? "y" : "x") + key.substr(1);
   for (const std::string& wrong :
-       {std::string(), near_miss(key), key.substr(1), key + "a", "x" + key.substr(1),
+       {std::string(), near_miss(key), key.substr(1), key + "a", other_first,
         std::string(key.size(), '\0')})
     EXPECT_FALSE(link.matches(wrong)) << wrong;
 
