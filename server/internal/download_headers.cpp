@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "server/internal/ascii_case.h"
 #include "server/internal/utf8.h"
 
 namespace tolvane {
@@ -15,15 +16,6 @@ bool is_attr_char(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
   constexpr std::string_view OTHERS = "!#$&+-.^_`|~";
   return OTHERS.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return ascii_lower(x) == ascii_lower(y);
-         });
 }
 
 std::string_view trim_ows(std::string_view s) {
@@ -140,7 +132,7 @@ std::string content_type_for(std::string_view name) {
   if (dot != std::string_view::npos) {
     const std::string_view ext = name.substr(dot + 1);
     for (const auto& [key, type] : TYPES)
-      if (iequals(ext, key)) return std::string(type);
+      if (detail::ascii_iequals(ext, key)) return std::string(type);
   }
   return "application/octet-stream";
 }
@@ -148,7 +140,8 @@ std::string content_type_for(std::string_view name) {
 RangeResult parse_range(std::string_view header, std::uint64_t size, ByteRange& out) {
   const std::string_view value = trim_ows(header);
   const auto eq = value.find('=');
-  if (eq == std::string_view::npos || !iequals(value.substr(0, eq), "bytes")) return RangeResult::None;
+  if (eq == std::string_view::npos || !detail::ascii_iequals(value.substr(0, eq), "bytes"))
+    return RangeResult::None;
   const std::string_view range_text = trim_ows(value.substr(eq + 1));
   if (range_text.find(',') != std::string_view::npos) return RangeResult::None;  // several ranges
   const auto dash = range_text.find('-');

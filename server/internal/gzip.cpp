@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "server/internal/ascii_case.h"
+
 namespace tolvane::detail {
 
 std::string gzip(std::string_view data, int level) {
@@ -33,15 +35,6 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // Whether the q-value of one list member's parameters ("; q=0.5") is above 0: yes when there
 // is none, no when it is malformed, so that a garbled weight never turns a coding on.
 bool weighs_above_zero(std::string_view params) {
@@ -50,7 +43,7 @@ bool weighs_above_zero(std::string_view params) {
     std::string_view param = trim(params.substr(0, semi));
     params = semi == std::string_view::npos ? std::string_view{} : params.substr(semi + 1);
     const std::size_t eq = param.find('=');
-    if (eq == std::string_view::npos || !iequals(trim(param.substr(0, eq)), "q")) continue;
+    if (eq == std::string_view::npos || !ascii_iequals(trim(param.substr(0, eq)), "q")) continue;
     const std::string_view value = trim(param.substr(eq + 1));
     // qvalue = ( "0" [ "." 0*3DIGIT ] ) / ( "1" [ "." 0*3("0") ] )
     if (value.empty() || (value[0] != '0' && value[0] != '1')) return false;
@@ -77,7 +70,7 @@ bool accepts_gzip(std::string_view accept_encoding) {
     const std::string_view coding = trim(member.substr(0, semi));
     const bool allowed = weighs_above_zero(
         semi == std::string_view::npos ? std::string_view{} : member.substr(semi + 1));
-    if (iequals(coding, "gzip") || iequals(coding, "x-gzip"))
+    if (ascii_iequals(coding, "gzip") || ascii_iequals(coding, "x-gzip"))
       named = named.value_or(false) || allowed;
     else if (coding == "*")
       star = star || allowed;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/internal/ascii_case.h"
 #include "server/internal/utf8.h"
 
 namespace tolvane {
@@ -15,12 +16,6 @@ std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = ascii_lower(c);
   return out;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return ascii_lower(x) == ascii_lower(y);
-         });
 }
 
 bool is_ows(char c) { return c == ' ' || c == '\t'; }
@@ -128,8 +123,8 @@ std::optional<std::string> decode_ext_value(std::string_view s) {
   const auto q2 = s.find('\'', q1 + 1);
   if (q2 == std::string_view::npos) return std::nullopt;
   const std::string_view charset = s.substr(0, q1);
-  const bool latin1 = iequals(charset, "iso-8859-1");
-  if (!latin1 && !iequals(charset, "utf-8")) return std::nullopt;
+  const bool latin1 = detail::ascii_iequals(charset, "iso-8859-1");
+  if (!latin1 && !detail::ascii_iequals(charset, "utf-8")) return std::nullopt;
   std::string bytes;
   for (std::size_t i = q2 + 1; i < s.size(); ++i) {
     if (s[i] != '%') {
@@ -189,11 +184,11 @@ PartInfo parse_part_headers(std::string_view block) {
     if (name.empty()) throw MultipartError("multipart: part header line without a name");
     const std::string_view value = trim_ows(line.substr(colon + 1));
     last = nullptr;
-    if (iequals(name, "content-disposition") && !have_disposition) {
+    if (detail::ascii_iequals(name, "content-disposition") && !have_disposition) {
       have_disposition = true;
       disposition = std::string(value);
       last = &disposition;
-    } else if (iequals(name, "content-type") && !have_content_type) {
+    } else if (detail::ascii_iequals(name, "content-type") && !have_content_type) {
       have_content_type = true;
       content_type = std::string(value);
       last = &content_type;
@@ -206,7 +201,7 @@ PartInfo parse_part_headers(std::string_view block) {
 
 std::optional<std::string> MultipartReader::boundary_from_content_type(std::string_view content_type) {
   const std::string_view type = trim_ows(content_type.substr(0, content_type.find(';')));
-  if (!iequals(type, "multipart/form-data")) return std::nullopt;
+  if (!detail::ascii_iequals(type, "multipart/form-data")) return std::nullopt;
   const auto params = parse_parameters(content_type);
   if (!params) return std::nullopt;
   const Parameter* p = find_parameter(*params, "boundary");

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/beast/core/string.hpp>
 #include <cctype>
 #include <climits>
+
+#include "server/internal/ascii_case.h"
 
 namespace tolvane::detail {
 
@@ -82,7 +83,7 @@ bool is_ip_literal(const std::string& host) {
 std::optional<Authority> http_authority(std::string_view url) {
   url = trim(url);
   if (url.size() < HTTP_SCHEME.size() ||
-      !boost::beast::iequals(url.substr(0, HTTP_SCHEME.size()), HTTP_SCHEME))
+      !ascii_iequals(url.substr(0, HTTP_SCHEME.size()), HTTP_SCHEME))
     return std::nullopt;
   url.remove_prefix(HTTP_SCHEME.size());
   std::string_view authority = url.substr(0, url.find_first_of("/?#"));
@@ -115,7 +116,7 @@ bool changes_state(http::verb method) {
 
 std::string_view origin_form(std::string_view target) {
   if (!has_scheme(target) || target.size() < HTTP_SCHEME.size() ||
-      !boost::beast::iequals(target.substr(0, HTTP_SCHEME.size()), HTTP_SCHEME))
+      !ascii_iequals(target.substr(0, HTTP_SCHEME.size()), HTTP_SCHEME))
     return target;
   std::string_view rest = target.substr(HTTP_SCHEME.size());
   std::size_t path = rest.find_first_of("/?");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "server/internal/ascii_case.h"
 #include "server/internal/body_buffer.h"
 #include "server/internal/body_reader.h"
 #include "server/internal/disk_reserve.h"
@@ -40,7 +41,7 @@ std::uint32_t client_address(int fd) {
 
 bool expects_continue(const http::request_header<>& req) {
   return req.version() >= 11 &&
-         boost::beast::iequals(req[http::field::expect], std::string_view("100-continue"));
+         ascii_iequals(req[http::field::expect], "100-continue");
 }
 
 }  // namespace
