@@ -119,18 +119,24 @@ class HeaderBytesRateTest : public ServerTest {
   }
 };
 
+// Sends req in two pieces, its first `cut` bytes, a pause, then the rest, and gives the status
+// of the answer (0 when none came within answer_within).
+int send_with_a_pause(std::uint16_t port, const std::string& req, std::size_t cut,
+                      std::chrono::milliseconds pause, std::chrono::seconds answer_within) {
+  TestClient client(port);
+  if (!client.send(req.substr(0, cut))) return 0;
+  std::this_thread::sleep_for(pause);
+  if (!client.send(req.substr(cut))) return 0;
+  auto reply = client.read_reply(answer_within);
+  return reply ? reply->status : 0;
+}
+
 TEST_F(HeaderBytesRateTest, BodyBytesSentWithTheHeaderCountTowardTheFirstWindow) {
-  std::string content = pattern_bytes(150000, 9);
-  std::string req = upload_request(form_body({{"file", "burst.bin", content}}));
-  const std::size_t first = req.find("\r\n\r\n") + 4 + 55000;
-  TestClient client(port());
+  const std::string content = pattern_bytes(150000, 9);
+  const std::string req = upload_request(form_body({{"file", "burst.bin", content}}));
   // The header and 55,000 body bytes at once, then a pause past the first window's end.
-  ASSERT_TRUE(client.send(req.substr(0, first)));
-  std::this_thread::sleep_for(700ms);
-  ASSERT_TRUE(client.send(req.substr(first)));
-  auto reply = client.read_reply(5s);
-  ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->status, 200);
+  const std::size_t first = req.find("\r\n\r\n") + 4 + 55000;
+  EXPECT_EQ(send_with_a_pause(port(), req, first, 700ms, 5s), 200);
   EXPECT_TRUE(read_received("burst.bin") == content);
 }
 
@@ -141,14 +147,7 @@ TEST_F(PauseTest, UploadThatPausesAndGoesOnFastIsSavedWhole) {
   // writer stops), then fast again (a grant is taken again, the file goes on at its offset).
   const std::string content = pattern_bytes((12u << 20) + 12345, 21);
   const std::string req = upload_request(form_body({{"file", "paused.bin", content}}));
-  const std::size_t half = req.size() / 2 + 777;
-  TestClient client(port());
-  ASSERT_TRUE(client.send(req.substr(0, half)));
-  std::this_thread::sleep_for(1500ms);
-  ASSERT_TRUE(client.send(req.substr(half)));
-  auto reply = client.read_reply(10s);
-  ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->status, 200);
+  EXPECT_EQ(send_with_a_pause(port(), req, req.size() / 2 + 777, 1500ms, 10s), 200);
   EXPECT_TRUE(read_received("paused.bin") == content);
 }
 
