@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "server/internal/delimiter_search.h"
+#include "server/internal/upload/delimiter_search.h"
 
 namespace {
 

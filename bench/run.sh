@@ -73,9 +73,9 @@ if [[ ! -x "$discard_bin" || "$bench/discard_server.cpp" -nt "$discard_bin" ]]; 
       "$bench/discard_server.cpp" -o "$discard_bin" || die "discard_server did not build"
 fi
 if [[ ! -x "$build/delimiter_search_bench" || "$bench/delimiter_search_bench.cpp" -nt "$build/delimiter_search_bench" ||
-      "$root/server/internal/delimiter_search.cpp" -nt "$build/delimiter_search_bench" ]]; then
+      "$root/server/internal/upload/delimiter_search.cpp" -nt "$build/delimiter_search_bench" ]]; then
   g++ -std=c++20 -O2 -DNDEBUG -Wall -Wextra -Werror -I"$root" "$bench/delimiter_search_bench.cpp" \
-      "$root/server/internal/delimiter_search.cpp" -o "$build/delimiter_search_bench" ||
+      "$root/server/internal/upload/delimiter_search.cpp" -o "$build/delimiter_search_bench" ||
     die "delimiter_search_bench did not build"
 fi
 fast_client=$build/sendfile_client

@@ -19,13 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "server/internal/admission.h"
-#include "server/internal/connection.h"
-#include "server/internal/descriptor_limit.h"
-#include "server/internal/exchange.h"
-#include "server/internal/refused_connections.h"
-#include "server/internal/request_guard.h"
-#include "server/internal/stale_temps.h"
+#include "server/internal/net/admission.h"
+#include "server/internal/net/connection.h"
+#include "server/internal/net/descriptor_limit.h"
+#include "server/internal/http/exchange.h"
+#include "server/internal/net/refused_connections.h"
+#include "server/internal/http/request_guard.h"
+#include "server/internal/upload/stale_temps.h"
 
 namespace tolvane {
 

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "check.h"
-#include "server/internal/body_reader.h"
-#include "server/internal/exchange.h"
-#include "server/internal/request_guard.h"
+#include "server/internal/http/body_reader.h"
+#include "server/internal/http/exchange.h"
+#include "server/internal/http/request_guard.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "check.h"
-#include "server/internal/download_headers.h"
-#include "server/internal/utf8.h"
+#include "server/internal/download/download_headers.h"
+#include "server/internal/http/utf8.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "check.h"
-#include "server/internal/delimiter_search.h"
-#include "server/internal/file_naming.h"
-#include "server/internal/multipart_reader.h"
+#include "server/internal/upload/delimiter_search.h"
+#include "server/internal/upload/file_naming.h"
+#include "server/internal/upload/multipart_reader.h"
 
 namespace {
 

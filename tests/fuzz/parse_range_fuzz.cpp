@@ -7,7 +7,7 @@
 #include <string>
 
 #include "check.h"
-#include "server/internal/download_headers.h"
+#include "server/internal/download/download_headers.h"
 
 using tolvane::ByteRange;
 using tolvane::parse_range;

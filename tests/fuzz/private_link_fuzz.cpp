@@ -8,7 +8,7 @@
 #include <string>
 
 #include "check.h"
-#include "server/internal/private_link.h"
+#include "server/internal/http/private_link.h"
 
 using tolvane::detail::PrivateLink;
 namespace http = boost::beast::http;

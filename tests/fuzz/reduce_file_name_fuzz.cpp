@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "check.h"
-#include "server/internal/file_naming.h"
-#include "server/internal/utf8.h"
+#include "server/internal/upload/file_naming.h"
+#include "server/internal/http/utf8.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "check.h"
-#include "server/internal/request_guard.h"
-#include "server/internal/route_match.h"
+#include "server/internal/http/request_guard.h"
+#include "server/internal/http/route_match.h"
 
 namespace {
 

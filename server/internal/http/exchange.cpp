@@ -1,0 +1,77 @@
+#include "server/internal/http/exchange.h"
+
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+
+namespace tolvane::detail {
+
+namespace {
+
+// On every answer: a browser must never read a text or a file as a script or a page.
+template <class Message>
+void set_common_fields(Message& res) {
+  res.set("X-Content-Type-Options", "nosniff");
+}
+
+}  // namespace
+
+Exchange::Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
+                   const ServerContext& server, BodyBuffer& body_buffer)
+    : stream_(stream), buffer_(buffer), parser_(parser), server_(server),
+      body_buffer_(body_buffer) {
+  if (!has_body()) body_consumed_ = true;
+}
+
+bool Exchange::has_body() const {
+  if (parser_.chunked()) return true;
+  auto length = parser_.content_length();
+  return length && *length > 0;
+}
+
+bool Exchange::keep_alive() const {
+  return body_consumed_ && !close_after_ && parser_.keep_alive();
+}
+
+void Exchange::send(http::status status, std::string_view content_type, std::string_view body,
+                    ExtraFields extra) {
+  http::response<http::string_body> res{status, request().version()};
+  res.set(http::field::content_type, content_type);
+  set_common_fields(res);
+  for (const Field& field : extra) res.set(field.name, field.value);
+  res.body() = std::string(body);
+  res.prepare_payload();
+  res.keep_alive(keep_alive());
+  response_started_ = true;
+  status_ = res.result_int();
+  if (head_only()) {
+    http::response_serializer<http::string_body> sr{res};
+    http::write_header(stream_, sr);
+  } else {
+    http::write(stream_, res);
+  }
+}
+
+void Exchange::send_error(http::status status, std::string_view allow) {
+  http::response<http::string_body> res{status, request().version()};
+  res.set(http::field::content_type, "text/plain; charset=utf-8");
+  set_common_fields(res);
+  if (!allow.empty()) res.set(http::field::allow, allow);
+  if (!head_only()) res.body() = std::string(http::obsolete_reason(status));
+  res.prepare_payload();
+  res.keep_alive(keep_alive());
+  response_started_ = true;
+  status_ = res.result_int();
+  http::write(stream_, res);
+}
+
+void Exchange::send_header(http::response<http::empty_body>& res) {
+  set_common_fields(res);
+  res.keep_alive(keep_alive());
+  response_started_ = true;
+  status_ = res.result_int();
+  http::response_serializer<http::empty_body> sr{res};
+  http::write_header(stream_, sr);
+}
+
+}  // namespace tolvane::detail

@@ -1,0 +1,92 @@
+#include "server/internal/http/routes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/fmt_size.h"
+#include "server/internal/http/gzip.h"
+#include "web/mobile_html.h"
+
+namespace tolvane::detail {
+
+namespace {
+
+// The page never changes while the program runs, so it is compressed once, at start.
+const std::string GZIPPED_PAGE = gzip(MOBILE_HTML, GZIP_BEST);
+
+bool client_takes_gzip(Exchange& ex) {
+  return accepts_gzip(ex.request()[http::field::accept_encoding]);
+}
+
+// Vary on both forms, so that a cache between phone and desktop never hands one client the
+// form it did not ask for.
+void send_gzipped(Exchange& ex, std::string_view content_type, std::string_view gzipped) {
+  ex.send(http::status::ok, content_type, gzipped,
+          {{http::field::content_encoding, "gzip"}, {http::field::vary, "Accept-Encoding"}});
+}
+void send_plain(Exchange& ex, std::string_view content_type, std::string_view body) {
+  ex.send(http::status::ok, content_type, body, {{http::field::vary, "Accept-Encoding"}});
+}
+
+}  // namespace
+
+void index(Exchange& ex) {
+  static constexpr std::string_view TYPE = "text/html; charset=utf-8";
+  // No other site may show the page in a frame of its own (a click-jacking overlay).
+  static constexpr std::string_view FRAME_POLICY = "frame-ancestors 'none'";
+  if (client_takes_gzip(ex))
+    return ex.send(http::status::ok, TYPE, GZIPPED_PAGE,
+                   {{http::field::content_encoding, "gzip"},
+                    {http::field::vary, "Accept-Encoding"},
+                    {"Content-Security-Policy", FRAME_POLICY},
+                    {http::field::x_frame_options, "DENY"}});
+  ex.send(http::status::ok, TYPE, MOBILE_HTML,
+          {{http::field::vary, "Accept-Encoding"},
+           {"Content-Security-Policy", FRAME_POLICY},
+           {http::field::x_frame_options, "DENY"}});
+}
+
+void favicon(Exchange& ex) {
+  // A few KiB, read on each request so that the file may be replaced while the program runs.
+  const auto& path = ex.server().settings.icon_path;
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+    return ex.send_error(http::status::not_found);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ex.send_error(http::status::not_found);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  ex.send(http::status::ok, "image/png", bytes.str(),
+          {{http::field::cache_control, "max-age=86400"}});
+}
+
+void desktop_files(Exchange& ex) {
+  // A snapshot first: the sizes are read with the state lock released.
+  auto shares = ex.server().state.list_shares();
+  auto list = nlohmann::json::array();
+  for (const auto& [token, entry] : shares) {
+    // Only what a download could send: a regular file this program can open for reading.
+    const int fd = ::open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    const bool listed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!listed) continue;
+    list.push_back({{"token", token},
+                    {"name", entry.name},
+                    {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
+  }
+  // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
+  std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Asked every few seconds while the phone shows the list: the fastest level is enough.
+  if (client_takes_gzip(ex)) return send_gzipped(ex, "application/json", gzip(text, GZIP_FAST));
+  send_plain(ex, "application/json", text);
+}
+
+}  // namespace tolvane::detail

@@ -1,0 +1,214 @@
+#include "server/internal/upload/file_part_sink.h"
+
+#include <charconv>
+#include <chrono>
+
+#include "server/internal/upload/file_naming.h"
+#include "server/internal/upload/modified_time.h"
+#include "server/internal/upload/upload_answers.h"
+
+namespace tolvane::detail {
+
+namespace {
+
+static_assert(BodyBuffer::UPLOAD_BLOCKS_SIZE == UploadWriter::MEMORY_SIZE &&
+              BodyBuffer::UPLOAD_BLOCKS_ALIGNMENT % UploadWriter::ALIGNMENT == 0);
+
+// The longest value a field may have: 20 digits, or an id.
+constexpr std::size_t MAX_FIELD_BYTES = 40;
+
+// A field's decimal number; nothing when it is empty, not decimal digits or too large.
+std::optional<std::uint64_t> parse_number(const std::string& text) {
+  std::uint64_t value = 0;
+  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || err != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+FilePartSink::FilePartSink(const ServerContext& server, BodyBuffer& body_buffer,
+                           std::uint32_t client, int socket)
+    : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {
+  // A slow body gives its grant back: the writer stops first, the file goes on here.
+  body_buffer_.on_release([this] { stop_writer(); });
+}
+
+FilePartSink::~FilePartSink() {
+  body_buffer_.on_release({});
+  abandon(/*keep=*/true);
+}
+
+void FilePartSink::stop_writer() {
+  if (writer_) writer_->finish();  // its failures, a reached reserve among them, show here
+  writer_.reset();
+}
+
+std::string* FilePartSink::field_for(std::string_view name) {
+  if (name == MODIFIED_TIME_FIELD) return &fields_.modified_time;
+  if (name == UPLOAD_ID_FIELD) return &fields_.upload_id;
+  if (name == SIZE_FIELD) return &fields_.size;
+  if (name == OFFSET_FIELD) return &fields_.offset;
+  if (name == END_FIELD) return &fields_.end;
+  return nullptr;
+}
+
+bool FilePartSink::on_part_begin(const PartInfo& part) {
+  if (!part.filename) {
+    field_ = field_for(part.name);
+    if (field_ != nullptr && !field_->empty()) field_ = nullptr;  // the first one counts
+    return field_ != nullptr;
+  }
+  if (part.name != "file") return false;
+  begin_file(part.filename->empty() ? std::string("upload") : *part.filename);
+  return true;
+}
+
+void FilePartSink::on_part_data(std::string_view data) {
+  if (field_ != nullptr) {
+    // Kept one byte past the longest valid value, so an overlong one stays invalid.
+    if (field_->size() <= MAX_FIELD_BYTES)
+      field_->append(data.substr(0, MAX_FIELD_BYTES + 1 - field_->size()));
+    return;
+  }
+  if (end_) {
+    if (data.size() > *end_ - received_) {
+      end_partial(PartialUploads::End::Discarded);
+      throw UploadRefused(http::status::bad_request);  // more bytes than the part declared
+    }
+    received_ += data.size();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - told_moved_ >= std::chrono::seconds(1)) {  // so a live link is never taken for dead
+      server_.partials.moved(id_);
+      told_moved_ = now;
+    }
+  }
+  write_file_data(data);
+}
+
+void FilePartSink::on_part_end() {
+  if (field_ != nullptr) {
+    field_ = nullptr;
+    return;
+  }
+  finish_file();
+}
+
+void FilePartSink::begin_file(const std::string& filename) {
+  filename_ = filename;
+  more_to_come_.reset();
+  if (fields_.upload_id.empty()) {
+    file_.emplace(server_.upload_dir);
+  } else {
+    begin_partial();
+  }
+  file_->keep_reserve(server_.settings.disk_reserve);
+}
+
+void FilePartSink::begin_partial() {
+  const auto size = parse_number(fields_.size);
+  const auto offset = fields_.offset.empty() ? std::optional<std::uint64_t>(0)
+                                             : parse_number(fields_.offset);
+  const auto end = fields_.end.empty() ? size : parse_number(fields_.end);
+  if (!is_upload_id(fields_.upload_id) || !size || !offset || !end || *end < *offset ||
+      *end > *size)
+    throw UploadRefused(http::status::bad_request);
+  const PartialUploads::Start start =
+      server_.partials.begin(fields_.upload_id, *size, *offset, client_, socket_);
+  using Refusal = PartialUploads::Refusal;
+  switch (start.refusal) {
+    case Refusal::None:
+      break;
+    case Refusal::WrongOffset:
+    case Refusal::Busy:
+      throw UploadRefused(http::status::conflict, held_json(start.held, false));
+    case Refusal::Finished:
+      throw UploadRefused(http::status::conflict, held_json(start.held, true));
+    case Refusal::WrongSize:
+      throw UploadRefused(http::status::bad_request);
+    case Refusal::Full:
+      throw UploadRefused(http::status::service_unavailable);
+  }
+  id_ = fields_.upload_id;
+  size_ = *size;
+  end_ = *end;
+  received_ = *offset;
+  told_moved_ = std::chrono::steady_clock::now();
+  try {
+    file_.emplace(server_.upload_dir, ReceivedFile::Partial{start.name});
+  } catch (...) {
+    end_partial(PartialUploads::End::Kept);
+    throw;
+  }
+}
+
+void FilePartSink::write_file_data(std::string_view data) {
+  if (!writer_) {
+    if (char* blocks = body_buffer_.upload_blocks()) writer_.emplace(*file_, blocks);
+  }
+  if (writer_)
+    writer_->append(data);
+  else
+    file_->write(data);
+}
+
+void FilePartSink::finish_file() {
+  stop_writer();
+  if (!end_ || file_->size() == size_) {
+    if (end_ && *end_ != size_) {  // the whole file in, yet the part said it ends earlier
+      end_partial(PartialUploads::End::Discarded);
+      throw UploadRefused(http::status::bad_request);
+    }
+    return commit();
+  }
+  if (file_->size() != *end_) {
+    end_partial(PartialUploads::End::Discarded);
+    throw UploadRefused(http::status::bad_request);  // fewer bytes than the part declared
+  }
+  // More to come in a later request: what is held is made durable before it is told.
+  const std::uint64_t held = file_->sync();
+  end_partial(PartialUploads::End::Kept);
+  more_to_come_ = held;
+}
+
+void FilePartSink::commit() {
+  // The phone's last-modified time goes on the file before it gets its name, so the file
+  // never shows under its name with the time of arrival; a missing or unusable value keeps
+  // that time.
+  if (auto when = parse_modified_time(fields_.modified_time, std::chrono::system_clock::now()))
+    file_->set_modified_time(*when);
+  ReceivedFile::Saved saved = file_->commit(reduce_file_name(filename_));
+  if (end_) end_partial(PartialUploads::End::Finished);
+  file_.reset();
+  fields_ = {};
+  ++saved_;
+  server_.state.put_transfer_event(
+      {TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
+}
+
+void FilePartSink::end_partial(PartialUploads::End how) {
+  if (!end_) return;
+  if (how == PartialUploads::End::Discarded && file_) file_->discard();
+  if (how == PartialUploads::End::Kept && writer_) {
+    // Cut off: what the writer holds is on its way to the partial too, for the resume.
+    try {
+      writer_->finish();
+    } catch (...) {
+      // the partial keeps what reached it
+    }
+  }
+  if (how != PartialUploads::End::Finished) {
+    writer_.reset();
+    file_.reset();
+  }
+  server_.partials.end(id_, how, size_);
+  end_.reset();
+  id_.clear();
+  fields_ = {};
+}
+
+void FilePartSink::abandon(bool keep) {
+  end_partial(keep ? PartialUploads::End::Kept : PartialUploads::End::Discarded);
+}
+
+}  // namespace tolvane::detail

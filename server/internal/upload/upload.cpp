@@ -1,0 +1,120 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/statvfs.h>
+
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/write.hpp>
+#include <optional>
+#include <string>
+
+#include "server/internal/http/ascii_case.h"
+#include "server/internal/http/body_buffer.h"
+#include "server/internal/http/body_reader.h"
+#include "server/internal/upload/disk_reserve.h"
+#include "server/internal/upload/file_part_sink.h"
+#include "server/internal/upload/multipart_reader.h"
+#include "server/internal/upload/received_file.h"
+#include "server/internal/http/routes.h"
+#include "server/internal/upload/upload_answers.h"
+
+namespace tolvane::detail {
+
+namespace {
+
+// False when a body of `length` bytes would leave less than the disk reserve free. A folder
+// that cannot be measured (gone, say) is judged by the writes themselves.
+bool body_fits_on_disk(const ServerContext& server, std::uint64_t length) {
+  struct statvfs fs {};
+  if (::statvfs(server.upload_dir.c_str(), &fs) != 0) return true;
+  return length <= room_above_reserve(fs, server.settings.disk_reserve);
+}
+
+// The client's IPv4 address in host byte order; 0 when unknown.
+std::uint32_t client_address(int fd) {
+  sockaddr_in sa{};
+  socklen_t len = sizeof sa;
+  if (::getpeername(fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0 || sa.sin_family != AF_INET)
+    return 0;
+  return ntohl(sa.sin_addr.s_addr);
+}
+
+bool expects_continue(const http::request_header<>& req) {
+  return req.version() >= 11 &&
+         ascii_iequals(req[http::field::expect], "100-continue");
+}
+
+}  // namespace
+
+void upload(Exchange& ex) {
+  const std::uint64_t limit = ex.server().settings.max_content_length;
+  auto length = ex.parser().content_length();
+  if (!ex.parser().chunked() && length && *length > limit)
+    return ex.send_error(http::status::payload_too_large);
+  // Refused before the body is asked for: the whole upload would eat into the disk reserve.
+  if (!ex.parser().chunked() && length && !body_fits_on_disk(ex.server(), *length))
+    return ex.send_error(http::status::insufficient_storage);
+
+  auto boundary =
+      MultipartReader::boundary_from_content_type(ex.request()[http::field::content_type]);
+  if (!boundary) return ex.send_error(http::status::bad_request);
+
+  if (expects_continue(ex.request())) {
+    // Only now, with the size accepted, is the client told to send the body.
+    static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+    boost::asio::write(ex.stream(), boost::asio::buffer(CONTINUE.data(), CONTINUE.size()));
+  }
+
+  // A file is named only once its part has arrived whole, so a cut-off, refused or malformed
+  // upload leaves nothing under a name in the received folder (an unnamed temp goes with the
+  // sink; a resumable upload's partial stays hidden, to be resumed).
+  const int socket = ex.stream().native_handle();
+  FilePartSink sink(ex.server(), ex.body_buffer(), client_address(socket), socket);
+  MultipartReader reader(*boundary);
+  BodyReader body(ex, limit);
+  try {
+    for (std::string_view piece = body.next(); !piece.empty(); piece = body.next())
+      reader.feed(piece, sink);
+    reader.finish(sink);
+  } catch (const BodyError& e) {
+    // A body cut off keeps a partial for a resume; a refused one keeps nothing.
+    sink.abandon(/*keep=*/e.kind() == BodyError::Kind::Broken);
+    if (e.kind() == BodyError::Kind::TooLarge)
+      return ex.send_error(http::status::payload_too_large);
+    if (e.kind() == BodyError::Kind::Malformed) return ex.send_error(http::status::bad_request);
+    return;  // the client stopped sending or went away: nothing to answer
+  } catch (const MultipartError&) {
+    sink.abandon(/*keep=*/false);
+    return ex.send_error(http::status::bad_request);
+  } catch (const UploadRefused& e) {
+    if (e.body().empty()) return ex.send_error(e.status());
+    return ex.send(e.status(), "application/json", e.body(), {{http::field::cache_control, "no-store"}});
+  } catch (const ReserveReached&) {
+    // The file goes with the sink, and the rest of a body still coming is not read (the
+    // connection closes after the answer).
+    sink.abandon(/*keep=*/false);
+    return ex.send_error(http::status::insufficient_storage);
+  } catch (const std::system_error&) {
+    sink.abandon(/*keep=*/false);
+    throw;
+  }
+  ex.body_consumed();
+  if (auto held = sink.more_to_come())
+    return ex.send(http::status::accepted, "application/json", held_json(*held, false),
+                   {{http::field::cache_control, "no-store"}});
+  if (sink.saved() == 0) return ex.send_error(http::status::bad_request);
+  ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
+}
+
+void upload_status(Exchange& ex, const std::string& id) {
+  if (ex.request().method() == http::verb::delete_) {
+    if (is_upload_id(id)) ex.server().partials.drop(id);
+    return ex.send(http::status::no_content, "text/plain; charset=utf-8", "");
+  }
+  auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
+  if (!held) return ex.send_error(http::status::not_found);
+  ex.send(http::status::ok, "application/json", held_json(held->bytes, held->finished),
+          {{http::field::cache_control, "no-store"}});
+}
+
+}  // namespace tolvane::detail
