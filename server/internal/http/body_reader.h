@@ -37,8 +37,6 @@ class BodyReader {
   // too slow) or closes early.
   std::string_view next();
 
-  bool done() const { return done_; }
-
  private:
   std::string_view next_sized();
   std::string_view next_chunked();

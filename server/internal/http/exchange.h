@@ -28,24 +28,18 @@ namespace http = boost::beast::http;
 
 using RequestParser = http::request_parser<http::buffer_body>;
 
-// What the large-buffer grants may hold together, and so how many connections may hold one at
-// once: 14 of 4.25 MiB (a large body buffer and an upload writer's blocks each).
-inline constexpr std::size_t LARGE_BUFFERS_MEMORY = 60 << 20;
-inline constexpr int MAX_LARGE_BODY_BUFFERS =
-    static_cast<int>(LARGE_BUFFERS_MEMORY / BodyBuffer::GRANT_SIZE);
-static_assert(MAX_LARGE_BODY_BUFFERS == 14);
-
-// What every connection of one server shares; read-only after start but for the state.
+// What every connection of one server shares. The settings and names are fixed at start; the
+// state, the budget, the log and the partials are shared services, each safe from any thread.
 struct ServerContext {
-  ServerSettings settings;
-  std::filesystem::path upload_dir;  // settings.upload_dir made absolute
+  const ServerSettings settings;
+  const std::filesystem::path upload_dir;  // settings.upload_dir made absolute
   TransferState& state;
-  std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
-  mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
-  mutable FailureLog failures{settings.failure_sink};
-  PrivateLink private_link{settings.private_link};
+  const std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
+  const PrivateLink private_link{settings.private_link};
+  LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
+  FailureLog failures{settings.failure_sink};
   // Takes over the partials an earlier run left, removing the expired ones.
-  mutable PartialUploads partials{upload_dir};
+  PartialUploads partials{upload_dir};
 };
 
 // One request and its answer on a connection: the parsed header, the bytes read past it,
@@ -53,13 +47,13 @@ struct ServerContext {
 class Exchange {
  public:
   Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
-           const ServerContext& server, BodyBuffer& body_buffer);
+           ServerContext& server, BodyBuffer& body_buffer);
 
   const http::request_header<>& request() const { return parser_.get().base(); }
   RequestParser& parser() { return parser_; }
   PollStream& stream() { return stream_; }
   boost::beast::flat_buffer& buffer() { return buffer_; }
-  const ServerContext& server() const { return server_; }
+  ServerContext& server() const { return server_; }
   // The connection's buffer for body reads.
   BodyBuffer& body_buffer() { return body_buffer_; }
 
@@ -98,7 +92,7 @@ class Exchange {
   PollStream& stream_;
   boost::beast::flat_buffer& buffer_;
   RequestParser& parser_;
-  const ServerContext& server_;
+  ServerContext& server_;
   BodyBuffer& body_buffer_;
   bool body_consumed_ = false;
   bool close_after_ = false;

@@ -136,7 +136,7 @@ void dispatch(Exchange& ex, std::string_view local) {
 
 }  // namespace
 
-ConnectionEnd serve_connection(ConnectionSlot& slot, const ServerContext& server) noexcept {
+ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noexcept {
   const int fd = slot.fd();
   const ServerSettings& settings = server.settings;
   PollStream stream(fd);

@@ -14,6 +14,6 @@ enum class ConnectionEnd {
 // from the first byte of one, until it is idle, the client closes it, a timeout fires, or an
 // answer requires closing. The phase and the bytes read go into `slot`. Never throws: a
 // failure ends this connection only.
-ConnectionEnd serve_connection(ConnectionSlot& slot, const ServerContext& server) noexcept;
+ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noexcept;
 
 }  // namespace tolvane::detail

@@ -11,9 +11,6 @@ namespace tolvane::detail {
 
 namespace {
 
-static_assert(BodyBuffer::UPLOAD_BLOCKS_SIZE == UploadWriter::MEMORY_SIZE &&
-              BodyBuffer::UPLOAD_BLOCKS_ALIGNMENT % UploadWriter::ALIGNMENT == 0);
-
 // The longest value a field may have: 20 digits, or an id.
 constexpr std::size_t MAX_FIELD_BYTES = 40;
 
@@ -27,7 +24,7 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 
 }  // namespace
 
-FilePartSink::FilePartSink(const ServerContext& server, BodyBuffer& body_buffer,
+FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer,
                            std::uint32_t client, int socket)
     : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {
   // A slow body gives its grant back: the writer stops first, the file goes on here.
@@ -144,7 +141,7 @@ void FilePartSink::begin_partial() {
 
 void FilePartSink::write_file_data(std::string_view data) {
   if (!writer_) {
-    if (char* blocks = body_buffer_.upload_blocks()) writer_.emplace(*file_, blocks);
+    if (char* blocks = body_buffer_.writer_blocks()) writer_.emplace(*file_, blocks);
   }
   if (writer_)
     writer_->append(data);

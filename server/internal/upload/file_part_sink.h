@@ -49,7 +49,7 @@ inline constexpr std::string_view END_FIELD = "end";             // where they e
 class FilePartSink : public MultipartReader::Handler {
  public:
   // `client` is the client's IPv4 address, `socket` the connection's.
-  FilePartSink(const ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
+  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
                int socket);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
@@ -81,7 +81,7 @@ class FilePartSink : public MultipartReader::Handler {
   void commit();
   void end_partial(PartialUploads::End how);
 
-  const ServerContext& server_;
+  ServerContext& server_;
   BodyBuffer& body_buffer_;
   const std::uint32_t client_;
   const int socket_;

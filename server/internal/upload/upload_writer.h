@@ -23,9 +23,10 @@ namespace tolvane::detail {
 // time. Elsewhere they go through the page cache. Durability is the ReceivedFile's: nothing
 // here is surely on disk before its commit().
 //
-// The blocks' memory is lent by the caller (a connection's large-buffer grant, body_buffer.h),
-// which keeps the server's memory bounded. The file may already hold bytes: the few up to the
-// next aligned offset are written on the caller's thread, so every block starts aligned.
+// The blocks' memory is lent by the caller (a connection's large-buffer grant,
+// large_buffer_grant.h), which keeps the server's memory bounded. The file may already hold
+// bytes: the few up to the next aligned offset are written on the caller's thread, so every
+// block starts aligned.
 //
 // Used from one thread (the connection's); the writer thread starts with the first whole
 // block, so an upload smaller than a block is written by finish() on the caller's thread.

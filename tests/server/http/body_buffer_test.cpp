@@ -14,6 +14,8 @@ namespace {
 
 using detail::BodyBuffer;
 using detail::LargeBufferBudget;
+using detail::LargeBufferGrant;
+using detail::UploadWriter;
 
 // Reads as a fast client's would: every one fills the buffer.
 void read_full(BodyBuffer& buffer, int reads) {
@@ -26,27 +28,27 @@ void read_full(BodyBuffer& buffer, int reads) {
 TEST(BodyBuffer, GrowsAndLendsUploadBlocksOnlyWithAGrant) {
   LargeBufferBudget budget(1);
   BodyBuffer first(budget);
-  EXPECT_EQ(first.upload_blocks(), nullptr);
+  EXPECT_EQ(first.writer_blocks(), nullptr);
   first.data();
   EXPECT_EQ(first.size(), BodyBuffer::SMALL_SIZE);
   first.filled(100);  // a short read earns nothing
   first.data();
   EXPECT_EQ(first.size(), BodyBuffer::SMALL_SIZE);
-  EXPECT_EQ(first.upload_blocks(), nullptr);
+  EXPECT_EQ(first.writer_blocks(), nullptr);
 
   read_full(first, 2);
-  EXPECT_EQ(first.size(), BodyBuffer::LARGE_SIZE);
-  char* blocks = first.upload_blocks();
+  EXPECT_EQ(first.size(), LargeBufferGrant::READ_SIZE);
+  char* blocks = first.writer_blocks();
   ASSERT_NE(blocks, nullptr);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks) % BodyBuffer::UPLOAD_BLOCKS_ALIGNMENT, 0u);
-  EXPECT_EQ(first.upload_blocks(), blocks);  // the same blocks for each upload on it
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks) % UploadWriter::ALIGNMENT, 0u);
+  EXPECT_EQ(first.writer_blocks(), blocks);  // the same blocks for each upload on it
 
   {
     // The only grant is taken: another fast connection stays small and writes on its own.
     BodyBuffer second(budget);
     read_full(second, 3);
     EXPECT_EQ(second.size(), BodyBuffer::SMALL_SIZE);
-    EXPECT_EQ(second.upload_blocks(), nullptr);
+    EXPECT_EQ(second.writer_blocks(), nullptr);
   }
 }
 
@@ -55,12 +57,12 @@ TEST(BodyBuffer, AnEndedConnectionGivesItsGrantBack) {
   {
     BodyBuffer holder(budget);
     read_full(holder, 2);
-    ASSERT_NE(holder.upload_blocks(), nullptr);
+    ASSERT_NE(holder.writer_blocks(), nullptr);
   }
   BodyBuffer next(budget);
   read_full(next, 2);
-  EXPECT_EQ(next.size(), BodyBuffer::LARGE_SIZE);
-  EXPECT_NE(next.upload_blocks(), nullptr);
+  EXPECT_EQ(next.size(), LargeBufferGrant::READ_SIZE);
+  EXPECT_NE(next.writer_blocks(), nullptr);
 }
 
 TEST(BodyBuffer, ASlowBodyGivesItsGrantBackAfterItsUserStops) {
@@ -79,7 +81,7 @@ TEST(BodyBuffer, ASlowBodyGivesItsGrantBackAfterItsUserStops) {
   EXPECT_EQ(released, 1);
   EXPECT_FALSE(slow.holds_grant());
   EXPECT_EQ(slow.size(), BodyBuffer::SMALL_SIZE);
-  EXPECT_EQ(slow.upload_blocks(), nullptr);
+  EXPECT_EQ(slow.writer_blocks(), nullptr);
 
   BodyBuffer fast(budget);
   read_full(fast, 2);
