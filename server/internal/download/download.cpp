@@ -1,13 +1,8 @@
 #include <fcntl.h>
-#include <sys/sendfile.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -19,11 +14,6 @@
 namespace tolvane::detail {
 
 namespace {
-
-// Largest count one sendfile(2) call takes.
-constexpr std::uint64_t SENDFILE_MAX = 0x7ffff000;
-// Bytes sent between two looks at whether the file changed.
-constexpr std::uint64_t CHANGE_CHECK_STEP = 16u << 20;
 
 class FileHandle {
  public:
@@ -39,39 +29,6 @@ class FileHandle {
   int fd_;
 };
 
-// While the file goes out the socket blocks, with a short SO_SNDTIMEO: the kernel then waits
-// for room inside one sendfile call instead of a poll() round trip per socket buffer, which is
-// what keeps a download at full loopback speed. One call may wait once per internal step of
-// the kernel's, so the send timeout is judged here, from the time bytes last moved, never by
-// the kernel's timer alone. The send buffer is bounded, so a client that stops reading pins
-// at most about 2 MiB of kernel memory (twice SEND_BUFFER) for its download.
-constexpr auto SEND_WAIT = std::chrono::milliseconds(500);
-constexpr int SEND_BUFFER = 1 << 20;  // asked for; Linux doubles it for its own bookkeeping
-class BlockingSend {
- public:
-  BlockingSend(int fd, std::chrono::milliseconds timeout)
-      : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
-    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::max(std::chrono::milliseconds(1), std::min(timeout, SEND_WAIT)));
-    timeval tv{};
-    tv.tv_usec = static_cast<suseconds_t>(wait.count());
-    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-    ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &SEND_BUFFER, sizeof SEND_BUFFER);
-    ::fcntl(fd_, F_SETFL, flags_ & ~O_NONBLOCK);
-  }
-  ~BlockingSend() {
-    timeval none{};
-    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none);
-    ::fcntl(fd_, F_SETFL, flags_);
-  }
-  BlockingSend(const BlockingSend&) = delete;
-  BlockingSend& operator=(const BlockingSend&) = delete;
-
- private:
-  int fd_;
-  int flags_;
-};
-
 bool same_time(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -83,38 +40,6 @@ bool changed_since(int file_fd, const struct stat& at_start) {
   if (::fstat(file_fd, &now) != 0) return true;
   return now.st_size != at_start.st_size || !same_time(now.st_mtim, at_start.st_mtim) ||
          !same_time(now.st_ctim, at_start.st_ctim);
-}
-
-// Sends [offset, offset + count) of the file by sendfile(2) in large steps. Between steps, and
-// before the last byte, the file is looked at again: one that changes under the download ends
-// it short, so the phone sees a failed download instead of saving old and new bytes mixed.
-// A client that takes no byte for `timeout` is cut off (within SEND_WAIT of it).
-void send_file(int socket_fd, std::chrono::milliseconds timeout, int file_fd,
-               std::uint64_t offset, std::uint64_t count, const struct stat& at_start) {
-  BlockingSend blocking(socket_fd, timeout);
-  auto pos = static_cast<off_t>(offset);
-  auto moved = std::chrono::steady_clock::now();  // when bytes last went out
-  while (count > 0) {
-    std::uint64_t step = count == 1 ? 1 : std::min({count - 1, CHANGE_CHECK_STEP, SENDFILE_MAX});
-    count -= step;
-    while (step > 0) {
-      ssize_t n = ::sendfile(socket_fd, file_fd, &pos, static_cast<std::size_t>(step));
-      if (n > 0) {
-        step -= static_cast<std::uint64_t>(n);
-        moved = std::chrono::steady_clock::now();
-        continue;
-      }
-      if (n == 0) throw std::runtime_error("file shrank while sending");
-      if (errno == EINTR) continue;
-      // EAGAIN on a blocking socket: SEND_WAIT passed with no byte taken
-      if ((errno == EAGAIN || errno == EWOULDBLOCK) &&
-          std::chrono::steady_clock::now() - moved < timeout)
-        continue;
-      throw std::system_error(errno, std::system_category(), "sendfile");
-    }
-    if (count > 0 && changed_since(file_fd, at_start))
-      throw std::runtime_error("file changed while sending");
-  }
 }
 
 }  // namespace
@@ -187,8 +112,12 @@ void download(Exchange& ex, const std::string& token) {
   ex.server().state.put_transfer_event({TransferDirection::Download, entry->name, size,
                                         entry->path});
   ex.send_header(res);
-  send_file(ex.stream().native_handle(), ex.server().settings.send_timeout, file.get(),
-            range.first, count, st);
+  // Between large steps, and before the last byte, the file is looked at again: one that
+  // changes under the download ends it short, so the phone sees a failed download instead of
+  // saving old and new bytes mixed.
+  ex.send_file(file.get(), range.first, count, [&] {
+    if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
+  });
 }
 
 }  // namespace tolvane::detail

@@ -7,19 +7,9 @@
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/http/read.hpp>
 
+#include "server/internal/net/disconnect.h"
+
 namespace tolvane::detail {
-
-namespace {
-
-// The client stopped sending, went away or was too slow, as opposed to sending bytes that
-// break the framing (which includes a chunk line or trailer that outgrows the read buffer).
-bool client_gone(const boost::system::error_code& ec) {
-  return ec == http::error::partial_message || ec == http::error::end_of_stream ||
-         ec == boost::asio::error::eof || ec == boost::beast::error::timeout ||
-         ec.category() == boost::system::system_category();
-}
-
-}  // namespace
 
 BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
     : exchange_(exchange), chunked_(exchange.parser().chunked()) {
@@ -90,7 +80,7 @@ std::string_view BodyReader::next_chunked() {
     if (ec == http::error::need_buffer) ec = {};
     if (ec == http::error::body_limit)
       throw BodyError(BodyError::Kind::TooLarge, "body over the limit");
-    if (ec && client_gone(ec)) throw BodyError(BodyError::Kind::Broken, "chunked body cut off");
+    if (is_disconnect(ec)) throw BodyError(BodyError::Kind::Broken, "chunked body cut off");
     if (ec) throw BodyError(BodyError::Kind::Malformed, "chunked framing broken");
     std::size_t got = buf.size() - parser.get().body().size;
     buf.filled(got);

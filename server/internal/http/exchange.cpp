@@ -1,7 +1,10 @@
 #include "server/internal/http/exchange.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <boost/asio/write.hpp>
 #include <boost/beast/http/serializer.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
 namespace tolvane::detail {
@@ -33,14 +36,38 @@ bool Exchange::keep_alive() const {
   return body_consumed_ && !close_after_ && parser_.keep_alive();
 }
 
-void Exchange::send(http::status status, std::string_view content_type, std::string_view body,
-                    ExtraFields extra) {
-  http::response<http::string_body> res{status, request().version()};
+std::uint32_t Exchange::client_address() const {
+  sockaddr_in sa{};
+  socklen_t len = sizeof sa;
+  if (::getpeername(stream_.native_handle(), reinterpret_cast<sockaddr*>(&sa), &len) != 0 ||
+      sa.sin_family != AF_INET)
+    return 0;
+  return ntohl(sa.sin_addr.s_addr);
+}
+
+Response Exchange::response(http::status status, std::string_view content_type,
+                            std::string_view body, ExtraFields extra) const {
+  Response res{status, request().version()};
   res.set(http::field::content_type, content_type);
   set_common_fields(res);
   for (const Field& field : extra) res.set(field.name, field.value);
   res.body() = std::string(body);
   res.prepare_payload();
+  return res;
+}
+
+Response Exchange::error_response(http::status status, std::string_view allow) const {
+  Response res{status, request().version()};
+  res.set(http::field::content_type, "text/plain; charset=utf-8");
+  set_common_fields(res);
+  if (!allow.empty()) res.set(http::field::allow, allow);
+  // A HEAD answer's length is that of the empty body it goes with.
+  if (!head_only()) res.body() = std::string(http::obsolete_reason(status));
+  res.prepare_payload();
+  return res;
+}
+
+void Exchange::send(Response res) {
   res.keep_alive(keep_alive());
   response_started_ = true;
   status_ = res.result_int();
@@ -52,17 +79,9 @@ void Exchange::send(http::status status, std::string_view content_type, std::str
   }
 }
 
-void Exchange::send_error(http::status status, std::string_view allow) {
-  http::response<http::string_body> res{status, request().version()};
-  res.set(http::field::content_type, "text/plain; charset=utf-8");
-  set_common_fields(res);
-  if (!allow.empty()) res.set(http::field::allow, allow);
-  if (!head_only()) res.body() = std::string(http::obsolete_reason(status));
-  res.prepare_payload();
-  res.keep_alive(keep_alive());
-  response_started_ = true;
-  status_ = res.result_int();
-  http::write(stream_, res);
+void Exchange::send_continue() {
+  static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+  boost::asio::write(stream_, boost::asio::buffer(CONTINUE.data(), CONTINUE.size()));
 }
 
 void Exchange::send_header(http::response<http::empty_body>& res) {
@@ -72,6 +91,11 @@ void Exchange::send_header(http::response<http::empty_body>& res) {
   status_ = res.result_int();
   http::response_serializer<http::empty_body> sr{res};
   http::write_header(stream_, sr);
+}
+
+void Exchange::send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
+                         const std::function<void()>& check) {
+  stream_.send_file(file_fd, offset, count, check);
 }
 
 }  // namespace tolvane::detail

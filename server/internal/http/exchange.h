@@ -6,8 +6,11 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/status.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,8 +45,11 @@ struct ServerContext {
   PartialUploads partials{upload_dir};
 };
 
+// A complete answer, built by a route and written by the connection loop (Exchange::send).
+using Response = http::response<http::string_body>;
+
 // One request and its answer on a connection: the parsed header, the bytes read past it,
-// and the way back. Handlers answer through it exactly once.
+// and the way back. Everything a handler sends goes through it, exactly one answer.
 class Exchange {
  public:
   Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
@@ -51,11 +57,15 @@ class Exchange {
 
   const http::request_header<>& request() const { return parser_.get().base(); }
   RequestParser& parser() { return parser_; }
-  PollStream& stream() { return stream_; }
   boost::beast::flat_buffer& buffer() { return buffer_; }
   ServerContext& server() const { return server_; }
   // The connection's buffer for body reads.
   BodyBuffer& body_buffer() { return body_buffer_; }
+  // The client's IPv4 address in host byte order; 0 when unknown.
+  std::uint32_t client_address() const;
+  // The connection's socket, as the handle by which another request may cut this one off
+  // (partial_uploads.h); nothing is read or written through it but by this exchange.
+  int socket() const { return stream_.native_handle(); }
 
   bool head_only() const { return request().method() == http::verb::head; }
   // True when the request declares a body (Content-Length above 0, or chunked).
@@ -74,13 +84,31 @@ class Exchange {
   };
   using ExtraFields = std::initializer_list<Field>;
 
-  // Answers with a complete body (only the header for HEAD).
+  // An answer with a complete body, for send().
+  Response response(http::status status, std::string_view content_type, std::string_view body,
+                    ExtraFields extra = {}) const;
+  // An answer with a generic text body for `status` ("Not Found"), with optional Allow header.
+  Response error_response(http::status status, std::string_view allow = {}) const;
+
+  // Writes the answer (only its header for HEAD).
+  void send(Response res);
   void send(http::status status, std::string_view content_type, std::string_view body,
-            ExtraFields extra = {});
-  // Answers with a generic text body for `status` ("Not Found"), with optional Allow header.
-  void send_error(http::status status, std::string_view allow = {});
-  // Writes just the header; the caller then writes exactly Content-Length bytes.
+            ExtraFields extra = {}) {
+    send(response(status, content_type, body, extra));
+  }
+  void send_error(http::status status, std::string_view allow = {}) {
+    send(error_response(status, allow));
+  }
+  // Tells a client that waits for it to send the body ("Expect: 100-continue"). Not the
+  // answer: one still follows.
+  void send_continue();
+  // Writes just the header; send_file() then sends exactly Content-Length bytes.
   void send_header(http::response<http::empty_body>& res);
+  // Sends `count` bytes of the open file `file_fd` from `offset`, the kernel copying them
+  // (PollStream::send_file); `check` runs between large steps and before the last byte, and
+  // throws to end the answer short.
+  void send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
+                 const std::function<void()>& check);
 
   bool response_started() const { return response_started_; }
   // The status of the answer once it has started.
@@ -89,6 +117,10 @@ class Exchange {
   bool keep_alive() const;
 
  private:
+  // The body reader reads the request's body straight from the stream.
+  friend class BodyReader;
+  PollStream& stream() { return stream_; }
+
   PollStream& stream_;
   boost::beast::flat_buffer& buffer_;
   RequestParser& parser_;

@@ -138,29 +138,27 @@ std::string PrivateLink::loggable_target(std::string_view target) const {
   return out;
 }
 
-bool pass_private_link(Exchange& ex) {
+std::optional<Response> private_link_refusal(const Exchange& ex) {
   namespace http = boost::beast::http;
   const PrivateLink& link = ex.server().private_link;
   switch (link.judge(ex.request())) {
     case PrivateLink::Verdict::Pass:
-      return true;
+      return std::nullopt;
     case PrivateLink::Verdict::Enter: {
       // A session cookie: it goes when the browser ends, and the key when the program does.
       const std::string cookie = std::string(PrivateLink::COOKIE_NAME) + "=" + link.key() +
                                  "; Path=/; HttpOnly; SameSite=Strict";
-      ex.send(http::status::see_other, "text/plain; charset=utf-8", "",
-              {{http::field::location, "/"},
-               {http::field::set_cookie, cookie},
-               {http::field::cache_control, "no-store"}});
-      return false;
+      return ex.response(http::status::see_other, "text/plain; charset=utf-8", "",
+                         {{http::field::location, "/"},
+                          {http::field::set_cookie, cookie},
+                          {http::field::cache_control, "no-store"}});
     }
     case PrivateLink::Verdict::Refuse:
       // Never cached: once the phone has scanned the code, the page itself shows here.
-      ex.send(http::status::forbidden, "text/html; charset=utf-8", PRIVATE_REFUSAL_HTML,
-              {{http::field::cache_control, "no-store"}});
-      return false;
+      return ex.response(http::status::forbidden, "text/html; charset=utf-8",
+                         PRIVATE_REFUSAL_HTML, {{http::field::cache_control, "no-store"}});
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace tolvane::detail

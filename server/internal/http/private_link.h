@@ -1,6 +1,8 @@
 #pragma once
 
 #include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +48,9 @@ class PrivateLink {
   std::string key_;
 };
 
-// Answers a request the private link does not let through (the redirect with the cookie,
-// or 403 with the refusal page) and returns false; true when the request goes on.
-bool pass_private_link(Exchange& ex);
+// The answer to a request the private link does not let through (the redirect with the
+// cookie, or 403 with the refusal page); nothing when the request goes on.
+std::optional<boost::beast::http::response<boost::beast::http::string_body>> private_link_refusal(
+    const Exchange& ex);
 
 }  // namespace tolvane::detail

@@ -20,53 +20,57 @@ namespace {
 // The page never changes while the program runs, so it is compressed once, at start.
 const std::string GZIPPED_PAGE = gzip(MOBILE_HTML, GZIP_BEST);
 
-bool client_takes_gzip(Exchange& ex) {
+bool client_takes_gzip(const Exchange& ex) {
   return accepts_gzip(ex.request()[http::field::accept_encoding]);
 }
 
 // Vary on both forms, so that a cache between phone and desktop never hands one client the
 // form it did not ask for.
-void send_gzipped(Exchange& ex, std::string_view content_type, std::string_view gzipped) {
-  ex.send(http::status::ok, content_type, gzipped,
-          {{http::field::content_encoding, "gzip"}, {http::field::vary, "Accept-Encoding"}});
+Response gzipped_response(const Exchange& ex, std::string_view content_type,
+                          std::string_view gzipped) {
+  return ex.response(
+      http::status::ok, content_type, gzipped,
+      {{http::field::content_encoding, "gzip"}, {http::field::vary, "Accept-Encoding"}});
 }
-void send_plain(Exchange& ex, std::string_view content_type, std::string_view body) {
-  ex.send(http::status::ok, content_type, body, {{http::field::vary, "Accept-Encoding"}});
+Response plain_response(const Exchange& ex, std::string_view content_type,
+                        std::string_view body) {
+  return ex.response(http::status::ok, content_type, body,
+                     {{http::field::vary, "Accept-Encoding"}});
 }
 
 }  // namespace
 
-void index(Exchange& ex) {
+Response index(const Exchange& ex) {
   static constexpr std::string_view TYPE = "text/html; charset=utf-8";
   // No other site may show the page in a frame of its own (a click-jacking overlay).
   static constexpr std::string_view FRAME_POLICY = "frame-ancestors 'none'";
   if (client_takes_gzip(ex))
-    return ex.send(http::status::ok, TYPE, GZIPPED_PAGE,
-                   {{http::field::content_encoding, "gzip"},
-                    {http::field::vary, "Accept-Encoding"},
-                    {"Content-Security-Policy", FRAME_POLICY},
-                    {http::field::x_frame_options, "DENY"}});
-  ex.send(http::status::ok, TYPE, MOBILE_HTML,
-          {{http::field::vary, "Accept-Encoding"},
-           {"Content-Security-Policy", FRAME_POLICY},
-           {http::field::x_frame_options, "DENY"}});
+    return ex.response(http::status::ok, TYPE, GZIPPED_PAGE,
+                       {{http::field::content_encoding, "gzip"},
+                        {http::field::vary, "Accept-Encoding"},
+                        {"Content-Security-Policy", FRAME_POLICY},
+                        {http::field::x_frame_options, "DENY"}});
+  return ex.response(http::status::ok, TYPE, MOBILE_HTML,
+                     {{http::field::vary, "Accept-Encoding"},
+                      {"Content-Security-Policy", FRAME_POLICY},
+                      {http::field::x_frame_options, "DENY"}});
 }
 
-void favicon(Exchange& ex) {
+Response favicon(const Exchange& ex) {
   // A few KiB, read on each request so that the file may be replaced while the program runs.
   const auto& path = ex.server().settings.icon_path;
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec))
-    return ex.send_error(http::status::not_found);
+    return ex.error_response(http::status::not_found);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return ex.send_error(http::status::not_found);
+  if (!in) return ex.error_response(http::status::not_found);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  ex.send(http::status::ok, "image/png", bytes.str(),
-          {{http::field::cache_control, "max-age=86400"}});
+  return ex.response(http::status::ok, "image/png", bytes.str(),
+                     {{http::field::cache_control, "max-age=86400"}});
 }
 
-void desktop_files(Exchange& ex) {
+Response desktop_files(const Exchange& ex) {
   // A snapshot first: the sizes are read with the state lock released.
   auto shares = ex.server().state.list_shares();
   auto list = nlohmann::json::array();
@@ -85,8 +89,9 @@ void desktop_files(Exchange& ex) {
   // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
   std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Asked every few seconds while the phone shows the list: the fastest level is enough.
-  if (client_takes_gzip(ex)) return send_gzipped(ex, "application/json", gzip(text, GZIP_FAST));
-  send_plain(ex, "application/json", text);
+  if (client_takes_gzip(ex))
+    return gzipped_response(ex, "application/json", gzip(text, GZIP_FAST));
+  return plain_response(ex, "application/json", text);
 }
 
 }  // namespace tolvane::detail

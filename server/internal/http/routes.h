@@ -4,12 +4,14 @@
 
 #include "server/internal/http/exchange.h"
 
-// The four endpoints, named after their routes. Each answers through the exchange; a failure
-// it cannot answer itself is thrown and ends the connection with a generic 500.
+// The five endpoints and the icon, named after their routes. The simple ones return their
+// answer, which the connection loop sends; upload and download, which stream a body, answer
+// through the exchange themselves. A failure a route cannot answer itself is thrown and ends
+// the connection with a generic 500.
 namespace tolvane::detail {
 
 // GET "/": the phone page, unchanged, as text/html.
-void index(Exchange& ex);
+Response index(const Exchange& ex);
 
 // POST "/upload": saves every multipart part "file" into the received folder, answers "ok";
 // with an upload id the file may come in several requests, each answered 202 with what is
@@ -19,15 +21,15 @@ void upload(Exchange& ex);
 // GET "/upload/<id>": what the desktop holds of a resumable upload, made durable first, as
 // JSON {"held":N} ("done":true once the file is saved); 404 when it holds nothing. DELETE
 // drops what is held (the phone's user removed the file), 204.
-void upload_status(Exchange& ex, const std::string& id);
+Response upload_status(const Exchange& ex, const std::string& id);
 
 // GET "/desktop-files": the shares whose files can be opened for reading now, as a JSON array,
 // registry order.
-void desktop_files(Exchange& ex);
+Response desktop_files(const Exchange& ex);
 
 // GET "/favicon.ico": the program's icon (a PNG, which browsers take at this path too), so a
 // phone's tab and bookmark show it; 404 when the program has no icon file.
-void favicon(Exchange& ex);
+Response favicon(const Exchange& ex);
 
 // GET "/download/<token>": the shared file as an attachment, with ETag and Last-Modified,
 // single ranges and If-Range; it ends short when the file changes while it is sent.

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "server/internal/http/failure_log.h"
+#include "server/internal/net/disconnect.h"
 #include "server/internal/http/private_link.h"
 #include "server/internal/http/request_guard.h"
 #include "server/internal/http/route_match.h"
@@ -111,24 +112,24 @@ void dispatch(Exchange& ex, std::string_view local) {
     if (*refusal == http::status::bad_request) ex.close_after();
     return ex.send_error(*refusal);
   }
-  if (!pass_private_link(ex)) return;
+  if (auto refusal = private_link_refusal(ex)) return ex.send(std::move(*refusal));
   RouteMatch match = match_route(origin_form(ex.request().target()));
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
     return ex.send_error(http::status::method_not_allowed, allowed_methods(match.route));
   switch (match.route) {
     case Route::Index:
-      return index(ex);
+      return ex.send(index(ex));
     case Route::Upload:
       return upload(ex);
     case Route::UploadStatus:
-      return upload_status(ex, match.token);
+      return ex.send(upload_status(ex, match.token));
     case Route::DesktopFiles:
-      return desktop_files(ex);
+      return ex.send(desktop_files(ex));
     case Route::Download:
       return download(ex, match.token);
     case Route::Favicon:
-      return favicon(ex);
+      return ex.send(favicon(ex));
     case Route::None:
       break;
   }
@@ -176,11 +177,10 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noex
         drain = true;
         break;
       }
-      if (ec == http::error::end_of_stream || ec == boost::asio::error::eof ||
-          ec == boost::beast::error::timeout ||
-          (ec && ec.category() == boost::system::system_category())) {
-        // Closed, cut off or too slow: nothing to answer. Only a request begun is a failure;
-        // a connection that ends between requests is done.
+      if (is_disconnect(ec) && ec != http::error::partial_message) {
+        // Closed, cut off or too slow: nothing to answer (a header cut short is, below: a
+        // client that only half-closed may still read it). Only a request begun is a
+        // failure; a connection that ends between requests is done.
         if (buffer.size() > 0)
           fail(0, stream.read_failure().empty() ? ec.message() : stream.read_failure());
         break;

@@ -1,12 +1,17 @@
 #include "server/internal/net/poll_stream.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 #include <boost/asio/error.hpp>
 #include <boost/beast/core/error.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
+#include <system_error>
 
 namespace tolvane::detail {
 
@@ -25,9 +30,71 @@ boost::system::error_code errno_code(int err) {
   return {err, boost::system::system_category()};
 }
 
+// Largest count one sendfile(2) call takes.
+constexpr std::uint64_t SENDFILE_MAX = 0x7ffff000;
+
+// While a file goes out the socket blocks, with a short SO_SNDTIMEO: the kernel then waits
+// for room inside one sendfile call instead of a poll() round trip per socket buffer, which is
+// what keeps a download at full loopback speed. One call may wait once per internal step of
+// the kernel's, so the send timeout is judged in send_file(), from the time bytes last moved,
+// never by the kernel's timer alone. The send buffer is bounded, so a client that stops
+// reading pins at most about 2 MiB of kernel memory (twice SEND_BUFFER) for its download.
+constexpr auto SEND_WAIT = std::chrono::milliseconds(500);
+constexpr int SEND_BUFFER = 1 << 20;  // asked for; Linux doubles it for its own bookkeeping
+class BlockingSend {
+ public:
+  BlockingSend(int fd, std::chrono::milliseconds timeout)
+      : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::max(std::chrono::milliseconds(1), std::min(timeout, SEND_WAIT)));
+    timeval tv{};
+    tv.tv_usec = static_cast<suseconds_t>(wait.count());
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &SEND_BUFFER, sizeof SEND_BUFFER);
+    ::fcntl(fd_, F_SETFL, flags_ & ~O_NONBLOCK);
+  }
+  ~BlockingSend() {
+    timeval none{};
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none);
+    ::fcntl(fd_, F_SETFL, flags_);
+  }
+  BlockingSend(const BlockingSend&) = delete;
+  BlockingSend& operator=(const BlockingSend&) = delete;
+
+ private:
+  int fd_;
+  int flags_;
+};
+
 }  // namespace
 
 PollStream::PollStream(int fd) : fd_(fd) {}
+
+void PollStream::send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
+                           const std::function<void()>& check) {
+  const std::chrono::milliseconds timeout = write_inactivity_;
+  BlockingSend blocking(fd_, timeout);
+  auto pos = static_cast<off_t>(offset);
+  auto moved = Clock::now();  // when bytes last went out
+  while (count > 0) {
+    std::uint64_t step = count == 1 ? 1 : std::min({count - 1, FILE_STEP, SENDFILE_MAX});
+    count -= step;
+    while (step > 0) {
+      ssize_t n = ::sendfile(fd_, file_fd, &pos, static_cast<std::size_t>(step));
+      if (n > 0) {
+        step -= static_cast<std::uint64_t>(n);
+        moved = Clock::now();
+        continue;
+      }
+      if (n == 0) throw std::runtime_error("file shrank while sending");
+      if (errno == EINTR) continue;
+      // EAGAIN on a blocking socket: SEND_WAIT passed with no byte taken
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && Clock::now() - moved < timeout) continue;
+      throw std::system_error(errno, std::system_category(), "sendfile");
+    }
+    if (count > 0) check();
+  }
+}
 
 void PollStream::wait(short events, Clock::time_point until, boost::system::error_code& ec) {
   for (;;) {

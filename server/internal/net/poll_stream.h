@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tolvane::detail {
@@ -46,6 +47,13 @@ class PollStream {
   void wait_read(boost::system::error_code& ec);
   // Waits until the socket takes more bytes, within the write inactivity limit.
   void wait_writable(boost::system::error_code& ec);
+  // Sends `count` bytes of the open file `file_fd` from `offset` by sendfile(2), in steps of
+  // up to FILE_STEP bytes, then one last byte; `check` runs after every step but the last
+  // (it throws to end the send short, a file that changed under it say). Gives up (throws)
+  // when the peer takes no byte for the write inactivity limit, or the file ends early.
+  static constexpr std::uint64_t FILE_STEP = 16u << 20;
+  void send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
+                 const std::function<void()>& check);
   // Why the last read that failed gave up, in words for the diagnostics; "" while none has.
   const std::string& read_failure() const { return read_failure_; }
 

@@ -1,10 +1,6 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/statvfs.h>
 
-#include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/http/write.hpp>
 #include <optional>
 #include <string>
 
@@ -30,15 +26,6 @@ bool body_fits_on_disk(const ServerContext& server, std::uint64_t length) {
   return length <= room_above_reserve(fs, server.settings.disk_reserve);
 }
 
-// The client's IPv4 address in host byte order; 0 when unknown.
-std::uint32_t client_address(int fd) {
-  sockaddr_in sa{};
-  socklen_t len = sizeof sa;
-  if (::getpeername(fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0 || sa.sin_family != AF_INET)
-    return 0;
-  return ntohl(sa.sin_addr.s_addr);
-}
-
 bool expects_continue(const http::request_header<>& req) {
   return req.version() >= 11 &&
          ascii_iequals(req[http::field::expect], "100-continue");
@@ -61,15 +48,13 @@ void upload(Exchange& ex) {
 
   if (expects_continue(ex.request())) {
     // Only now, with the size accepted, is the client told to send the body.
-    static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
-    boost::asio::write(ex.stream(), boost::asio::buffer(CONTINUE.data(), CONTINUE.size()));
+    ex.send_continue();
   }
 
   // A file is named only once its part has arrived whole, so a cut-off, refused or malformed
   // upload leaves nothing under a name in the received folder (an unnamed temp goes with the
   // sink; a resumable upload's partial stays hidden, to be resumed).
-  const int socket = ex.stream().native_handle();
-  FilePartSink sink(ex.server(), ex.body_buffer(), client_address(socket), socket);
+  FilePartSink sink(ex.server(), ex.body_buffer(), ex.client_address(), ex.socket());
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
@@ -106,15 +91,16 @@ void upload(Exchange& ex) {
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
 }
 
-void upload_status(Exchange& ex, const std::string& id) {
+Response upload_status(const Exchange& ex, const std::string& id) {
   if (ex.request().method() == http::verb::delete_) {
     if (is_upload_id(id)) ex.server().partials.drop(id);
-    return ex.send(http::status::no_content, "text/plain; charset=utf-8", "");
+    return ex.response(http::status::no_content, "text/plain; charset=utf-8", "");
   }
   auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
-  if (!held) return ex.send_error(http::status::not_found);
-  ex.send(http::status::ok, "application/json", held_json(held->bytes, held->finished),
-          {{http::field::cache_control, "no-store"}});
+  if (!held) return ex.error_response(http::status::not_found);
+  return ex.response(http::status::ok, "application/json",
+                     held_json(held->bytes, held->finished),
+                     {{http::field::cache_control, "no-store"}});
 }
 
 }  // namespace tolvane::detail
