@@ -4,11 +4,14 @@
 
 namespace tolvane::detail {
 
-// Descriptors one connection may hold at once: its socket, and for an upload the unnamed
-// received file and the folder it is named in.
+// Descriptors one connection holds through a request: its socket, and for an upload the
+// received file and the folder it is named in. Naming the file opens a fourth for a moment
+// (the folder listed for a free name, or opened again when it was removed), which is counted
+// in the reserve below, not here.
 inline constexpr int DESCRIPTORS_PER_CONNECTION = 3;
 // Descriptors kept back for the rest of the process: the listener, the window's toolkit,
-// fonts, and the connections held while they are refused.
+// fonts, the connections held while they are refused, and the moment's fourth descriptor of
+// the uploads being named at once.
 inline constexpr int RESERVED_DESCRIPTORS = 192;
 
 // Raises this process's soft limit on open descriptors to its hard limit (the usual soft
