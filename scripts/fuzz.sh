@@ -10,13 +10,20 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh run fuzz
 seconds=${1:-60}
 shift || true
-pieces=("$@")
-((${#pieces[@]})) || pieces=(multipart_reader parse_range content_disposition reduce_file_name
-                             route_match chunked_body private_link)
 
 # Only the fuzz targets: they compile their own instrumented copy of the pieces under test.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTOLVANE_WERROR=ON -DTOLVANE_DESKTOP=OFF -DTOLVANE_FUZZ=ON -DTOLVANE_SANITIZE= >/dev/null
+# The targets are listed once, in tests/fuzz/CMakeLists.txt, which writes the list here.
+mapfile -t known < build-fuzz/tests/fuzz/fuzz_pieces.txt
+pieces=("$@")
+((${#pieces[@]})) || pieces=("${known[@]}")
+for piece in "${pieces[@]}"; do
+  if [[ " ${known[*]} " != *" $piece "* ]]; then
+    echo "fuzz: no target $piece (there are: ${known[*]})" >&2
+    exit 2
+  fi
+done
 cmake --build build-fuzz --target fuzz -j "${TOLVANE_JOBS:-$(nproc)}"
 failed=()
 for piece in "${pieces[@]}"; do

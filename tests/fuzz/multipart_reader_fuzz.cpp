@@ -20,6 +20,7 @@
 #include "server/internal/upload/delimiter_search.h"
 #include "server/internal/upload/file_naming.h"
 #include "server/internal/upload/multipart_reader.h"
+#include "tests/support/multipart_part.h"
 
 namespace {
 
@@ -27,20 +28,8 @@ using tolvane::MultipartError;
 using tolvane::MultipartReader;
 using tolvane::PartInfo;
 
-struct Part {
-  std::string name;
-  std::optional<std::string> filename;
-  std::string content_type;
-  std::string data;
-  bool ended = false;
-  bool operator==(const Part&) const = default;
-};
-
-struct Outcome {
-  std::vector<Part> parts;
-  std::string error;  // "" when the body was read whole
-  bool operator==(const Outcome&) const = default;
-};
+using tolvane::test::Outcome;
+using tolvane::test::Part;
 
 class Recorder : public MultipartReader::Handler {
  public:

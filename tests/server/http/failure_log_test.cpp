@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/internal/http/failure_log.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/server_fixture.h"
 #include "tests/support/stderr_capture.h"
 
@@ -173,18 +174,12 @@ TEST_F(FailureLinesTest, AnUploadCutOffMidBodySaysSoAndNeverShowsTheBody) {
 
 TEST_F(FailureLinesTest, AFailedWriteGivesTheSystemsReason) {
   // A file size limit makes the server's writes fail past 1 MiB, as a full disk would.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 1 << 20;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const HttpReply reply =
-      request(port(), "POST", "/upload",
-              "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
-              form_body({{"file", "big.bin", std::string(3u << 20, 'b')}}));
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, old_handler);
+  const HttpReply reply = [&] {
+    FileSizeLimit limit(1 << 20);
+    return request(port(), "POST", "/upload",
+                   "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
+                   form_body({{"file", "big.bin", std::string(3u << 20, 'b')}}));
+  }();
   EXPECT_EQ(reply.status, 500);
   const std::vector<std::string> got = lines();
   ASSERT_EQ(got.size(), 1u);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/internal/upload/file_naming.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/server_fixture.h"
 
 namespace tolvane::test {
@@ -286,15 +287,10 @@ TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
   // A file size limit makes the server's writes fail past 1 MiB, as a full disk would. SIGXFSZ
   // keeps its default action (end the process): the server itself must keep it from ending
   // this one.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_DFL);
-  struct rlimit small = old;
-  small.rlim_cur = 1 << 20;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  HttpReply reply = upload_file(port(), "too-big.bin", std::string(3u << 20, 'b'));
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, old_handler);
+  const HttpReply reply = [&] {
+    FileSizeLimit limit(1 << 20, SIG_DFL);
+    return upload_file(port(), "too-big.bin", std::string(3u << 20, 'b'));
+  }();
 
   EXPECT_EQ(reply.status, 500);
   EXPECT_EQ(reply.body, "Internal Server Error");

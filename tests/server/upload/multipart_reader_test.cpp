@@ -12,24 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/multipart_part.h"
+
 namespace tolvane::test {
 namespace {
 
 using namespace std::string_literals;
-
-struct Part {
-  std::string name;
-  std::optional<std::string> filename;
-  std::string content_type;
-  std::string data;
-  bool ended = false;
-  bool operator==(const Part&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Part& p) {
-  return os << "{name=" << p.name << " filename=" << (p.filename ? "'" + *p.filename + "'" : "none")
-            << " type=" << p.content_type << " data=" << p.data.size() << "B ended=" << p.ended << "}";
-}
 
 // Records what the reader hands over and checks the order of the calls.
 class Recorder : public MultipartReader::Handler {
@@ -62,18 +50,6 @@ class Recorder : public MultipartReader::Handler {
  private:
   bool in_part_ = false;
 };
-
-struct Outcome {
-  std::vector<Part> parts;
-  std::string error;  // the MultipartError text, "" when the body was read whole
-  bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  os << "error='" << o.error << "' parts:";
-  for (const auto& p : o.parts) os << " " << p;
-  return os;
-}
 
 // Feeds body cut at the given positions (ascending), then finishes.
 Outcome read_cut(std::string_view body, const std::string& boundary, const std::vector<std::size_t>& cuts) {

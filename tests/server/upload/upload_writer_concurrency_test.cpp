@@ -19,6 +19,7 @@
 
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/received_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/http_client.h"
 #include "tests/support/server_fixture.h"
 
@@ -118,14 +119,9 @@ TEST_P(UploadWriterTest, EverySizeComesBackWhole) {
 
 TEST_P(UploadWriterTest, AWriteFailureReachesTheCaller) {
   // A file size limit makes the writes fail past 2 MiB, as a full disk would.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 2 * BLOCK;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   bool threw = false;
   {
+    FileSizeLimit limit(2 * BLOCK);
     ReceivedFile file(dir_);
     UploadWriter writer(file, memory(), GetParam());
     const std::string block(BLOCK, 'x');
@@ -138,8 +134,6 @@ TEST_P(UploadWriterTest, AWriteFailureReachesTheCaller) {
       EXPECT_EQ(e.code(), std::errc::file_too_large);
     }
   }
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, old_handler);
   EXPECT_TRUE(threw);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
