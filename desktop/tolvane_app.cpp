@@ -16,7 +16,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/local_ip.h"
+#include "core/net/local_ip.h"
 #include "core/server_url.h"
 #include "desktop/about_card.h"
 #include "desktop/arrival_notifier.h"

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/local_ip.h"
+#include "core/net/local_ip.h"
 #include "desktop/connect_card.h"
 #include "desktop/log_box.h"
 #include "desktop/log_card.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/address_choice.h"
+#include "core/net/address_choice.h"
 
 namespace tolvane::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/network_interface.h"
+#include "core/net/network_interface.h"
 
 #include <arpa/inet.h>
 #include <linux/if_link.h>

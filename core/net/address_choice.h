@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/network_interface.h"
+#include "core/net/network_interface.h"
 
 namespace tolvane {
 

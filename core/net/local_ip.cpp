@@ -1,12 +1,12 @@
-#include "core/local_ip.h"
+#include "core/net/local_ip.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "core/address_choice.h"
-#include "core/network_interface.h"
+#include "core/net/address_choice.h"
+#include "core/net/network_interface.h"
 
 namespace tolvane {
 namespace {

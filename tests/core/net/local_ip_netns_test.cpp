@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "core/local_ip.h"
+#include "core/net/local_ip.h"
 
 namespace tolvane::test {
 namespace {

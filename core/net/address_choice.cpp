@@ -1,4 +1,4 @@
-#include "core/address_choice.h"
+#include "core/net/address_choice.h"
 
 #include <arpa/inet.h>
 #include <linux/if_arp.h>  // glibc's <net/if_arp.h> lacks ARPHRD_IP6GRE
