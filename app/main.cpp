@@ -18,7 +18,7 @@
 #include "desktop/single_instance.h"
 #include "desktop/tolvane_app.h"
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 

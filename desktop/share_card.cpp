@@ -14,7 +14,7 @@
 #include "desktop/palette.h"
 #include "desktop/queue_view.h"
 #include "desktop/theme.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 namespace {

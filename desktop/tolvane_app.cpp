@@ -34,7 +34,7 @@
 #include "desktop/transfer_log_feed.h"
 #include "desktop/uncut_column.h"
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 

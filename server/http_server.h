@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "core/constants.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 

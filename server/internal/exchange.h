@@ -20,7 +20,7 @@
 #include "server/internal/partial_uploads.h"
 #include "server/internal/poll_stream.h"
 #include "server/internal/private_link.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane::detail {
 

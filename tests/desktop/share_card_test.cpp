@@ -19,7 +19,7 @@
 #include "desktop/palette.h"
 #include "desktop/queue_row.h"
 #include "desktop/share_card.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
 #include "tests/support/http_client.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 #include "tests/support/http_client.h"
 
 namespace tolvane::test {

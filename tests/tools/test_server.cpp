@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "desktop/tolvane_app.h"
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 class LogCard;

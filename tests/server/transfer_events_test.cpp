@@ -1,4 +1,4 @@
-#include "server/transfer_state.h"
+#include "server/transfer_events.h"
 
 #include <gtest/gtest.h>
 
