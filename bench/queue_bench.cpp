@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   });
   clock.start();
   share_button->click();
-  const std::size_t shared = harness.state().list_shares().size();
+  const std::size_t shared = harness.shares().list().size();
 
   const bool add_ok = add_ms < ADD_TARGET_MS && add_mb < ADD_TARGET_MB;
   const bool quick_ok = remove_ms < IMMEDIATE_MS && clear_ms < IMMEDIATE_MS &&

@@ -14,7 +14,7 @@
 #include "desktop/palette.h"
 #include "desktop/queue_view.h"
 #include "desktop/theme.h"
-#include "server/transfer_events.h"
+#include "server/share_registry.h"
 
 namespace tolvane {
 namespace {
@@ -32,10 +32,10 @@ QStringList dialog_choice(QWidget* dialog_parent) {
 
 }  // namespace
 
-ShareCard::ShareCard(TransferState& state, LogFunction log, QWidget* parent)
+ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
     : CardFrame(QStringLiteral("\U0001F4E4"), QStringLiteral("Send File to Mobile"), C.gold,
                 parent),
-      state_(state),
+      shares_(shares),
       log_(std::move(log)),
       choose_files_(dialog_choice) {
   setObjectName(QStringLiteral("share_card"));
@@ -103,8 +103,8 @@ void ShareCard::share() {
   lines.reserve(queue_.rowCount());
   for (const QueueItem& item : queue_.items()) {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
-    state_.register_share(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
-                          item.name.toStdString());
+    shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
+                item.name.toStdString());
     lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
   }
   log_(lines);  // one batch, however many files

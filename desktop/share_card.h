@@ -14,7 +14,7 @@ namespace tolvane {
 
 class QueueRow;
 class QueueView;
-class TransferState;
+class ShareRegistry;
 
 // The share card: 📤 "Send File to Mobile". The user chooses files into the share queue, removes
 // single items or clears it, and shares it: every item enters the share registry under its own
@@ -29,8 +29,8 @@ class ShareCard : public CardFrame {
   // Asks the user for files; returns their full paths, empty when cancelled.
   using FileChooser = std::function<QStringList(QWidget* dialog_parent)>;
 
-  // state receives the shares and must outlive the card.
-  ShareCard(TransferState& state, LogFunction log, QWidget* parent = nullptr);
+  // shares receives the shares and must outlive the card.
+  ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent = nullptr);
 
   // Appends one queue item per path, in order, each with a fresh token, as choosing them in
   // the dialog does; the same path may be queued more than once.
@@ -50,7 +50,7 @@ class ShareCard : public CardFrame {
   void show_state();
   void share();
 
-  TransferState& state_;
+  ShareRegistry& shares_;
   LogFunction log_;
   FileChooser choose_files_;
 

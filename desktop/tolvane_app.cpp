@@ -13,11 +13,8 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <system_error>
-#include <thread>
 #include <utility>
 
-#include "core/net/local_ip.h"
-#include "core/server_url.h"
 #include "desktop/about_card.h"
 #include "desktop/arrival_notifier.h"
 #include "desktop/connect_card.h"
@@ -34,6 +31,7 @@
 #include "desktop/transfer_log_feed.h"
 #include "desktop/uncut_column.h"
 #include "server/http_server.h"
+#include "server/share_registry.h"
 #include "server/transfer_events.h"
 
 namespace tolvane {
@@ -47,17 +45,20 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServer& server,
-                       QWidget* parent)
-    : QWidget(parent), settings_(std::move(settings)), state_(state), server_(server) {
+TolvaneApp::TolvaneApp(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
+                       const HttpServer& server, QWidget* parent)
+    : QWidget(parent),
+      settings_(std::move(settings)),
+      shares_(shares),
+      events_(events),
+      server_(server) {
   setWindowTitle(QStringLiteral("Tolvane"));
   fill(this, C.bg);
   resize(920, 720);
   setMinimumSize(800, 620);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  ip_ = qstr(get_local_ip());
-  url_ = qstr(server_url(ip_.toStdString(), settings_.port));
+  url_ = qstr(settings_.url);
   link_url_ = url_ + qstr(server_.link_path());
 
   setup_theme();
@@ -68,7 +69,10 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
   new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
       [this](const QString& msg) { log(msg); });
-  start_server();
+  // The program starts the server right after the window is built; the ready mark and the
+  // watch read its state.
+  QTimer::singleShot(READY_DELAY_MS, this, &TolvaneApp::mark_ready);
+  watch_listener();
   poll();
 }
 
@@ -174,19 +178,11 @@ void TolvaneApp::build_columns(QWidget* body) {
   auto* right_stack = make_column(right_column);
   row->addWidget(right_column, 1);
   share_card_ = new ShareCard(
-      state_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
+      shares_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
   right_stack->addWidget(share_card_);
   right_stack->addSpacing(14);
   log_card_ = new LogCard(right_column);
   right_stack->addWidget(log_card_, 1);  // takes every pixel the column gains in height
-}
-
-void TolvaneApp::start_server() {
-  HttpServer* server = &server_;
-  // The listener must never keep the process alive: detached, and never joined.
-  std::thread([server] { server->listen(); }).detach();
-  QTimer::singleShot(READY_DELAY_MS, this, &TolvaneApp::mark_ready);
-  watch_listener();
 }
 
 void TolvaneApp::watch_listener() {
@@ -216,7 +212,8 @@ void TolvaneApp::mark_ready() {
       QTimer::singleShot(READY_RECHECK_MS, this, &TolvaneApp::mark_ready);
       return;
     case ListenerState::Listening:
-      nav_bar_->show_live(ip_ + QLatin1Char(':') + port);
+      // The URL without its "http://": the address and the port.
+      nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
       log_card_->log(QStringLiteral("Server live \u2014 ") + url_);
       return;
     case ListenerState::Failed:
@@ -231,7 +228,7 @@ void TolvaneApp::mark_ready() {
 }
 
 void TolvaneApp::poll() {
-  const TransferLogFeed::Poll taken = TransferLogFeed::take(state_);
+  const TransferLogFeed::Poll taken = TransferLogFeed::take(events_);
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::poll);

@@ -17,25 +17,25 @@ class HttpServer;
 class LogCard;
 class NavBar;
 class ShareCard;
-class TransferState;
+class ShareRegistry;
+class TransferEvents;
 
 // The main window: the navigation bar over two columns of cards. It puts the cards together,
-// starts the listener thread, marks the server live after 1400 ms and polls the transfer
-// events every 800 ms into the log. GUI thread only; a QApplication must exist. The state and
-// the server must outlive the window (the program never destroys them); the window deletes
-// itself when closed.
+// marks the server live after 1400 ms (or shows why it is not serving, from the server's
+// state) and polls the transfer events every 800 ms into the log. It starts no thread: the
+// program starts the server. GUI thread only; a QApplication must exist. The stores and the
+// server must outlive the window (the program never destroys them); the window deletes itself
+// when closed.
 class TolvaneApp : public QWidget {
   Q_OBJECT
 
  public:
-  TolvaneApp(DesktopSettings settings, TransferState& state, HttpServer& server,
-             QWidget* parent = nullptr);
+  TolvaneApp(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
+             const HttpServer& server, QWidget* parent = nullptr);
 
-  const QString& ip() const { return ip_; }    // local IPv4 address, found once
-  const QString& url() const { return url_; }  // "http://" + ip + ":" + port
+  const QString& url() const { return url_; }  // settings.url
   // What the connect card shows: url(), and with a private link "/k/" and its key after it.
   const QString& link_url() const { return link_url_; }
-  bool running() const { return running_; }    // true until the window is closed
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
 
@@ -56,19 +56,18 @@ class TolvaneApp : public QWidget {
   void set_up_keyboard();
   void build();
   void build_columns(QWidget* body);
-  void start_server();
   void mark_ready();
   void watch_listener();
   void poll();
 
   const DesktopSettings settings_;
-  TransferState& state_;
-  HttpServer& server_;
+  ShareRegistry& shares_;
+  TransferEvents& events_;
+  const HttpServer& server_;
 
-  QString ip_;
   QString url_;
   QString link_url_;
-  bool running_ = true;
+  bool running_ = true;  // until the window is closed: no poll arms another after it
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;

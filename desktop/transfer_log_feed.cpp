@@ -22,8 +22,8 @@ QString TransferLogFeed::not_shown_line(std::uint64_t count) {
          (count == 1 ? QStringLiteral(" transfer not shown") : QStringLiteral(" transfers not shown"));
 }
 
-TransferLogFeed::Poll TransferLogFeed::take(TransferState& state) {
-  TransferState::EventBatch batch = state.take_transfer_events(MAX_LINES_PER_POLL);
+TransferLogFeed::Poll TransferLogFeed::take(TransferEvents& events) {
+  TransferEvents::Batch batch = events.take_batch(MAX_LINES_PER_POLL);
   Poll poll;
   poll.lines.reserve(static_cast<qsizetype>(batch.events.size()) + 1);
   if (batch.not_shown > 0) poll.lines << not_shown_line(batch.not_shown);

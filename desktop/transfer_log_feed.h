@@ -10,7 +10,7 @@
 
 namespace tolvane {
 
-// Turns the transfer events waiting in the shared state into transfer log lines, a bounded
+// Turns the transfer events waiting in the queue into transfer log lines, a bounded
 // number per poll: a flood of downloads (even of empty files) costs the window the same few
 // lines every poll, and the log says how many transfers it left out instead of pretending to
 // be complete. GUI thread only.
@@ -28,7 +28,7 @@ class TransferLogFeed {
   // Takes every waiting event. The lines are the messages to log, oldest first: one
   // "… 1,234 transfers not shown" line first when events were left out, then one line per
   // shown event (transfer_log_line).
-  static Poll take(TransferState& state);
+  static Poll take(TransferEvents& events);
 
   // "… 1 transfer not shown", "… 1,234 transfers not shown".
   static QString not_shown_line(std::uint64_t count);

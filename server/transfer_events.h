@@ -4,20 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace tolvane {
-
-// A file the desktop user shares with phones.
-struct ShareEntry {
-  std::string path;  // full path of the desktop file
-  std::string name;  // display name and download name: the last component of path
-};
 
 // Which way a file went.
 enum class TransferDirection {
@@ -34,36 +24,23 @@ struct TransferEvent {
   std::string path;        // full native path of the file
 };
 
-// The state the GUI thread and the HTTP workers share: the share registry (in insertion order)
-// and the pending transfer events (oldest first). Every operation takes the one mutex for a
-// few in-memory steps only and copies in and out; all may be called from any thread.
-class TransferState {
+// The events the connections put and the window takes in batches, oldest first. The queue is
+// bounded: when it is full the oldest event makes room and is counted as not shown, so a flood
+// cannot grow memory without bound. Every call takes the queue's own mutex for a few in-memory
+// steps only, so any thread may call either.
+class TransferEvents {
  public:
-  static constexpr std::size_t DEFAULT_MAX_PENDING_EVENTS = 10000;
+  static constexpr std::size_t DEFAULT_CAPACITY = 10000;
 
-  // max_pending_events >= 1 bounds the event queue; throws std::invalid_argument on 0.
-  explicit TransferState(std::size_t max_pending_events = DEFAULT_MAX_PENDING_EVENTS);
+  // capacity >= 1 bounds the queue; throws std::invalid_argument on 0.
+  explicit TransferEvents(std::size_t capacity = DEFAULT_CAPACITY);
 
-  // Adds an entry at the end of the registry. Tokens are fresh UUIDs; a repeated token
-  // replaces nothing and is ignored.
-  void register_share(std::string token, std::string path, std::string name);
+  // Appends an event, dropping the oldest one when capacity events already wait.
+  void put(TransferEvent event);
 
-  // The entry registered under exactly this token (case and every byte count), if any.
-  std::optional<ShareEntry> find_share(std::string_view token) const;
-
-  // A copy of every (token, entry) pair in registration order.
-  std::vector<std::pair<std::string, ShareEntry>> list_shares() const;
-
-  // Appends an event. When max_pending_events are already waiting, the oldest is dropped
-  // and counted, so a flood cannot grow memory without bound.
-  void put_transfer_event(TransferEvent event);
-
-  // Removes and returns the oldest pending event, or nothing when none waits.
-  std::optional<TransferEvent> take_transfer_event();
-
-  // What take_transfer_events hands out: the newest pending events, oldest first, and how
-  // many events were left out (older pending ones, and those dropped since the last batch).
-  struct EventBatch {
+  // What take_batch hands out: the newest pending events, oldest first, and how many events
+  // were left out (older pending ones, and those dropped since the last batch).
+  struct Batch {
     std::vector<TransferEvent> events;
     std::uint64_t not_shown = 0;
   };
@@ -71,18 +48,12 @@ class TransferState {
   // Removes every pending event and returns at most `max` of them, the newest. The lock is
   // held only to swap the queue out, so a flood of events costs the caller no more than
   // `max` events' work beyond freeing the rest.
-  EventBatch take_transfer_events(std::size_t max);
-
-  // How many events were dropped because the queue was full.
-  std::uint64_t dropped_events() const;
+  Batch take_batch(std::size_t max);
 
  private:
-  const std::size_t max_pending_events_;
-  mutable std::mutex mutex_;
-  std::vector<std::pair<std::string, ShareEntry>> shares_;  // guarded by mutex_
-  std::unordered_map<std::string, std::size_t> share_index_;  // guarded by mutex_
-  std::deque<TransferEvent> events_;  // guarded by mutex_
-  std::uint64_t dropped_events_ = 0;  // guarded by mutex_
+  const std::size_t capacity_;
+  std::mutex mutex_;
+  std::deque<TransferEvent> events_;       // guarded by mutex_
   std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
 };
 

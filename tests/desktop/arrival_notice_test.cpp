@@ -176,13 +176,13 @@ class ArrivalNoticeTest : public QObject {
   void uploads_within_one_poll_are_grouped() {
     QVERIFY(open_inactive());
     // Put between two polls: the GUI thread does not poll while this runs.
-    harness_->state().put_transfer_event(upload_event("a.jpg"));
-    harness_->state().put_transfer_event(download_event("shared.pdf"));
-    harness_->state().put_transfer_event(upload_event("b.jpg"));
-    harness_->state().put_transfer_event(upload_event("c.jpg"));
+    harness_->events().put(upload_event("a.jpg"));
+    harness_->events().put(download_event("shared.pdf"));
+    harness_->events().put(upload_event("b.jpg"));
+    harness_->events().put(upload_event("c.jpg"));
     QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(1), 5000);
     QCOMPARE(service_->notices()[0].summary, QStringLiteral("Received 3 files"));
-    harness_->state().put_transfer_event(download_event("shared.pdf"));
+    harness_->events().put(download_event("shared.pdf"));
     let_a_poll_pass();
     let_a_poll_pass();
     QCOMPARE(service_->notices().size(), std::size_t(1));
@@ -193,7 +193,7 @@ class ArrivalNoticeTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(app_));
     QApplication::setActiveWindow(app_);
     QVERIFY(QTest::qWaitForWindowActive(app_));
-    harness_->state().put_transfer_event(upload_event("seen.jpg"));
+    harness_->events().put(upload_event("seen.jpg"));
     QTRY_VERIFY_WITH_TIMEOUT(log_has(QStringLiteral("[\u2193 Received]   seen.jpg")), 5000);
     let_a_poll_pass();
     QCOMPARE(service_->notices().size(), std::size_t(0));
@@ -203,7 +203,7 @@ class ArrivalNoticeTest : public QObject {
   // programs' notices and notices already closed open nothing.
   void the_default_action_opens_the_received_folder() {
     QVERIFY(open_inactive());
-    harness_->state().put_transfer_event(upload_event("a.jpg"));
+    harness_->events().put(upload_event("a.jpg"));
     QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(1), 5000);
     const uint id = service_->notices()[0].id;
     QTest::qWait(200);  // the id comes back in the Notify reply
@@ -230,7 +230,7 @@ class ArrivalNoticeTest : public QObject {
     MessageCatcher::caught().clear();
     {
       MessageCatcher catcher;
-      harness_->state().put_transfer_event(upload_event("quiet.jpg"));
+      harness_->events().put(upload_event("quiet.jpg"));
       QTRY_VERIFY_WITH_TIMEOUT(log_has(QStringLiteral("[\u2193 Received]   quiet.jpg")), 5000);
       let_a_poll_pass();
     }

@@ -19,7 +19,7 @@
 #include "desktop/palette.h"
 #include "desktop/queue_row.h"
 #include "desktop/share_card.h"
-#include "server/transfer_events.h"
+#include "server/share_registry.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
 #include "tests/support/http_client.h"
@@ -58,7 +58,7 @@ class ShareCardTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> files_;
-  std::unique_ptr<TransferState> state_;
+  std::unique_ptr<ShareRegistry> shares_;
   QStringList logged_;
   std::unique_ptr<ShareCard> card_;
 
@@ -71,7 +71,7 @@ class ShareCardTest : public QObject {
   }
   // A card on its own, 420 px wide, with its log lines going to logged_.
   ShareCard* open_card() {
-    card_ = std::make_unique<ShareCard>(*state_, [this](const QStringList& m) { logged_ << m; });
+    card_ = std::make_unique<ShareCard>(*shares_, [this](const QStringList& m) { logged_ << m; });
     card_->resize(420, card_->sizeHint().height());
     card_->show();
     return card_.get();
@@ -84,12 +84,12 @@ class ShareCardTest : public QObject {
  private Q_SLOTS:
   void init() {
     files_ = std::make_unique<QTemporaryDir>();
-    state_ = std::make_unique<TransferState>();
+    shares_ = std::make_unique<ShareRegistry>();
     logged_.clear();
   }
   void cleanup() {
     card_.reset();
-    state_.reset();
+    shares_.reset();
     files_.reset();
   }
 
@@ -112,7 +112,7 @@ class ShareCardTest : public QObject {
     // 24 px of the list's background above the label.
     QCOMPARE(empty->mapTo(area, QPoint(0, 0)).y(), 1 + 24);
     QVERIFY(logged_.isEmpty());
-    QCOMPARE(state_->list_shares().size(), std::size_t{0});
+    QCOMPARE(shares_->list().size(), std::size_t{0});
   }
 
   // The dialog seam: the card asks with itself under the window as parent; a cancel adds

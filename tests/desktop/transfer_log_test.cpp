@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "core/net/local_ip.h"
@@ -36,6 +37,7 @@ using tolvane::test::message_of;
 namespace {
 
 const QString STARTED = QStringLiteral("Tolvane started \u2014 waiting for connections\u2026");
+constexpr std::size_t ALL_EVENTS = std::numeric_limits<std::size_t>::max();
 
 bool has_colour(const QImage& img, const char* hex) {
   const QRgb colour = QColor(hex).rgb();
@@ -90,12 +92,10 @@ class TransferLogTest : public QObject {
     const QStringList lines = log_lines(*app);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(message_of(lines[0]), STARTED);
-    QCOMPARE(app->ip(), QString::fromStdString(get_local_ip()));
-    QCOMPARE(app->url(), QStringLiteral("http://") +
-                                                 app->ip() +
-                                                 QLatin1Char(':') +
-                                                 QString::number(harness_->port()));
-    QVERIFY(app->running());
+    // The address the program found once, never one the window looked up.
+    QCOMPARE(app->url(), QStringLiteral("http://") + QString::fromStdString(get_local_ip()) +
+                             QLatin1Char(':') + QString::number(harness_->port()));
+    QCOMPARE(app->url(), QString::fromStdString(harness_->url()));
     LogBox* box = log_card_of(*app)->log_box();
     QVERIFY(box->isReadOnly());
     QCOMPARE(box->font().pointSize(), 8);
@@ -191,8 +191,8 @@ class TransferLogTest : public QObject {
     clock.start();
     TolvaneApp* app = open();
     QLabel* status = nav_bar_of(*app)->status();
-    const QString live = QLatin1Char(' ') + app->ip() + QLatin1Char(':') +
-                         QString::number(harness_->port());
+    const QString live = QLatin1Char(' ') + QString::fromStdString(get_local_ip()) +
+                         QLatin1Char(':') + QString::number(harness_->port());
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), live, 8000);
     QVERIFY2(clock.elapsed() >= 1350, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(harness_->server().state(), ListenerState::Listening);
@@ -226,7 +226,7 @@ class TransferLogTest : public QObject {
                           QString::fromStdString(harness_->server().failure_reason()));
     QVERIFY(msgs[1].contains(QStringLiteral("in use")));
     // It stays so, and the poll still runs.
-    harness_->state().put_transfer_event(upload_event("late.txt"));
+    harness_->events().put(upload_event("late.txt"));
     QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 3, 5000);
     QVERIFY(!messages().join(QLatin1Char('\n')).contains(QStringLiteral("Server live")));
   }
@@ -247,15 +247,15 @@ class TransferLogTest : public QObject {
   // An event waiting before construction is logged by the first poll, inside the
   // constructor; the next poll comes about 800 ms later.
   void first_poll_at_construction_then_every_800_ms() {
-    harness_->state().put_transfer_event(upload_event("early.txt"));
+    harness_->events().put(upload_event("early.txt"));
     TolvaneApp* app = open();
     QCOMPARE(messages(), (QStringList{STARTED, received_line(QStringLiteral("early.txt"),
                                                              QStringLiteral("12 B"),
                                                              "/tmp/r/early.txt")}));
     QElapsedTimer clock;
     clock.start();
-    harness_->state().put_transfer_event(TransferEvent{TransferDirection::Download,
-                                                       "song.mp3", 3670016, "/music/song.mp3"});
+    harness_->events().put(
+        TransferEvent{TransferDirection::Download, "song.mp3", 3670016, "/music/song.mp3"});
     QTRY_VERIFY_WITH_TIMEOUT(messages().contains(downloaded_line(QStringLiteral("song.mp3"),
                                                                  QStringLiteral("3.5 MB"))),
                              5000);
@@ -269,7 +269,7 @@ class TransferLogTest : public QObject {
     const auto count = [&] { return log_lines(*app).size(); };
     const qsizetype before = count();
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
-      harness_->state().put_transfer_event(upload_event(name));
+      harness_->events().put(upload_event(name));
     QTRY_VERIFY_WITH_TIMEOUT(count() > before, 5000);
     // All four came in the same poll: the test regained control only after it returned.
     const QStringList msgs = messages();
@@ -278,7 +278,7 @@ class TransferLogTest : public QObject {
     for (const QString& m : msgs)
       if (m.startsWith(QStringLiteral("[\u2193 Received]"))) names << m.section(QLatin1Char(' '), 4, 4);
     QCOMPARE(names, (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
-    QVERIFY(!harness_->state().take_transfer_event());
+    QVERIFY(harness_->events().take_batch(ALL_EVENTS).events.empty());
   }
 
   // A flood of downloads: each poll adds a bounded number of lines, says how many it left
@@ -288,8 +288,8 @@ class TransferLogTest : public QObject {
     LogBox* box = log_card_of(*app)->log_box();
     const auto downloads = [&](int from, int n) {
       for (int i = from; i < from + n; ++i)
-        harness_->state().put_transfer_event(TransferEvent{TransferDirection::Download,
-                                                           "f" + std::to_string(i), 0, "/s/f"});
+        harness_->events().put(
+            TransferEvent{TransferDirection::Download, "f" + std::to_string(i), 0, "/s/f"});
     };
     // More than the shared queue keeps (10,000): 2,345 are dropped there, the rest but the
     // newest 100 by the poll.
@@ -373,7 +373,7 @@ class TransferLogTest : public QObject {
     const auto shared = harness_->dir() / "report.pdf";
     { std::ofstream(shared, std::ios::binary) << std::string(2048, 'r'); }
     const std::string token = "5f0c7a3e-2b1d-4c8e-9a6f-0d2e4b6c8a10";
-    harness_->state().register_share(token, shared.string(), "report.pdf");
+    harness_->shares().add(token, shared.string(), "report.pdf");
     const auto reply = tolvane::test::request(harness_->port(), "GET", "/download/" + token);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body.size(), std::size_t{2048});
@@ -388,15 +388,14 @@ class TransferLogTest : public QObject {
     TolvaneApp* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     QVERIFY(app->close());
-    // Destruction is deferred to the event loop; the flag is already down.
+    // Destruction is deferred to the event loop.
     QVERIFY(!app_.isNull());
-    QVERIFY(!app->running());
     QTRY_VERIFY(app_.isNull());
-    harness_->state().put_transfer_event(upload_event("after.txt"));
+    harness_->events().put(upload_event("after.txt"));
     QTest::qWait(1800);
-    const auto left = harness_->state().take_transfer_event();
-    QVERIFY(left);
-    QCOMPARE(left->name, std::string("after.txt"));
+    const auto left = harness_->events().take_batch(ALL_EVENTS);
+    QCOMPARE(left.events.size(), std::size_t{1});
+    QCOMPARE(left.events[0].name, std::string("after.txt"));
   }
 };
 

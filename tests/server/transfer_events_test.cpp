@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,117 +13,89 @@
 namespace tolvane::test {
 namespace {
 
+constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
+
 TransferEvent event(std::string name) {
   return {TransferDirection::Upload, name, 1, "/r/" + name};
 }
 
-TEST(TransferState, RegistryKeepsInsertionOrderAndExactTokens) {
-  TransferState state;
-  EXPECT_TRUE(state.list_shares().empty());
-
-  // Two share actions in a row, the same file twice under fresh tokens.
-  state.register_share("b-token", "/home/u/a.txt", "a.txt");
-  state.register_share("a-token", "/home/u/b.txt", "b.txt");
-  state.register_share("c-token", "/home/u/a.txt", "a.txt");
-
-  auto shares = state.list_shares();
-  ASSERT_EQ(shares.size(), 3u);
-  EXPECT_EQ(shares[0].first, "b-token");
-  EXPECT_EQ(shares[1].first, "a-token");
-  EXPECT_EQ(shares[2].first, "c-token");
-  EXPECT_EQ(shares[2].second.path, "/home/u/a.txt");
-
-  auto found = state.find_share("a-token");
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->name, "b.txt");
-  EXPECT_FALSE(state.find_share("A-TOKEN"));  // letter case counts
-  EXPECT_FALSE(state.find_share("a-toke"));
-  EXPECT_FALSE(state.find_share("never"));
-
-  // A repeated token neither replaces nor duplicates the entry.
-  state.register_share("a-token", "/elsewhere", "x");
-  EXPECT_EQ(state.list_shares().size(), 3u);
-  EXPECT_EQ(state.find_share("a-token")->path, "/home/u/b.txt");
+std::vector<std::string> names(const TransferEvents::Batch& batch) {
+  std::vector<std::string> out;
+  for (const auto& e : batch.events) out.push_back(e.name);
+  return out;
 }
 
-TEST(TransferState, EventsComeOutOldestFirstAndEachOnce) {
-  TransferState state;
-  EXPECT_FALSE(state.take_transfer_event());  // empty stays empty
-  EXPECT_FALSE(state.take_transfer_event());
+TEST(TransferEvents, ComeOutOldestFirstAndEachOnce) {
+  TransferEvents events;
+  EXPECT_TRUE(events.take_batch(ALL).events.empty());  // empty stays empty
+  EXPECT_TRUE(events.take_batch(ALL).events.empty());
 
-  state.put_transfer_event(event("a"));
-  state.put_transfer_event(event("b"));
-  state.put_transfer_event(event("c"));
-  for (const char* want : {"a", "b", "c"}) {
-    auto got = state.take_transfer_event();
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->name, want);
-  }
-  EXPECT_FALSE(state.take_transfer_event());
-  EXPECT_EQ(state.dropped_events(), 0u);
+  events.put(event("a"));
+  events.put(event("b"));
+  events.put(event("c"));
+  auto batch = events.take_batch(ALL);
+  EXPECT_EQ(names(batch), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(batch.not_shown, 0u);
+  EXPECT_TRUE(events.take_batch(ALL).events.empty());
 }
 
-TEST(TransferState, FullQueueDropsOldestAndCounts) {
-  TransferState state(3);
-  for (const char* name : {"1", "2", "3", "4", "5"}) state.put_transfer_event(event(name));
-  EXPECT_EQ(state.dropped_events(), 2u);
-  for (const char* want : {"3", "4", "5"}) EXPECT_EQ(state.take_transfer_event()->name, want);
-  EXPECT_FALSE(state.take_transfer_event());
-  EXPECT_THROW(TransferState(0), std::invalid_argument);
+TEST(TransferEvents, FullQueueDropsOldestAndCounts) {
+  TransferEvents events(3);
+  for (const char* name : {"1", "2", "3", "4", "5"}) events.put(event(name));
+  auto batch = events.take_batch(ALL);
+  EXPECT_EQ(batch.not_shown, 2u);
+  EXPECT_EQ(names(batch), (std::vector<std::string>{"3", "4", "5"}));
+  EXPECT_TRUE(events.take_batch(ALL).events.empty());
+  EXPECT_THROW(TransferEvents(0), std::invalid_argument);
 }
 
-TEST(TransferState, BatchKeepsTheNewestAndCountsTheRest) {
-  TransferState state(4);
-  for (const char* name : {"1", "2", "3", "4", "5", "6"}) state.put_transfer_event(event(name));
-  auto batch = state.take_transfer_events(3);  // "1" and "2" were dropped, "3" is left out
+TEST(TransferEvents, BatchKeepsTheNewestAndCountsTheRest) {
+  TransferEvents events(4);
+  for (const char* name : {"1", "2", "3", "4", "5", "6"}) events.put(event(name));
+  auto batch = events.take_batch(3);  // "1" and "2" were dropped, "3" is left out
   ASSERT_EQ(batch.events.size(), 3u);
   EXPECT_EQ(batch.events[0].name, "4");
   EXPECT_EQ(batch.events[2].name, "6");
   EXPECT_EQ(batch.not_shown, 3u);
-  EXPECT_FALSE(state.take_transfer_event());
+  EXPECT_TRUE(events.take_batch(ALL).events.empty());
 
-  state.put_transfer_event(event("7"));
-  batch = state.take_transfer_events(3);  // the count starts again
+  events.put(event("7"));
+  batch = events.take_batch(3);  // the count starts again
   ASSERT_EQ(batch.events.size(), 1u);
   EXPECT_EQ(batch.not_shown, 0u);
-  EXPECT_TRUE(state.take_transfer_events(3).events.empty());
+  EXPECT_TRUE(events.take_batch(3).events.empty());
 }
 
-// Workers put and list while the GUI thread registers and takes: nothing is lost or torn.
-TEST(TransferStateConcurrency, PutsListsAndTakesAreAtomic) {
-  constexpr int WORKERS = 8, PER_WORKER = 500, SHARES = 200;
-  TransferState state(WORKERS * PER_WORKER);
+// Workers put while the GUI thread takes: nothing is lost, torn or taken twice.
+TEST(TransferEventsConcurrency, PutsAndTakesAreAtomic) {
+  constexpr int WORKERS = 8, PER_WORKER = 500, TAKES = 200;
+  TransferEvents events(WORKERS * PER_WORKER);
   std::vector<std::thread> threads;
   for (int w = 0; w < WORKERS; ++w) {
-    threads.emplace_back([&state, w] {
-      for (int i = 0; i < PER_WORKER; ++i) {
-        state.put_transfer_event(event(std::to_string(w) + ":" + std::to_string(i)));
-        auto listed = state.list_shares();
-        for (std::size_t k = 0; k < listed.size(); ++k)  // never a half-added entry, order kept
-          ASSERT_EQ(listed[k].first, "t" + std::to_string(k));
-      }
+    threads.emplace_back([&events, w] {
+      for (int i = 0; i < PER_WORKER; ++i)
+        events.put(event(std::to_string(w) + ":" + std::to_string(i)));
     });
   }
   std::set<std::string> taken;
   std::vector<int> last_seen(WORKERS, -1);
+  std::uint64_t not_shown = 0;
   auto drain = [&] {
-    while (auto e = state.take_transfer_event()) {
-      EXPECT_TRUE(taken.insert(e->name).second) << e->name;
-      auto colon = e->name.find(':');
-      int w = std::stoi(e->name.substr(0, colon)), i = std::stoi(e->name.substr(colon + 1));
+    auto batch = events.take_batch(ALL);
+    not_shown += batch.not_shown;
+    for (const auto& e : batch.events) {
+      EXPECT_TRUE(taken.insert(e.name).second) << e.name;
+      auto colon = e.name.find(':');
+      int w = std::stoi(e.name.substr(0, colon)), i = std::stoi(e.name.substr(colon + 1));
       EXPECT_GT(i, last_seen[static_cast<std::size_t>(w)]);  // each worker's events in order
       last_seen[static_cast<std::size_t>(w)] = i;
     }
   };
-  for (int k = 0; k < SHARES; ++k) {
-    state.register_share("t" + std::to_string(k), "/p", "n");
-    drain();
-  }
+  for (int k = 0; k < TAKES; ++k) drain();
   for (auto& t : threads) t.join();
   drain();
   EXPECT_EQ(taken.size(), static_cast<std::size_t>(WORKERS * PER_WORKER));
-  EXPECT_EQ(state.dropped_events(), 0u);
-  EXPECT_EQ(state.list_shares().size(), static_cast<std::size_t>(SHARES));
+  EXPECT_EQ(not_shown, 0u);
 }
 
 }  // namespace
