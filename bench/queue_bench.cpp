@@ -19,9 +19,9 @@
 #include <fstream>
 #include <string>
 
-#include "desktop/queue_row.h"
-#include "desktop/share_card.h"
-#include "desktop/tolvane_app.h"
+#include "desktop/cards/queue_row.h"
+#include "desktop/cards/share_card.h"
+#include "desktop/main_window.h"
 #include "tests/desktop/support/harness.h"
 
 namespace {

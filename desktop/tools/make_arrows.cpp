@@ -7,7 +7,7 @@
 #include <QPolygonF>
 #include <cstdio>
 
-#include "desktop/palette.h"
+#include "desktop/style/palette.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "desktop/about_card.h"
-#include "desktop/link_label.h"
-#include "desktop/palette.h"
+#include "desktop/cards/about_card.h"
+#include "desktop/cards/link_label.h"
+#include "desktop/style/palette.h"
 #include "tests/desktop/support/url_recorder.h"
 #include "web/product_settings.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/arrival_notifier.h"
+#include "desktop/platform/arrival_notifier.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/notification_service.h"
 #include "tests/desktop/support/private_bus.h"

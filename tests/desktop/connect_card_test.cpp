@@ -11,9 +11,9 @@
 #include <map>
 #include <memory>
 
-#include "desktop/connect_card.h"
-#include "desktop/palette.h"
-#include "desktop/qr_image.h"
+#include "desktop/cards/connect_card.h"
+#include "desktop/style/palette.h"
+#include "desktop/imaging/qr_image.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 #include "tests/desktop/support/url_recorder.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "desktop/single_instance.h"
+#include "desktop/platform/single_instance.h"
 
 using tolvane::SingleInstance;
 

@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "desktop/focus_ring.h"
-#include "desktop/link_label.h"
-#include "desktop/palette.h"
-#include "desktop/share_card.h"
+#include "desktop/style/focus_ring.h"
+#include "desktop/cards/link_label.h"
+#include "desktop/style/palette.h"
+#include "desktop/cards/share_card.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/url_recorder.h"
 

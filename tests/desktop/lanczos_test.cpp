@@ -2,7 +2,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "desktop/lanczos.h"
+#include "desktop/imaging/lanczos.h"
 
 using tolvane::lanczos_scale;
 

@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/launch_handover.h"
-#include "desktop/log_box.h"
-#include "desktop/log_card.h"
-#include "desktop/nav_bar.h"
-#include "desktop/outside_files.h"
-#include "desktop/share_card.h"
-#include "desktop/single_instance.h"
+#include "desktop/platform/launch_handover.h"
+#include "desktop/cards/log_box.h"
+#include "desktop/cards/log_card.h"
+#include "desktop/style/nav_bar.h"
+#include "desktop/platform/outside_files.h"
+#include "desktop/cards/share_card.h"
+#include "desktop/platform/single_instance.h"
 #include "tests/desktop/support/harness.h"
 
 using namespace tolvane;

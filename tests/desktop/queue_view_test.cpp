@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "desktop/palette.h"
-#include "desktop/queue_model.h"
-#include "desktop/queue_row.h"
-#include "desktop/queue_view.h"
+#include "desktop/style/palette.h"
+#include "desktop/cards/queue_model.h"
+#include "desktop/cards/queue_row.h"
+#include "desktop/cards/queue_view.h"
 
 using namespace tolvane;
 

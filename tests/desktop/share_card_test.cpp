@@ -15,10 +15,10 @@
 #include <QTest>
 #include <memory>
 
-#include "desktop/file_icon.h"
-#include "desktop/palette.h"
-#include "desktop/queue_row.h"
-#include "desktop/share_card.h"
+#include "desktop/cards/file_type_icon.h"
+#include "desktop/style/palette.h"
+#include "desktop/cards/queue_row.h"
+#include "desktop/cards/share_card.h"
 #include "server/transfer_state.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"

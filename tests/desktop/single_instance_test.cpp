@@ -20,7 +20,7 @@
 #include <cstring>
 #include <memory>
 
-#include "desktop/single_instance.h"
+#include "desktop/platform/single_instance.h"
 
 using tolvane::SingleInstance;
 using Role = SingleInstance::Role;

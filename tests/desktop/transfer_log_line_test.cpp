@@ -1,7 +1,7 @@
 #include <QTest>
 #include <cstdint>
 
-#include "desktop/transfer_log_line.h"
+#include "desktop/cards/transfer_log_line.h"
 
 using tolvane::TransferDirection;
 using tolvane::TransferEvent;

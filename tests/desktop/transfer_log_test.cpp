@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "core/local_ip.h"
-#include "desktop/connect_card.h"
-#include "desktop/log_box.h"
-#include "desktop/log_card.h"
-#include "desktop/nav_bar.h"
-#include "desktop/palette.h"
-#include "desktop/transfer_log_feed.h"
+#include "desktop/cards/connect_card.h"
+#include "desktop/cards/log_box.h"
+#include "desktop/cards/log_card.h"
+#include "desktop/style/nav_bar.h"
+#include "desktop/style/palette.h"
+#include "desktop/cards/transfer_log_feed.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 #include "tests/support/http_client.h"

@@ -11,12 +11,12 @@
 #include <memory>
 #include <tuple>
 
-#include "desktop/card_frame.h"
-#include "desktop/log_box.h"
-#include "desktop/log_card.h"
-#include "desktop/nav_bar.h"
-#include "desktop/palette.h"
-#include "desktop/theme.h"
+#include "desktop/style/card_frame.h"
+#include "desktop/cards/log_box.h"
+#include "desktop/cards/log_card.h"
+#include "desktop/style/nav_bar.h"
+#include "desktop/style/palette.h"
+#include "desktop/style/theme.h"
 #include "tests/desktop/support/harness.h"
 
 using namespace tolvane;

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/log_box.h"
-#include "desktop/log_card.h"
-#include "desktop/nav_bar.h"
+#include "desktop/cards/log_box.h"
+#include "desktop/cards/log_card.h"
+#include "desktop/style/nav_bar.h"
 
 namespace tolvane::test {
 namespace {

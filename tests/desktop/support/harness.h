@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/tolvane_app.h"
+#include "desktop/main_window.h"
 #include "server/http_server.h"
 #include "server/transfer_state.h"
 
