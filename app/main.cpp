@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   auto* server = new HttpServer(server_settings, *state);
 
   auto* window =
-      new TolvaneApp(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
+      new MainWindow(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   }
 
   tolvane::test::Harness harness;
-  tolvane::TolvaneApp* app = harness.open();
+  tolvane::MainWindow* app = harness.open();
   auto* card = app->findChild<tolvane::ShareCard*>();
   auto* clear_button = card->findChild<QPushButton*>(QStringLiteral("clear_button"));
   auto* share_button = card->findChild<QPushButton*>(QStringLiteral("share_button"));

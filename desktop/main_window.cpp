@@ -47,11 +47,11 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServer& server,
+MainWindow::MainWindow(DesktopSettings settings, TransferState& state, HttpServer& server,
                        QWidget* parent)
     : QWidget(parent), settings_(std::move(settings)), state_(state), server_(server) {
   setWindowTitle(QStringLiteral("Tolvane"));
-  fill(this, C.bg);
+  fill(this, Palette::window);
   resize(920, 720);
   setMinimumSize(800, 620);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -72,14 +72,14 @@ TolvaneApp::TolvaneApp(DesktopSettings settings, TransferState& state, HttpServe
   poll();
 }
 
-void TolvaneApp::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // No poll after this arms another; WA_DeleteOnClose then destroys the window, which ends
   // the event loop, and pending timers die with it.
   running_ = false;
   event->accept();
 }
 
-void TolvaneApp::queue_outside_files(const QStringList& paths) {
+void MainWindow::queue_outside_files(const QStringList& paths) {
   QStringList refused;  // logged in one go, however many there are
   const QStringList files =
       queueable_files(paths, [&refused](const QString& msg) { refused << msg; });
@@ -87,9 +87,9 @@ void TolvaneApp::queue_outside_files(const QStringList& paths) {
   share_card_->add_files(files);
 }
 
-void TolvaneApp::log(const QString& msg) { log_card_->log(msg); }
+void MainWindow::log(const QString& msg) { log_card_->log(msg); }
 
-void TolvaneApp::set_icon() {
+void MainWindow::set_icon() {
   try {
     QImage decoded;
     QImage icon;
@@ -113,7 +113,7 @@ void TolvaneApp::set_icon() {
   }
 }
 
-void TolvaneApp::set_up_keyboard() {
+void MainWindow::set_up_keyboard() {
   new KeyboardButtons(this);
   auto* choose = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
   connect(choose, &QShortcut::activated, this, [this] {
@@ -124,31 +124,31 @@ void TolvaneApp::set_up_keyboard() {
   connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TolvaneApp::setup_theme() {
+void MainWindow::setup_theme() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   setStyleSheet(scrollbar_style_sheet());
 }
 
-void TolvaneApp::build() {
+void MainWindow::build() {
   auto* root = make_column(this);
   nav_bar_ = new NavBar(settings_.icon_path, this);
   root->addWidget(nav_bar_);
-  auto* strip = make_band(this, C.gold, 0, 3);
+  auto* strip = make_band(this, Palette::gold, 0, 3);
   strip->setObjectName(QStringLiteral("gold_strip"));
   root->addWidget(strip);
 
   auto* body = new QFrame(this);
   body->setObjectName(QStringLiteral("body"));
-  fill(body, C.bg);
+  fill(body, Palette::window);
   root->addWidget(body, 1);
   build_columns(body);
 }
 
-void TolvaneApp::build_columns(QWidget* body) {
+void MainWindow::build_columns(QWidget* body) {
   auto* outer = make_column(body, {18, 18, 18, 18});
   auto* columns = new QFrame(body);
   columns->setObjectName(QStringLiteral("columns"));
-  fill(columns, C.bg);
+  fill(columns, Palette::window);
   outer->addWidget(columns);
   auto* row = make_row(columns);
 
@@ -157,7 +157,7 @@ void TolvaneApp::build_columns(QWidget* body) {
   auto* left_cell = new UncutColumn(16, 278, columns);
   auto* left_column = new QFrame(left_cell);
   left_column->setObjectName(QStringLiteral("left_column"));
-  fill(left_column, C.bg);
+  fill(left_column, Palette::window);
   auto* left_stack = make_column(left_column);
   connect_card_ = new ConnectCard(link_url_, settings_.upload_dir, left_column);
   if (link_url_ != url_) connect_card_->make_private();
@@ -170,7 +170,7 @@ void TolvaneApp::build_columns(QWidget* body) {
 
   auto* right_column = new QFrame(columns);
   right_column->setObjectName(QStringLiteral("right_column"));
-  fill(right_column, C.bg);
+  fill(right_column, Palette::window);
   auto* right_stack = make_column(right_column);
   row->addWidget(right_column, 1);
   share_card_ = new ShareCard(
@@ -181,20 +181,20 @@ void TolvaneApp::build_columns(QWidget* body) {
   right_stack->addWidget(log_card_, 1);  // takes every pixel the column gains in height
 }
 
-void TolvaneApp::start_server() {
+void MainWindow::start_server() {
   HttpServer* server = &server_;
   // The listener must never keep the process alive: detached, and never joined.
   std::thread([server] { server->listen(); }).detach();
-  QTimer::singleShot(READY_DELAY_MS, this, &TolvaneApp::mark_ready);
+  QTimer::singleShot(READY_DELAY_MS, this, &MainWindow::mark_ready);
   watch_listener();
 }
 
-void TolvaneApp::watch_listener() {
+void MainWindow::watch_listener() {
   // The connect card must stop sending phones here as soon as the port is known to be taken,
   // not only when the status changes.
   switch (server_.state()) {
     case ListenerState::NotStarted:
-      QTimer::singleShot(READY_RECHECK_MS, this, &TolvaneApp::watch_listener);
+      QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::watch_listener);
       return;
     case ListenerState::Listening:
       return;
@@ -209,11 +209,11 @@ void TolvaneApp::watch_listener() {
                    qstr(server_.failure_reason()));
 }
 
-void TolvaneApp::mark_ready() {
+void MainWindow::mark_ready() {
   const QString port = QString::number(settings_.port);
   switch (server_.state()) {
     case ListenerState::NotStarted:
-      QTimer::singleShot(READY_RECHECK_MS, this, &TolvaneApp::mark_ready);
+      QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::mark_ready);
       return;
     case ListenerState::Listening:
       nav_bar_->show_live(ip_ + QLatin1Char(':') + port);
@@ -230,11 +230,11 @@ void TolvaneApp::mark_ready() {
                  qstr(server_.failure_reason()));
 }
 
-void TolvaneApp::poll() {
+void MainWindow::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(state_);
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
-  if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &TolvaneApp::poll);
+  if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &MainWindow::poll);
 }
 
 }  // namespace tolvane

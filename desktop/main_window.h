@@ -24,11 +24,11 @@ class TransferState;
 // events every 800 ms into the log. GUI thread only; a QApplication must exist. The state and
 // the server must outlive the window (the program never destroys them); the window deletes
 // itself when closed.
-class TolvaneApp : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TolvaneApp(DesktopSettings settings, TransferState& state, HttpServer& server,
+  MainWindow(DesktopSettings settings, TransferState& state, HttpServer& server,
              QWidget* parent = nullptr);
 
   const QString& ip() const { return ip_; }    // local IPv4 address, found once

@@ -50,9 +50,9 @@ QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, c
 AboutCard::AboutCard(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("about_card"));
   setStyleSheet(QStringLiteral("QFrame#about_card { background-color: %1; border: 1px solid %2; }")
-                    .arg(QLatin1String(C.nav), QLatin1String(C.gold)));
+                    .arg(QLatin1String(Palette::nav_bar), QLatin1String(Palette::gold)));
   auto* stack = make_column(this);
-  stack->addWidget(make_band(this, C.gold, 0, 3));
+  stack->addWidget(make_band(this, Palette::gold, 0, 3));
   add_header();
   add_description();
   add_rows();
@@ -62,13 +62,14 @@ AboutCard::AboutCard(QWidget* parent) : QFrame(parent) {
 void AboutCard::add_header() {
   auto* header = new QFrame(this);
   header->setObjectName(QStringLiteral("about_header"));
-  fill(header, C.nav);
+  fill(header, Palette::nav_bar);
   auto* row = make_row(header, {14, 8, 14, 8});
-  auto* icon = make_label(header, QStringLiteral("\U0001F4CB"), ui_font(13), C.gold, C.nav);
+  auto* icon = make_label(header, QStringLiteral("\U0001F4CB"), ui_font(13), Palette::gold,
+                          Palette::nav_bar);
   row->addWidget(icon, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  auto* title =
-      make_label(header, QStringLiteral("About Tolvane"), serif_font(11, true), WHITE, C.nav);
+  auto* title = make_label(header, QStringLiteral("About Tolvane"), serif_font(11, true), WHITE,
+                           Palette::nav_bar);
   title->setObjectName(QStringLiteral("about_title"));
   row->addWidget(title, 0, Qt::AlignVCenter);
   row->addStretch(1);
@@ -77,13 +78,13 @@ void AboutCard::add_header() {
 
 void AboutCard::add_description() {
   auto* block = new QFrame(this);
-  fill(block, C.card);
+  fill(block, Palette::card);
   auto* description = wrapped_label(
       block,
       QStringLiteral("Tolvane is a free, open local-network file transfer utility that lets you "
                      "move files between your Windows desktop and any mobile device on the same "
                      "Wi-Fi \u2014 no cables, no cloud, no sign-in."),
-      ui_font(8), C.text, C.card);
+      ui_font(8), Palette::text, Palette::card);
   description->setObjectName(QStringLiteral("about_description"));
   auto* column = make_column(block, {12, 9, 12, 9});
   column->addWidget(description, 0, Qt::AlignLeft);
@@ -104,21 +105,21 @@ void AboutCard::add_rows() {
 
   auto* block = new QFrame(this);
   block->setObjectName(QStringLiteral("about_rows"));
-  fill(block, C.card);
+  fill(block, Palette::card);
   auto* column = make_column(block);
-  column->addWidget(make_band(block, C.border, 0, 1));
+  column->addWidget(make_band(block, Palette::border, 0, 1));
   int index = 0;
   for (const Row& row : rows) {
-    const char* bg = index % 2 == 0 ? C.card2 : C.card;
+    const char* bg = index % 2 == 0 ? Palette::card_header : Palette::card;
     auto* frame = new QFrame(block);
     frame->setObjectName(QStringLiteral("about_row"));
     fill(frame, bg);
     auto* line = make_row(frame);
     // Every row keeps the 3 px; only the first shows it in gold.
-    line->addWidget(make_band(frame, index == 0 ? C.gold : bg, 3, 0));
+    line->addWidget(make_band(frame, index == 0 ? Palette::gold : bg, 3, 0));
 
     const QString label_text = QString::fromLatin1(row.label);
-    auto* label = make_label(frame, label_text, ui_font(7, true), C.sub, bg);
+    auto* label = make_label(frame, label_text, ui_font(7, true), Palette::secondary_text, bg);
     label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('0')) *
                          ROW_LABEL_CHARS);
     line->addWidget(padded(frame, label, {8, 6, 8, 6}, bg), 0, Qt::AlignVCenter);
@@ -130,10 +131,10 @@ void AboutCard::add_rows() {
       QFont font = ui_font(8);
       font.setUnderline(true);
       value->setFont(font);
-      set_fg(value, C.blue);
+      set_fg(value, Palette::blue);
       fill(value, bg);
     } else {
-      value = make_label(frame, row.value, ui_font(8, true), C.text, bg);
+      value = make_label(frame, row.value, ui_font(8, true), Palette::text, bg);
       value->setTextFormat(Qt::PlainText);
     }
     value->setObjectName(QStringLiteral("about_value"));
@@ -148,18 +149,18 @@ void AboutCard::add_rows() {
 void AboutCard::add_licence() {
   auto* block = new QFrame(this);
   block->setObjectName(QStringLiteral("about_licence"));
-  fill(block, C.gold3);
+  fill(block, Palette::highlight);
   auto* column = make_column(block);
-  column->addWidget(make_band(block, C.gold_bdr, 0, 1));
-  auto* heading =
-      make_label(block, QStringLiteral("License & Terms"), ui_font(7, true), C.text, C.gold3);
+  column->addWidget(make_band(block, Palette::highlight_border, 0, 1));
+  auto* heading = make_label(block, QStringLiteral("License & Terms"), ui_font(7, true),
+                             Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
-  column->addWidget(padded(block, heading, {12, 8, 12, 2}, C.gold3));
-  auto* licence =
-      wrapped_label(block, qstr(product::LICENCE_TEXT), ui_font(7), C.sub, C.gold3);
+  column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
+  auto* licence = wrapped_label(block, qstr(product::LICENCE_TEXT), ui_font(7),
+                                Palette::secondary_text, Palette::highlight);
   licence->setObjectName(QStringLiteral("about_licence_text"));
   auto* licence_box = new QFrame(block);
-  fill(licence_box, C.gold3);
+  fill(licence_box, Palette::highlight);
   licence->setParent(licence_box);
   make_column(licence_box, {12, 0, 12, 10})->addWidget(licence, 0, Qt::AlignLeft);
   column->addWidget(licence_box);

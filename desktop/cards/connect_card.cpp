@@ -31,57 +31,59 @@ QWidget* margin_box(QWidget* parent, QWidget* child, QMargins margins, const cha
 
 }  // namespace
 
-ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_folder,
-                         QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4E1"), QStringLiteral("Scan to Connect"), C.blue, parent),
+ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_folder, QWidget* parent)
+    : CardFrame(QStringLiteral("\U0001F4E1"), QStringLiteral("Scan to Connect"), Palette::blue,
+                parent),
       url_(url),
       received_folder_(std::move(received_folder)) {
   setObjectName(QStringLiteral("connect_card"));
   auto* body = new QFrame(this);
-  fill(body, C.card);
+  fill(body, Palette::card);
   auto* stack = make_column(body);
   body_layout()->addWidget(body);
 
   qr_label_ = new QrView(body);
   qr_label_->setObjectName(QStringLiteral("qr_label"));
-  fill(qr_label_, C.card);
-  stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, C.card, Qt::AlignHCenter));
+  fill(qr_label_, Palette::card);
+  stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, Palette::card, Qt::AlignHCenter));
   qr_label_->set_code(url_);
 
   auto* url_box = new QFrame(body);
   url_box->setObjectName(QStringLiteral("url_box"));
-  url_box->setStyleSheet(QStringLiteral("QFrame#url_box { background-color: %1;"
-                                        " border: 1px solid %2; }")
-                             .arg(QLatin1String(C.gold3), QLatin1String(C.gold_bdr)));
-  url_label_ = make_label(url_box, url_, mono_font(9, true), C.blue, C.gold3);
+  url_box->setStyleSheet(
+      QStringLiteral("QFrame#url_box { background-color: %1;"
+                     " border: 1px solid %2; }")
+          .arg(QLatin1String(Palette::highlight), QLatin1String(Palette::highlight_border)));
+  url_label_ = make_label(url_box, url_, mono_font(9, true), Palette::blue, Palette::highlight);
   url_label_->setObjectName(QStringLiteral("url_label"));
   make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
-  url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, C.card);
+  url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);
   stack->addWidget(url_row_);
 
-  hint_label_ = make_label(body,
-                           QStringLiteral("Both devices must be on the same Wi-Fi network"),
-                           ui_font(8), C.sub, C.card);
+  hint_label_ = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
+                           ui_font(8), Palette::secondary_text, Palette::card);
   hint_label_->setObjectName(QStringLiteral("hint_label"));
-  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, C.card, Qt::AlignHCenter));
+  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, Palette::card, Qt::AlignHCenter));
 
-  stack->addWidget(margin_box(body, make_band(body, C.border, 0, 1), {14, 0, 14, 0}, C.card));
+  stack->addWidget(
+      margin_box(body, make_band(body, Palette::border, 0, 1), {14, 0, 14, 0}, Palette::card));
 
   // A plain button, not the builder's: its own colours, and none of its own when pressed.
   folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
   folder_button_->setObjectName(QStringLiteral("folder_button"));
   folder_button_->setFont(ui_font(8, true));
   folder_button_->setCursor(Qt::PointingHandCursor);
-  folder_button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2;"
-                                               " border: 0px; padding: 8px 10px; }")
-                                    .arg(QLatin1String(C.ok_l), QLatin1String(C.ok_dk)));
+  folder_button_->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                     " border: 0px; padding: 8px 10px; }")
+          .arg(QLatin1String(Palette::folder_button), QLatin1String(Palette::folder_button_text)));
   connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
-  stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, C.card));
+  stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
 
   auto* version = make_label(body, QStringLiteral("Tolvane v1.0.0 \u00B7 Local Network Transfer"),
-                             ui_font(7), C.muted, C.card);
+                             ui_font(7), Palette::muted_text, Palette::card);
   version->setObjectName(QStringLiteral("version_label"));
-  stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, C.card, Qt::AlignHCenter));
+  stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
 }
 
 void ConnectCard::show_not_serving(const QString& reason) {
@@ -89,8 +91,9 @@ void ConnectCard::show_not_serving(const QString& reason) {
   qr_label_->setFont(ui_font(10, true));
   qr_label_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2;"
                                           " border: 1px solid %3; padding: 18px; }")
-                               .arg(QLatin1String(C.danger), QLatin1String(C.card2),
-                                    QLatin1String(C.border)));
+                               .arg(QLatin1String(Palette::danger),
+                                    QLatin1String(Palette::card_header),
+                                    QLatin1String(Palette::border)));
   qr_label_->setAlignment(Qt::AlignCenter);
   qr_label_->setWordWrap(true);
   qr_label_->setTextFormat(Qt::PlainText);

@@ -27,7 +27,7 @@ constexpr char32_t OTHER = U'\U0001F4CE';
 
 }  // namespace
 
-QString ficon(const QString& name) {
+QString file_type_icon(const QString& name) {
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   const QString extension = dot < 0 ? QString() : name.mid(dot + 1).toLower();
   char32_t icon = OTHER;

@@ -22,7 +22,8 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: %1; color: %2; border: none;"
                                " selection-background-color: %3; selection-color: %2; }")
-                    .arg(QLatin1String(LOG_BG), QLatin1String(C.text), QLatin1String(C.gold3)));
+                    .arg(QLatin1String(LOG_BG), QLatin1String(Palette::text),
+                         QLatin1String(Palette::highlight)));
   // Inner padding lies around the text area only, so the scrollbar keeps to the very edge;
   // the margins show the box's own background.
   document()->setDocumentMargin(0);

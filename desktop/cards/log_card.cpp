@@ -10,10 +10,11 @@
 namespace tolvane {
 
 LogCard::LogCard(QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4CB"), QStringLiteral("Transfer Log"), C.blue, parent) {
+    : CardFrame(QStringLiteral("\U0001F4CB"), QStringLiteral("Transfer Log"), Palette::blue,
+                parent) {
   setObjectName(QStringLiteral("log_card"));
   auto* body = new QFrame(this);
-  fill(body, C.card);
+  fill(body, Palette::card);
   auto* inner = make_row(body, {14, 8, 14, 14});
   log_box_ = new LogBox(body);
   log_box_->setObjectName(QStringLiteral("log_box"));

@@ -15,14 +15,15 @@ namespace tolvane {
 QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("queue_row"));
   auto* row = make_row(this);
-  row->addWidget(make_band(this, C.gold, 3, 0));
+  row->addWidget(make_band(this, Palette::gold, 3, 0));
 
-  icon_label_ = make_label(this, ficon({}), ui_font(11), C.text, C.gold3);
+  icon_label_ =
+      make_label(this, file_type_icon({}), ui_font(11), Palette::text, Palette::highlight);
   icon_label_->setContentsMargins(8, 5, 8, 5);
   row->addWidget(icon_label_);
 
   // A long name is cut at the remove button instead of widening the row.
-  name_label_ = make_label(this, {}, ui_font(8), C.text, C.gold3);
+  name_label_ = make_label(this, {}, ui_font(8), Palette::text, Palette::highlight);
   name_label_->setObjectName(QStringLiteral("queue_name"));
   name_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(name_label_, 1);
@@ -38,11 +39,11 @@ QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
 void QueueRow::show_item(const QString& name, int position) {
   const bool first = position_ < 0;
   position_ = position;
-  const char* colour = position % 2 == 0 ? C.gold3 : EVEN_ROW;
+  const char* colour = position % 2 == 0 ? Palette::highlight : ALTERNATE_ROW;
   if (colour != colour_) paint(colour);
   if (first || name != name_) {
     name_ = name;
-    icon_label_->setText(ficon(name));
+    icon_label_->setText(file_type_icon(name));
     name_label_->setText(single_line(name));
   }
 }
@@ -50,13 +51,13 @@ void QueueRow::show_item(const QString& name, int position) {
 void QueueRow::paint(const char* colour) {
   colour_ = colour;
   setStyleSheet(QStringLiteral("QFrame#queue_row { background-color: %1; border: 1px solid %2; }")
-                    .arg(QLatin1String(colour), QLatin1String(C.border)));
+                    .arg(QLatin1String(colour), QLatin1String(Palette::border)));
   fill(icon_label_, colour);
   fill(name_label_, colour);
   remove_button_->setStyleSheet(
       QStringLiteral("QPushButton { color: %1; background-color: %2; border: 0px;"
                      " padding: 5px 8px; }")
-          .arg(QLatin1String(C.danger), QLatin1String(colour)));
+          .arg(QLatin1String(Palette::danger), QLatin1String(colour)));
 }
 
 }  // namespace tolvane

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace tolvane {
 
-// One row of the share queue: a frame in the row's colour (`gold3` at even positions, #fffef8
+// One row of the share queue: a frame in the row's colour (`highlight` at even positions, #fffef8
 // at odd ones) with a `border` line, the gold accent strip, the file-kind icon, the name on
 // one line (cut where the row ends) and the red "✕". The queue view keeps a row only for a
 // position in sight and hands it another item as the list scrolls. GUI thread only.

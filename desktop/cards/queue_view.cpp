@@ -28,17 +28,17 @@ QueueView::QueueView(QWidget* parent) : QScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The list is sized here: as wide as the viewport, as tall as all its rows.
   setWidgetResizable(false);
-  fill(viewport(), C.bg2);
+  fill(viewport(), Palette::inset);
 
   auto* list = new QWidget();
   list->setObjectName(QStringLiteral("queue_list"));
-  fill(list, C.bg2);
+  fill(list, Palette::inset);
   // The margins sit in a layout of their own: a style sheet may reset a label's margins.
   empty_state_ = new QWidget(list);
   auto* empty_layout = make_column(empty_state_, {0, 24 - EDGE, 0, 24 - EDGE});
-  auto* empty_label = make_label(empty_state_,
-                                 QStringLiteral("No files chosen \u2014 click Choose Files"),
-                                 ui_font(8), C.muted, C.bg2);
+  auto* empty_label =
+      make_label(empty_state_, QStringLiteral("No files chosen \u2014 click Choose Files"),
+                 ui_font(8), Palette::muted_text, Palette::inset);
   empty_label->setObjectName(QStringLiteral("empty_label"));
   empty_label->setAlignment(Qt::AlignCenter);
   empty_layout->addWidget(empty_label);

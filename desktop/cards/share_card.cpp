@@ -33,7 +33,7 @@ QStringList dialog_choice(QWidget* dialog_parent) {
 }  // namespace
 
 ShareCard::ShareCard(TransferState& state, LogFunction log, QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4E4"), QStringLiteral("Send File to Mobile"), C.gold,
+    : CardFrame(QStringLiteral("\U0001F4E4"), QStringLiteral("Send File to Mobile"), Palette::gold,
                 parent),
       state_(state),
       log_(std::move(log)),
@@ -48,12 +48,12 @@ ShareCard::ShareCard(TransferState& state, LogFunction log, QWidget* parent)
 
 void ShareCard::build_body() {
   auto* body = new QFrame(this);
-  fill(body, C.card);
+  fill(body, Palette::card);
   auto* stack = make_column(body, {14, 10, 14, 14});
   body_layout()->addWidget(body);
 
   auto* button_row = new QFrame(body);
-  fill(button_row, C.card);
+  fill(button_row, Palette::card);
   auto* buttons = make_row(button_row, {0, 0, 0, 8});
   auto* choose_button =
       make_button(button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
@@ -71,7 +71,7 @@ void ShareCard::build_body() {
   area->setObjectName(QStringLiteral("queue_area"));
   area->setStyleSheet(QStringLiteral("QFrame#queue_area { background-color: %1;"
                                      " border: 1px solid %2; }")
-                          .arg(QLatin1String(C.bg2), QLatin1String(C.border)));
+                          .arg(QLatin1String(Palette::inset), QLatin1String(Palette::border)));
   area->setFixedHeight(QUEUE_AREA_HEIGHT);
   auto* area_layout = make_row(area);
   queue_view_ = new QueueView(area);

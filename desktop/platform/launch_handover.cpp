@@ -9,7 +9,7 @@
 
 namespace tolvane {
 
-void deliver_launches(SingleInstance& instance, TolvaneApp& window) {
+void deliver_launches(SingleInstance& instance, MainWindow& window) {
   QObject::connect(&instance, &SingleInstance::handed_over, &window,
                    [&window](const QStringList& paths, const QString& activation_token) {
                      window.queue_outside_files(paths);

@@ -7,8 +7,8 @@ class QVBoxLayout;
 
 namespace tolvane {
 
-// A card: a frame in `card` with a 1 px `border` frame, a header in `card2` (accent strip 4 px
-// wide, the icon in 12 pt, the title in 9 pt bold) and a 1 px rule under the header. The
+// A card: a frame in `card` with a 1 px `border` frame, a header in `card_header` (accent strip
+// 4 px wide, the icon in 12 pt, the title in 9 pt bold) and a 1 px rule under the header. The
 // card's content goes into body_layout(), below the rule. GUI thread only.
 class CardFrame : public QFrame {
   Q_OBJECT

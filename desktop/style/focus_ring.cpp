@@ -14,7 +14,7 @@ constexpr int RING_PX = 2;
 // The widget's own colour: a pixel of its padding, just inside the left edge, mid-height.
 QColor own_colour(QWidget& widget) {
   const QImage look = widget.grab(QRect(RING_PX + 1, widget.height() / 2, 1, 1)).toImage();
-  return look.isNull() ? QColor(C.card) : look.pixelColor(0, 0);
+  return look.isNull() ? QColor(Palette::card) : look.pixelColor(0, 0);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ FocusRing::FocusRing(QWidget* target) : QWidget(target) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
-  colour_ = own_colour(*target).lightnessF() < 0.5 ? QColor(C.gold) : QColor(C.blue);
+  colour_ = own_colour(*target).lightnessF() < 0.5 ? QColor(Palette::gold) : QColor(Palette::blue);
   setGeometry(target->rect());
   target->installEventFilter(this);
   show();

@@ -18,40 +18,41 @@ namespace tolvane {
 
 NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("nav"));
-  fill(this, C.nav);
+  fill(this, Palette::nav_bar);
   make_row(this);
   add_icon(icon_path);
   auto* row = static_cast<QHBoxLayout*>(layout());
 
   auto* title_block = new QFrame(this);
   title_block->setObjectName(QStringLiteral("title_block"));
-  fill(title_block, C.nav);
+  fill(title_block, Palette::nav_bar);
   auto* lines = make_column(title_block, {10, 9, 0, 9});
-  auto* title =
-      make_label(title_block, QStringLiteral("Tolvane"), serif_font(14, true), WHITE, C.nav);
+  auto* title = make_label(title_block, QStringLiteral("Tolvane"), serif_font(14, true), WHITE,
+                           Palette::nav_bar);
   title->setObjectName(QStringLiteral("nav_title"));
   lines->addWidget(title, 0, Qt::AlignLeft);
   lines->addWidget(make_label(title_block, QStringLiteral("Local Network File Transfer"),
-                              ui_font(7), C.nav_sub, C.nav),
+                              ui_font(7), Palette::nav_subtitle, Palette::nav_bar),
                    0, Qt::AlignLeft);
   // At its own height, centred: a taller header icon must not spread the two lines apart.
   row->addWidget(title_block, 0, Qt::AlignVCenter);
 
   auto* separator_box = new QWidget(this);
   auto* separator_row = make_row(separator_box, {10, 8, 10, 8});
-  auto* separator = make_band(separator_box, C.gold, 2, 0);
+  auto* separator = make_band(separator_box, Palette::gold, 2, 0);
   separator->setObjectName(QStringLiteral("nav_separator"));
   separator_row->addWidget(separator);
   row->addWidget(separator_box);
   row->addStretch(1);
 
   auto* indicator = new QFrame(this);
-  fill(indicator, C.nav);
+  fill(indicator, Palette::nav_bar);
   auto* pair = make_row(indicator, {16, 0, 16, 0});
-  dot_ = make_label(indicator, QStringLiteral("\u25CF"), ui_font(9), STARTING_DOT, C.nav);
+  dot_ =
+      make_label(indicator, QStringLiteral("\u25CF"), ui_font(9), STARTING_DOT, Palette::nav_bar);
   dot_->setObjectName(QStringLiteral("dot"));
-  status_ = make_label(indicator, QStringLiteral(" Starting\u2026"), ui_font(8), C.nav_sub,
-                       C.nav);
+  status_ = make_label(indicator, QStringLiteral(" Starting\u2026"), ui_font(8),
+                       Palette::nav_subtitle, Palette::nav_bar);
   status_->setObjectName(QStringLiteral("status"));
   pair->addWidget(dot_);
   pair->addWidget(status_);
@@ -72,7 +73,7 @@ void NavBar::add_icon(const std::filesystem::path& icon_path) {
     label->setObjectName(QStringLiteral("nav_icon"));
     label->setPixmap(QPixmap::fromImage(scaled));
     label->setContentsMargins(14, 9, 0, 9);
-    fill(label, C.nav);
+    fill(label, Palette::nav_bar);
     layout()->addWidget(label);
     icon_ = std::move(scaled);
   } catch (const std::exception&) {
@@ -81,13 +82,13 @@ void NavBar::add_icon(const std::filesystem::path& icon_path) {
 }
 
 void NavBar::show_live(const QString& address) {
-  set_fg(dot_, C.ok);
+  set_fg(dot_, Palette::live_dot);
   status_->setText(QLatin1Char(' ') + address);
   set_fg(status_, LIVE_TEXT);
 }
 
 void NavBar::show_down(const QString& status_text) {
-  set_fg(dot_, C.danger);
+  set_fg(dot_, Palette::danger);
   status_->setText(status_text);
   set_fg(status_, DOWN_TEXT);
 }

@@ -9,7 +9,7 @@ class QLabel;
 
 namespace tolvane {
 
-// The navigation bar on `nav`: the header icon (only when the icon file decodes), the title
+// The navigation bar on `nav_bar`: the header icon (only when the icon file decodes), the title
 // block, the gold separator and, at the right end, the status indicator, which starts as an
 // amber dot and " Starting…". GUI thread only.
 class NavBar : public QFrame {

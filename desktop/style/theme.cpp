@@ -71,20 +71,21 @@ QPushButton* make_button(QWidget* parent, const QString& text, std::function<voi
   // as the toolkit's own disabled colour; otherwise a disabled button looks enabled.
   const QString disabled_text =
       button->palette().color(QPalette::Disabled, QPalette::ButtonText).name();
-  button->setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; color: %2; border: 0px;"
-                     " padding: 7px 14px; }"
-                     " QPushButton:pressed { background-color: %3; color: %4; }"
-                     " QPushButton:disabled { color: %5; }")
-          .arg(QLatin1String(accent ? C.blue : C.bg2), QLatin1String(accent ? WHITE : C.text),
-               QLatin1String(C.nav2), QLatin1String(WHITE), disabled_text));
+  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 0px;"
+                                       " padding: 7px 14px; }"
+                                       " QPushButton:pressed { background-color: %3; color: %4; }"
+                                       " QPushButton:disabled { color: %5; }")
+                            .arg(QLatin1String(accent ? Palette::blue : Palette::inset),
+                                 QLatin1String(accent ? WHITE : Palette::text),
+                                 QLatin1String(Palette::pressed), QLatin1String(WHITE),
+                                 disabled_text));
   QObject::connect(button, &QPushButton::clicked, button,
                    [action = std::move(action)] { action(); });
   return button;
 }
 
 QString scrollbar_style_sheet() {
-  // The arrow images are painted in `sub` at build time (tools/make_arrows.cpp).
+  // The arrow images are painted in `secondary_text` at build time (tools/make_arrows.cpp).
   const QString sheet = QStringLiteral(R"(
 QScrollBar:vertical { background: %1; border: 1px solid %2; width: 16px; margin: 16px 0 16px 0; }
 QScrollBar:horizontal { background: %1; border: 1px solid %2; height: 16px; margin: 0 16px 0 16px; }
@@ -103,7 +104,7 @@ QScrollBar::left-arrow:horizontal { image: url(:/theme/arrow_left.png); width: 7
 QScrollBar::right-arrow:horizontal { image: url(:/theme/arrow_right.png); width: 7px; height: 7px; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )");
-  return sheet.arg(QLatin1String(C.bg2), QLatin1String(C.border));
+  return sheet.arg(QLatin1String(Palette::inset), QLatin1String(Palette::border));
 }
 
 }  // namespace tolvane

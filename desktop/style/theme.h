@@ -33,13 +33,13 @@ QVBoxLayout* make_column(QWidget* w, QMargins margins = {});
 QHBoxLayout* make_row(QWidget* w, QMargins margins = {});
 
 // The button builder: a flat button (no border, no bevel) with the pointing-hand cursor and
-// 14/7 px of inner padding that runs action on a click. Normal: `text` on `bg2`, 9 pt; accent:
-// white on `blue`, 9 pt bold; either turns white on `nav2` while pressed. Enabled, not placed.
+// 14/7 px of inner padding that runs action on a click. Normal: `text` on `inset`, 9 pt; accent:
+// white on `blue`, 9 pt bold; either turns white on `pressed` while pressed. Enabled, not placed.
 QPushButton* make_button(QWidget* parent, const QString& text, std::function<void()> action,
                          bool accent = false);
 
 // Style sheet for every scrollbar of the window: flat, thumb and arrow boxes `border`,
-// trough `bg2`, border `border`, arrows `sub`.
+// trough `inset`, border `border`, arrows `secondary_text`.
 QString scrollbar_style_sheet();
 
 }  // namespace tolvane

@@ -69,37 +69,39 @@ class AboutCardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     const QImage img = card.grab().toImage();
     const int w = img.width();
-    const QRgb gold = QColor(C.gold).rgb();
+    const QRgb gold = QColor(Palette::gold).rgb();
     QCOMPARE(img.pixel(0, img.height() / 2), gold);
     QCOMPARE(img.pixel(w - 1, img.height() / 2), gold);
     QCOMPARE(img.pixel(w / 2, img.height() - 1), gold);
     for (int y = 1; y <= 3; ++y) QCOMPARE(img.pixel(w / 2, y), gold);  // border + 3 px band
-    QCOMPARE(img.pixel(w / 2, 5), QColor(C.nav).rgb());
+    QCOMPARE(img.pixel(w / 2, 5), QColor(Palette::nav_bar).rgb());
     auto* title = card.findChild<QLabel*>(QStringLiteral("about_title"));
     QCOMPARE(title->text(), QStringLiteral("About Tolvane"));
     QVERIFY(title->font().bold());
     QCOMPARE(title->font().pointSize(), 11);
     auto* header = card.findChild<QFrame*>(QStringLiteral("about_header"));
     const int below_header = header->mapTo(&card, QPoint(0, header->height())).y();
-    QCOMPARE(img.pixel(w / 2, below_header - 1), QColor(C.nav).rgb());
-    QCOMPARE(img.pixel(w / 2, below_header), QColor(C.card).rgb());
+    QCOMPARE(img.pixel(w / 2, below_header - 1), QColor(Palette::nav_bar).rgb());
+    QCOMPARE(img.pixel(w / 2, below_header), QColor(Palette::card).rgb());
   }
 
-  // Rows card2, card, card2, card; the gold strip only on the first, the same indent on all.
+  // Rows card_header, card, card_header, card; the gold strip only on the first, the same indent
+  // on all.
   void rows_alternate_and_only_the_first_has_the_strip() {
     AboutCard card;
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     const QList<QFrame*> rows = rows_of(card);
     QCOMPARE(rows.size(), 4);
-    const char* backgrounds[] = {C.card2, C.card, C.card2, C.card};
+    const char* backgrounds[] = {Palette::card_header, Palette::card, Palette::card_header,
+                                 Palette::card};
     QList<int> label_x;
     for (int i = 0; i < 4; ++i) {
       const QImage img = rows[i]->grab().toImage();
       const QRgb bg = QColor(backgrounds[i]).rgb();
       QCOMPARE(img.pixel(img.width() - 2, 1), bg);
       for (int x = 0; x < 3; ++x)
-        QCOMPARE(img.pixel(x, img.height() / 2), i == 0 ? QColor(C.gold).rgb() : bg);
+        QCOMPARE(img.pixel(x, img.height() / 2), i == 0 ? QColor(Palette::gold).rgb() : bg);
       QCOMPARE(img.pixel(3, img.height() / 2), bg);
       label_x << rows[i]->findChildren<QLabel*>().first()->mapTo(&card, QPoint(0, 0)).x();
     }
@@ -162,7 +164,7 @@ class AboutCardTest : public QObject {
     QVERIFY(!link->font().bold());
     QCOMPARE(link->font().pointSize(), 8);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(C.blue));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Palette::blue));
     for (QLabel* label : card.findChildren<QLabel*>())
       if (label != link) QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
 

@@ -64,12 +64,12 @@ class ArrivalNoticeTest : public QObject {
  private:
   std::unique_ptr<Harness> harness_;
   std::unique_ptr<NotificationService> service_;
-  QPointer<TolvaneApp> app_;
+  QPointer<MainWindow> app_;
   std::unique_ptr<QWidget> other_;  // another window of the desktop that takes the focus
   std::vector<QUrl> opened_;
 
   // The window, shown, with another window active, and its folder opener recorded.
-  TolvaneApp* open_inactive() {
+  MainWindow* open_inactive() {
     app_ = harness_->open();
     if (!QTest::qWaitForWindowExposed(app_)) return nullptr;
     app_->findChild<ArrivalNotifier*>()->set_folder_opener([this](const QUrl& u) { opened_.push_back(u); });

@@ -135,7 +135,7 @@ class ConnectCardTest : public QObject {
   // In the window: the card shows the window's URL, and its QR code is that URL.
   void window_card_shows_the_server_url() {
     tolvane::test::Harness harness;
-    QPointer<TolvaneApp> app = harness.open();
+    QPointer<MainWindow> app = harness.open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* card = app->findChild<ConnectCard*>();
     QVERIFY(card);
@@ -154,7 +154,7 @@ class ConnectCardTest : public QObject {
   // symbol at 29 modules), the hint says so, and the transfer log names only the plain URL.
   void private_link_card_carries_the_key_and_the_log_does_not() {
     tolvane::test::Harness harness(0, "127.0.0.1", /*private_link=*/true);
-    QPointer<TolvaneApp> app = harness.open();
+    QPointer<MainWindow> app = harness.open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     const QString key = QString::fromStdString(harness.server().link_path()).mid(3);
     QCOMPARE(key.size(), 26);
@@ -172,7 +172,7 @@ class ConnectCardTest : public QObject {
     QVERIFY(!log.contains(key, Qt::CaseInsensitive));
 
     tolvane::test::Harness open_harness;
-    QPointer<TolvaneApp> open_app = open_harness.open();
+    QPointer<MainWindow> open_app = open_harness.open();
     QVERIFY(QTest::qWaitForWindowExposed(open_app));
     QCOMPARE(card->width(), open_app->findChild<ConnectCard*>()->width());
     delete open_app.data();
@@ -187,18 +187,18 @@ class ConnectCardTest : public QObject {
     QVERIFY(url->font().bold());
     QCOMPARE(url->font().pointSize(), 9);
     QVERIFY(QFontInfo(url->font()).fixedPitch());
-    QCOMPARE(url->palette().color(QPalette::WindowText), QColor(C.blue));
+    QCOMPARE(url->palette().color(QPalette::WindowText), QColor(Palette::blue));
     auto* box = card.findChild<QFrame*>(QStringLiteral("url_box"));
     const QImage box_img = box->grab().toImage();
-    QCOMPARE(box_img.pixel(0, 0), QColor(C.gold_bdr).rgb());
-    QCOMPARE(box_img.pixel(3, 3), QColor(C.gold3).rgb());
+    QCOMPARE(box_img.pixel(0, 0), QColor(Palette::highlight_border).rgb());
+    QCOMPARE(box_img.pixel(3, 3), QColor(Palette::highlight).rgb());
     QCOMPARE(box->mapTo(&card, QPoint(0, 0)).x(), 1 + 14);
     QCOMPARE(card.findChild<QLabel*>(QStringLiteral("hint_label"))->text(),
              QStringLiteral("Both devices must be on the same Wi-Fi network"));
     auto* version = card.findChild<QLabel*>(QStringLiteral("version_label"));
     QCOMPARE(version->text(), QStringLiteral("Tolvane v1.0.0 \u00B7 Local Network Transfer"));
     QCOMPARE(version->font().pointSize(), 7);
-    QCOMPARE(version->palette().color(QPalette::WindowText), QColor(C.muted));
+    QCOMPARE(version->palette().color(QPalette::WindowText), QColor(Palette::muted_text));
     // Centred, with 12 px below it to the card's border.
     const int version_mid = version->mapTo(&card, QPoint(version->width() / 2, 0)).x();
     QVERIFY(qAbs(version_mid - card.width() / 2) <= 1);
@@ -207,7 +207,7 @@ class ConnectCardTest : public QObject {
     QCOMPARE(folder->text(), QStringLiteral("\U0001F4C2  Open Received Folder"));
     QCOMPARE(folder->cursor().shape(), Qt::PointingHandCursor);
     const QImage folder_img = folder->grab().toImage();
-    QCOMPARE(folder_img.pixel(1, 1), QColor(C.ok_l).rgb());
+    QCOMPARE(folder_img.pixel(1, 1), QColor(Palette::folder_button).rgb());
     QCOMPARE(folder->width(), card.width() - 2 - 28);
   }
 

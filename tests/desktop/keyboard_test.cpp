@@ -28,7 +28,7 @@ class KeyboardTest : public QObject {
 
  private:
   std::unique_ptr<test::Harness> harness_;
-  QPointer<TolvaneApp> app_;
+  QPointer<MainWindow> app_;
 
   // Presses Tab until focus is on want (at most 40 times); false when it never gets there.
   bool tab_to(QWidget* want) {
@@ -90,7 +90,8 @@ class KeyboardTest : public QObject {
       const char* button;
       const char* ring;
     };
-    for (const Case& c : {Case{"choose_button", C.gold}, Case{"folder_button", C.blue}}) {
+    for (const Case& c :
+         {Case{"choose_button", Palette::gold}, Case{"folder_button", Palette::blue}}) {
       auto* button = child<QPushButton>(c.button);
       QVERIFY(tab_to(button));
       FocusRing* ring = ring_on(button);

@@ -41,13 +41,13 @@ QString not_queued(const QString& what, const QString& why) {
   return QStringLiteral("Not queued: ") + what + QStringLiteral(" \u2014 ") + why;
 }
 
-QStringList messages(const TolvaneApp& app) {
+QStringList messages(const MainWindow& app) {
   QStringList out;
   for (const QString& line : log_lines(app)) out.push_back(message_of(line));
   return out;
 }
 
-QStringList queued_paths(const TolvaneApp& app) {
+QStringList queued_paths(const MainWindow& app) {
   QStringList out;
   for (const QueueItem& item : app.findChild<ShareCard*>()->queue()) out.push_back(item.path);
   return out;
@@ -101,7 +101,7 @@ class OutsideFilesTest : public QObject {
  private:
   std::unique_ptr<Harness> harness_;
   std::unique_ptr<QTemporaryDir> files_;
-  QPointer<TolvaneApp> app_;
+  QPointer<MainWindow> app_;
 
   QString make_file(const QString& name) {
     const QString path = files_->filePath(name);

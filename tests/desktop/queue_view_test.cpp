@@ -40,7 +40,7 @@ class QueueViewTest : public QObject {
       const QueueItem& item = model_->items()[static_cast<std::size_t>(row->position())];
       QCOMPARE(row->name_label()->text(), item.name);
       const QRgb colour = row->grab().toImage().pixel(5, row->height() / 2);
-      QCOMPARE(colour, QColor(row->position() % 2 ? EVEN_ROW : C.gold3).rgb());
+      QCOMPARE(colour, QColor(row->position() % 2 ? ALTERNATE_ROW : Palette::highlight).rgb());
       QCOMPARE(row->width(), viewport->width() - 2);
     }
   }

@@ -32,7 +32,7 @@ class ScaledScreenTest : public QObject {
     QVERIFY(source.save(icon));
 
     tolvane::test::Harness harness;
-    QPointer<TolvaneApp> app = harness.open(icon.toStdString());
+    QPointer<MainWindow> app = harness.open(icon.toStdString());
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* card = app->findChild<ConnectCard*>();
     QVERIFY(card);

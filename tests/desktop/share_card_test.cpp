@@ -107,8 +107,8 @@ class ShareCardTest : public QObject {
     auto* area = card->findChild<QFrame*>(QStringLiteral("queue_area"));
     QCOMPARE(area->height(), 138);
     const QImage img = area->grab().toImage();
-    QCOMPARE(img.pixel(0, 0), QColor(C.border).rgb());
-    QCOMPARE(img.pixel(5, 5), QColor(C.bg2).rgb());
+    QCOMPARE(img.pixel(0, 0), QColor(Palette::border).rgb());
+    QCOMPARE(img.pixel(5, 5), QColor(Palette::inset).rgb());
     // 24 px of the list's background above the label.
     QCOMPARE(empty->mapTo(area, QPoint(0, 0)).y(), 1 + 24);
     QVERIFY(logged_.isEmpty());
@@ -147,21 +147,21 @@ class ShareCardTest : public QObject {
     QVERIFY(!card->findChild<QLabel*>(QStringLiteral("empty_label"))->isVisible());
   }
 
-  // Rows alternate gold3 / #fffef8, all with the gold strip; removing re-colours them.
+  // Rows alternate highlight / #fffef8, all with the gold strip; removing re-colours them.
   void remove_and_clear_recolour_the_rows() {
     ShareCard* card = open_card();
     QVERIFY(QTest::qWaitForWindowExposed(card));
     card->add_files(three_files());
     QApplication::processEvents();
     QCOMPARE(shown_names(*card), (QStringList{"a.txt", "b.pdf", "c.jpg"}));
-    const QRgb odd = QColor(C.gold3).rgb();
-    const QRgb even = QColor(EVEN_ROW).rgb();
+    const QRgb odd = QColor(Palette::highlight).rgb();
+    const QRgb even = QColor(ALTERNATE_ROW).rgb();
     QCOMPARE(row_colour(card->rows()[0]), odd);
     QCOMPARE(row_colour(card->rows()[1]), even);
     QCOMPARE(row_colour(card->rows()[2]), odd);
     for (QueueRow* row : card->rows()) {
-      QCOMPARE(strip_colour(row), QColor(C.gold).rgb());
-      QCOMPARE(row->grab().toImage().pixel(0, 0), QColor(C.border).rgb());
+      QCOMPARE(strip_colour(row), QColor(Palette::gold).rgb());
+      QCOMPARE(row->grab().toImage().pixel(0, 0), QColor(Palette::border).rgb());
       QCOMPARE(row->remove_button()->text(), QStringLiteral("\u2715"));
       QCOMPARE(row->remove_button()->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -232,7 +232,7 @@ class ShareCardTest : public QObject {
   // The whole flow with the real server: choose, share, then the phone lists and fetches.
   void share_flow_end_to_end() {
     Harness harness;
-    QPointer<TolvaneApp> app = harness.open();
+    QPointer<MainWindow> app = harness.open();
     auto* card = app->findChild<ShareCard*>();
     QVERIFY(card);
     QTRY_COMPARE_WITH_TIMEOUT(harness.server().state(), ListenerState::Listening, 5000);
@@ -296,7 +296,7 @@ class ShareCardTest : public QObject {
   // the information box takes no markup either; no label in the window does.
   void outside_names_stay_plain_text() {
     Harness harness;
-    QPointer<TolvaneApp> app = harness.open();
+    QPointer<MainWindow> app = harness.open();
     auto* card = app->findChild<ShareCard*>();
     const QString markup = QStringLiteral("<img src=x onerror=alert(1)>.txt");
     const QString broken = QStringLiteral("two\nlines.txt");
@@ -360,7 +360,7 @@ class ShareCardTest : public QObject {
   void file_kind_icons() {
     QFETCH(QString, name);
     QFETCH(uint, icon);
-    const QString got = ficon(name);
+    const QString got = file_type_icon(name);
     // One code point, no variation selector after it.
     QCOMPARE(got.toUcs4(), QList<uint>{icon});
   }

@@ -66,9 +66,9 @@ class TransferLogTest : public QObject {
 
  private:
   std::unique_ptr<Harness> harness_;
-  QPointer<TolvaneApp> app_;
+  QPointer<MainWindow> app_;
 
-  TolvaneApp* open() {
+  MainWindow* open() {
     app_ = harness_->open();
     return app_;
   }
@@ -86,7 +86,7 @@ class TransferLogTest : public QObject {
   }
 
   void first_line_and_members_after_construction() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     const QStringList lines = log_lines(*app);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(message_of(lines[0]), STARTED);
@@ -110,7 +110,7 @@ class TransferLogTest : public QObject {
   }
   void log_line_format() {
     QFETCH(QString, msg);
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     const QTime before = QTime::currentTime();
     log_card_of(*app)->log(msg);
     const QTime after = QTime::currentTime();
@@ -128,7 +128,7 @@ class TransferLogTest : public QObject {
 
   // A new line always brings the end into view, even when the user had scrolled up.
   void log_scrolls_to_the_end() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     for (int i = 0; i < 200; ++i) log_card_of(*app)->log(QStringLiteral("line %1").arg(i));
     QScrollBar* bar = log_card_of(*app)->log_box()->verticalScrollBar();
@@ -142,7 +142,7 @@ class TransferLogTest : public QObject {
 
   // Long lines wrap: at spaces where there are some, inside a word where there are none.
   void long_lines_wrap_inside_the_box() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     LogBox* box = log_card_of(*app)->log_box();
     QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
@@ -168,12 +168,12 @@ class TransferLogTest : public QObject {
   }
 
   void log_box_colours_and_padding() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     LogBox* box = log_card_of(*app)->log_box();
     const QImage img = box->grab().toImage();
     QCOMPARE(img.pixel(2, img.height() - 3), QColor(LOG_BG).rgb());
-    QVERIFY(has_colour(img, C.text));
+    QVERIFY(has_colour(img, Palette::text));
     // Text starts after 8 px of padding; the scrollbar hugs the right edge.
     const QWidget* viewport = box->viewport();
     QCOMPARE(viewport->geometry().left(), 8);
@@ -182,21 +182,21 @@ class TransferLogTest : public QObject {
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->mapTo(box, QPoint(bar->width(), 0)).x(), box->width());
     QCOMPARE(bar->height(), box->height());
-    QCOMPARE(box->palette().color(QPalette::Highlight), QColor(C.gold3));
+    QCOMPARE(box->palette().color(QPalette::Highlight), QColor(Palette::highlight));
   }
 
   // The ready mark: not before about 1.4 s, then green dot, address and "Server live".
   void ready_mark_after_1400_ms() {
     QElapsedTimer clock;
     clock.start();
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QLabel* status = nav_bar_of(*app)->status();
     const QString live = QLatin1Char(' ') + app->ip() + QLatin1Char(':') +
                          QString::number(harness_->port());
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), live, 8000);
     QVERIFY2(clock.elapsed() >= 1350, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(harness_->server().state(), ListenerState::Listening);
-    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), C.ok));
+    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), Palette::live_dot));
     QVERIFY(has_colour(status->grab().toImage(), LIVE_TEXT));
     QCOMPARE(messages(), (QStringList{STARTED, QStringLiteral("Server live \u2014 ") +
                                                    app->url()}));
@@ -206,7 +206,7 @@ class TransferLogTest : public QObject {
   void taken_port_shows_the_failure() {
     tolvane::test::PortHolder holder;
     harness_ = std::make_unique<Harness>(holder.port());
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     const QString port = QString::number(holder.port());
     // The connect card sends no phone to the other program: the reason, no QR code, no URL.
     auto* card = app->findChild<ConnectCard*>();
@@ -218,7 +218,7 @@ class TransferLogTest : public QObject {
     QLabel* status = nav_bar_of(*app)->status();
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral(" Port ") + port +
                                                   QStringLiteral(" in use"), 8000);
-    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), C.danger));
+    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), Palette::danger));
     const QStringList msgs = messages();
     QCOMPARE(msgs.size(), 2);
     QCOMPARE(msgs[1], QStringLiteral("Server could not start on port ") + port +
@@ -234,10 +234,10 @@ class TransferLogTest : public QObject {
   // Any other reason the listener cannot start gets a fitting status and the OS's words.
   void other_listener_failure_says_unavailable() {
     harness_ = std::make_unique<Harness>(1, "256.0.0.1");  // never binds anything
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QTRY_COMPARE_WITH_TIMEOUT(nav_bar_of(*app)->status()->text(),
                               QStringLiteral(" Port 1 unavailable"), 8000);
-    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), C.danger));
+    QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), Palette::danger));
     const QString reason = QString::fromStdString(harness_->server().failure_reason());
     QVERIFY(!reason.isEmpty());
     QCOMPARE(messages().last(),
@@ -248,7 +248,7 @@ class TransferLogTest : public QObject {
   // constructor; the next poll comes about 800 ms later.
   void first_poll_at_construction_then_every_800_ms() {
     harness_->state().put_transfer_event(upload_event("early.txt"));
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QCOMPARE(messages(), (QStringList{STARTED, received_line(QStringLiteral("early.txt"),
                                                              QStringLiteral("12 B"),
                                                              "/tmp/r/early.txt")}));
@@ -265,7 +265,7 @@ class TransferLogTest : public QObject {
 
   // All events waiting at a poll (up to its bound) are logged by that poll, oldest first.
   void one_poll_drains_every_waiting_event() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     const auto count = [&] { return log_lines(*app).size(); };
     const qsizetype before = count();
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
@@ -284,7 +284,7 @@ class TransferLogTest : public QObject {
   // A flood of downloads: each poll adds a bounded number of lines, says how many it left
   // out, and the box keeps only its last lines.
   void flood_is_bounded_and_says_what_it_left_out() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     LogBox* box = log_card_of(*app)->log_box();
     const auto downloads = [&](int from, int n) {
       for (int i = from; i < from + n; ++i)
@@ -317,7 +317,7 @@ class TransferLogTest : public QObject {
   // A batch is one line per message under one stamp, trimmed to the kept number; nothing in a
   // message (a name with a line feed, say) starts a line of its own.
   void every_message_is_one_line() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     LogBox* box = log_card_of(*app)->log_box();
     QStringList batch;
     for (int i = 0; i < LogBox::MAX_LINES + 10; ++i) batch << QStringLiteral("line %1").arg(i);
@@ -348,7 +348,7 @@ class TransferLogTest : public QObject {
 
   // A real upload through the server gives its line with the saved name, size and path.
   void real_uploads_each_get_their_line() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QTRY_COMPARE_WITH_TIMEOUT(harness_->server().state(), ListenerState::Listening, 5000);
     const QByteArray content = "hello, phone";  // 12 bytes
     for (int i = 0; i < 3; ++i) {
@@ -368,7 +368,7 @@ class TransferLogTest : public QObject {
   }
 
   void real_download_gets_its_line() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QTRY_COMPARE_WITH_TIMEOUT(harness_->server().state(), ListenerState::Listening, 5000);
     const auto shared = harness_->dir() / "report.pdf";
     { std::ofstream(shared, std::ios::binary) << std::string(2048, 'r'); }
@@ -385,7 +385,7 @@ class TransferLogTest : public QObject {
 
   // Closing clears the running flag and destroys the window; no poll runs afterwards.
   void closing_stops_the_poll() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     QVERIFY(app->close());
     // Destruction is deferred to the event loop; the flag is already down.

@@ -37,8 +37,8 @@ Harness::Harness(std::uint16_t port, std::string bind_address, bool private_link
 
 Harness::~Harness() { server_->stop(); }
 
-TolvaneApp* Harness::open(const std::filesystem::path& icon_path) {
-  auto* app = new TolvaneApp(DesktopSettings{icon_path, port_, dir()}, *state_, *server_);
+MainWindow* Harness::open(const std::filesystem::path& icon_path) {
+  auto* app = new MainWindow(DesktopSettings{icon_path, port_, dir()}, *state_, *server_);
   app->show();
   return app;
 }
@@ -47,11 +47,11 @@ std::filesystem::path Harness::dir() const {
   return std::filesystem::path(dir_.path().toStdString());
 }
 
-LogCard* log_card_of(const TolvaneApp& app) { return app.findChild<LogCard*>(); }
+LogCard* log_card_of(const MainWindow& app) { return app.findChild<LogCard*>(); }
 
-NavBar* nav_bar_of(const TolvaneApp& app) { return app.findChild<NavBar*>(); }
+NavBar* nav_bar_of(const MainWindow& app) { return app.findChild<NavBar*>(); }
 
-QStringList log_lines(const TolvaneApp& app) {
+QStringList log_lines(const MainWindow& app) {
   return log_card_of(app)->log_box()->toPlainText().split(QLatin1Char('\n'));
 }
 
