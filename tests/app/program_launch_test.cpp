@@ -46,7 +46,7 @@ class ProgramLaunchTest : public QObject {
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(home_->path());  // relative paths are taken from here
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(QStringLiteral("unshare"), unshare_ + QStringList{QStringLiteral(TOLVANE)} + files);
+    process->start(QStringLiteral("unshare"), unshare_ + QStringList{QStringLiteral(TOLVANE_PROGRAM)} + files);
     launches_.push_back(std::move(process));
     return launches_.back().get();
   }
