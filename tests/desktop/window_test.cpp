@@ -18,6 +18,7 @@
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/window_test_base.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -40,18 +41,12 @@ QPoint window_pos(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0))
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public tolvane::test::WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Harness> harness_;
-  QPointer<MainWindow> app_;
   std::unique_ptr<QTemporaryDir> files_;  // fresh for every case
 
-  MainWindow* open(const std::filesystem::path& icon = {}) {
-    app_ = harness_->open(icon);
-    return app_;
-  }
   std::filesystem::path file(const QString& name) {
     return std::filesystem::path(files_->filePath(name).toStdString());
   }
@@ -66,12 +61,11 @@ class WindowTest : public QObject {
  private Q_SLOTS:
   void init() {
     QApplication::setWindowIcon(QIcon());  // each case starts from the toolkit's default
-    harness_ = std::make_unique<Harness>();
+    WindowTestBase::init();
     files_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    delete app_.data();
-    harness_.reset();
+    WindowTestBase::cleanup();
     files_.reset();
   }
 

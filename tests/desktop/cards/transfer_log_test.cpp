@@ -23,6 +23,7 @@
 #include "desktop/cards/transfer_log_feed.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
+#include "tests/desktop/support/window_test_base.h"
 #include "tests/support/http_client.h"
 #include "tests/support/port_holder.h"
 
@@ -61,17 +62,10 @@ TransferEvent upload_event(const std::string& name) {
 
 }  // namespace
 
-class TransferLogTest : public QObject {
+class TransferLogTest : public tolvane::test::WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Harness> harness_;
-  QPointer<MainWindow> app_;
-
-  MainWindow* open() {
-    app_ = harness_->open();
-    return app_;
-  }
   QStringList messages() const {
     QStringList out;
     for (const QString& line : log_lines(*app_)) out << message_of(line);
@@ -79,12 +73,6 @@ class TransferLogTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() { harness_ = std::make_unique<Harness>(); }
-  void cleanup() {
-    delete app_.data();
-    harness_.reset();
-  }
-
   void first_line_and_members_after_construction() {
     MainWindow* app = open();
     const QStringList lines = log_lines(*app);

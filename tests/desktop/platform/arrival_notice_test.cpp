@@ -20,6 +20,7 @@
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/notification_service.h"
 #include "tests/desktop/support/private_bus.h"
+#include "tests/desktop/support/window_test_base.h"
 #include "tests/support/http_client.h"
 
 using namespace tolvane;
@@ -58,19 +59,17 @@ class MessageCatcher {
 
 }  // namespace
 
-class ArrivalNoticeTest : public QObject {
+class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Harness> harness_;
   std::unique_ptr<NotificationService> service_;
-  QPointer<MainWindow> app_;
   std::unique_ptr<QWidget> other_;  // another window of the desktop that takes the focus
   std::vector<QUrl> opened_;
 
   // The window, shown, with another window active, and its folder opener recorded.
   MainWindow* open_inactive() {
-    app_ = harness_->open();
+    open();
     if (!QTest::qWaitForWindowExposed(app_)) return nullptr;
     app_->findChild<ArrivalNotifier*>()->set_folder_opener([this](const QUrl& u) { opened_.push_back(u); });
     other_ = std::make_unique<QWidget>();
@@ -95,14 +94,13 @@ class ArrivalNoticeTest : public QObject {
     QVERIFY(service_->claim_name());
   }
   void init() {
-    harness_ = std::make_unique<Harness>();
+    WindowTestBase::init();
     service_->clear();
     opened_.clear();
   }
   void cleanup() {
     other_.reset();
-    delete app_.data();
-    harness_.reset();
+    WindowTestBase::cleanup();
   }
 
   void notice_text_data() {
@@ -189,7 +187,7 @@ class ArrivalNoticeTest : public QObject {
   }
 
   void nothing_while_the_window_is_active() {
-    app_ = harness_->open();
+    open();
     QVERIFY(QTest::qWaitForWindowExposed(app_));
     QApplication::setActiveWindow(app_);
     QVERIFY(QTest::qWaitForWindowActive(app_));

@@ -25,6 +25,7 @@
 #include "desktop/cards/share_card.h"
 #include "desktop/platform/single_instance.h"
 #include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/window_test_base.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -95,13 +96,11 @@ QPoint centre_in_window(const QWidget* w) {
 
 }  // namespace
 
-class OutsideFilesTest : public QObject {
+class OutsideFilesTest : public tolvane::test::WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Harness> harness_;
   std::unique_ptr<QTemporaryDir> files_;
-  QPointer<MainWindow> app_;
 
   QString make_file(const QString& name) {
     const QString path = files_->filePath(name);
@@ -117,12 +116,11 @@ class OutsideFilesTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    harness_ = std::make_unique<Harness>();
+    WindowTestBase::init();
     files_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    delete app_.data();
-    harness_.reset();
+    WindowTestBase::cleanup();
     files_.reset();
   }
 
@@ -181,7 +179,7 @@ class OutsideFilesTest : public QObject {
   }
   void dropped_files_join_the_queue_in_order() {
     QFETCH(QString, where);
-    app_ = harness_->open();
+    open();
     QWidget* spot = where == QLatin1String("log")
                         ? static_cast<QWidget*>(log_card_of(*app_)->log_box()->viewport())
                     : where == QLatin1String("queue")
@@ -214,7 +212,7 @@ class OutsideFilesTest : public QObject {
   }
 
   void drops_without_files_are_ignored() {
-    app_ = harness_->open();
+    open();
     const QPoint spot = centre_in_window(log_card_of(*app_)->log_box());
     QMimeData text;
     text.setText(QStringLiteral("just some text"));
@@ -240,7 +238,7 @@ class OutsideFilesTest : public QObject {
     QTemporaryDir runtime;
     SingleInstance instance(runtime.path());
     QCOMPARE(instance.claim(), SingleInstance::Role::Primary);
-    app_ = harness_->open();
+    open();
     deliver_launches(instance, *app_);
     app_->showMinimized();
 

@@ -20,15 +20,14 @@
 #include "desktop/cards/share_card.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/url_recorder.h"
+#include "tests/desktop/support/window_test_base.h"
 
 using namespace tolvane;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public test::WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<test::Harness> harness_;
-  QPointer<MainWindow> app_;
 
   // Presses Tab until focus is on want (at most 40 times); false when it never gets there.
   bool tab_to(QWidget* want) {
@@ -49,8 +48,8 @@ class KeyboardTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    harness_ = std::make_unique<test::Harness>();
-    app_ = harness_->open();
+    WindowTestBase::init();
+    open();
     QApplication::setActiveWindow(app_);
     QVERIFY(QTest::qWaitForWindowActive(app_));
   }
