@@ -17,7 +17,6 @@
 namespace tolvane {
 namespace {
 
-constexpr int TEXT_WRAP_PX = 248;
 constexpr int ROW_LABEL_CHARS = 10;
 
 QString qstr(std::string_view s) {
@@ -34,14 +33,14 @@ QFrame* padded(QWidget* parent, QWidget* child, QMargins margins, const char* bg
   return box;
 }
 
-// A plain-text label wrapped at TEXT_WRAP_PX, lines left-aligned.
+// A plain-text label wrapped at AboutCard::TEXT_WRAP_PX, lines left-aligned.
 QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
                       const char* bg) {
   auto* label = make_label(parent, text, font, fg, bg);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFixedWidth(TEXT_WRAP_PX);
+  label->setFixedWidth(AboutCard::TEXT_WRAP_PX);
   return label;
 }
 

@@ -19,8 +19,6 @@
 namespace tolvane {
 namespace {
 
-constexpr int QUEUE_AREA_HEIGHT = 138;  // border included; never follows the rows
-
 QStringList dialog_choice(QWidget* dialog_parent) {
   // The home folder first, then the folder of the last choice during this run.
   static QString start_folder = QDir::homePath();

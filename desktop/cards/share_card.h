@@ -29,6 +29,9 @@ class ShareCard : public CardFrame {
   // Asks the user for files; returns their full paths, empty when cancelled.
   using FileChooser = std::function<QStringList(QWidget* dialog_parent)>;
 
+  // The queue area's height, border included; it never follows the rows.
+  static constexpr int QUEUE_AREA_HEIGHT = 138;
+
   // state receives the shares and must outlive the card.
   ShareCard(TransferState& state, LogFunction log, QWidget* parent = nullptr);
 
@@ -55,7 +58,7 @@ class ShareCard : public CardFrame {
   FileChooser choose_files_;
 
   QueueModel queue_;
-  QueueView* queue_view_ = nullptr;  // scrolls the rows inside the 138 px queue area
+  QueueView* queue_view_ = nullptr;  // scrolls the rows inside the queue area
   QPushButton* share_button_ = nullptr;
 };
 

@@ -137,7 +137,7 @@ class AboutCardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     for (const char* name : {"about_description", "about_licence_text"}) {
       auto* label = card.findChild<QLabel*>(QLatin1String(name));
-      QCOMPARE(label->width(), 248);
+      QCOMPARE(label->width(), AboutCard::TEXT_WRAP_PX);
       QVERIFY(label->wordWrap());
       const int lines = line_count(label);
       QVERIFY(lines > 1);

@@ -105,7 +105,7 @@ class ShareCardTest : public QObject {
     QCOMPARE(button(card, "choose_button")->text(), QStringLiteral("\uFF0B  Choose Files"));
     QCOMPARE(button(card, "share_button")->text(), QStringLiteral("Share with Mobile  \u2192"));
     auto* area = card->findChild<QFrame*>(QStringLiteral("queue_area"));
-    QCOMPARE(area->height(), 138);
+    QCOMPARE(area->height(), ShareCard::QUEUE_AREA_HEIGHT);
     const QImage img = area->grab().toImage();
     QCOMPARE(img.pixel(0, 0), QColor(Palette::border).rgb());
     QCOMPARE(img.pixel(5, 5), QColor(Palette::inset).rgb());
@@ -200,7 +200,7 @@ class ShareCardTest : public QObject {
     QApplication::processEvents();
     auto* area = card->findChild<QFrame*>(QStringLiteral("queue_area"));
     auto* scroll = card->findChild<QScrollArea*>(QStringLiteral("queue_scroll"));
-    QCOMPARE(area->height(), 138);
+    QCOMPARE(area->height(), ShareCard::QUEUE_AREA_HEIGHT);
     QScrollBar* bar = scroll->verticalScrollBar();
     QVERIFY(bar->isVisible());
     QTRY_VERIFY(bar->maximum() > 0);
