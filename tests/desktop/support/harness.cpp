@@ -6,9 +6,9 @@
 
 #include "core/net/local_ip.h"
 #include "core/server_url.h"
-#include "desktop/log_box.h"
-#include "desktop/log_card.h"
-#include "desktop/nav_bar.h"
+#include "desktop/cards/log_box.h"
+#include "desktop/cards/log_card.h"
+#include "desktop/style/nav_bar.h"
 
 namespace tolvane::test {
 namespace {
@@ -41,8 +41,8 @@ Harness::Harness(std::uint16_t port, std::string bind_address, bool private_link
 
 Harness::~Harness() { server_->stop(); }
 
-TolvaneApp* Harness::open(const std::filesystem::path& icon_path) {
-  auto* app = new TolvaneApp(DesktopSettings{icon_path, port_, dir(), url_}, *shares_, *events_,
+MainWindow* Harness::open(const std::filesystem::path& icon_path) {
+  auto* app = new MainWindow(DesktopSettings{icon_path, port_, dir(), url_}, *shares_, *events_,
                              *server_);
   app->show();
   return app;
@@ -52,11 +52,11 @@ std::filesystem::path Harness::dir() const {
   return std::filesystem::path(dir_.path().toStdString());
 }
 
-LogCard* log_card_of(const TolvaneApp& app) { return app.findChild<LogCard*>(); }
+LogCard* log_card_of(const MainWindow& app) { return app.findChild<LogCard*>(); }
 
-NavBar* nav_bar_of(const TolvaneApp& app) { return app.findChild<NavBar*>(); }
+NavBar* nav_bar_of(const MainWindow& app) { return app.findChild<NavBar*>(); }
 
-QStringList log_lines(const TolvaneApp& app) {
+QStringList log_lines(const MainWindow& app) {
   return log_card_of(app)->log_box()->toPlainText().split(QLatin1Char('\n'));
 }
 

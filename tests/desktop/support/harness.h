@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/tolvane_app.h"
+#include "desktop/main_window.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -34,7 +34,7 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   // A new window with the given icon file (empty: none), shown offscreen.
-  TolvaneApp* open(const std::filesystem::path& icon_path = {});
+  MainWindow* open(const std::filesystem::path& icon_path = {});
 
   std::filesystem::path dir() const;
   std::uint16_t port() const { return port_; }
@@ -54,11 +54,11 @@ class Harness {
 };
 
 // The window's cards and bars, found among its children.
-LogCard* log_card_of(const TolvaneApp& app);
-NavBar* nav_bar_of(const TolvaneApp& app);
+LogCard* log_card_of(const MainWindow& app);
+NavBar* nav_bar_of(const MainWindow& app);
 
 // The lines of the window's transfer log, oldest first.
-QStringList log_lines(const TolvaneApp& app);
+QStringList log_lines(const MainWindow& app);
 
 // The message of a log line: what follows "[HH:MM:SS]  ".
 QString message_of(const QString& line);
