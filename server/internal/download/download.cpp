@@ -45,7 +45,7 @@ bool changed_since(int file_fd, const struct stat& at_start) {
 }  // namespace
 
 void download(Exchange& ex, const std::string& token) {
-  auto entry = ex.server().state.find_share(token);
+  auto entry = ex.server().shares.find(token);
   if (!entry) return ex.send_error(http::status::not_found);
 
   // Opened first, then measured, so the size sent and the bytes sent are of one file.
@@ -109,8 +109,7 @@ void download(Exchange& ex, const std::string& token) {
 
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
-  ex.server().state.put_transfer_event({TransferDirection::Download, entry->name, size,
-                                        entry->path});
+  ex.server().events.put({TransferDirection::Download, entry->name, size, entry->path});
   ex.send_header(res);
   // Between large steps, and before the last byte, the file is looked at again: one that
   // changes under the download ends it short, so the phone sees a failed download instead of

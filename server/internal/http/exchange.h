@@ -23,7 +23,8 @@
 #include "server/internal/upload/partial_uploads.h"
 #include "server/internal/net/poll_stream.h"
 #include "server/internal/http/private_link.h"
-#include "server/transfer_state.h"
+#include "server/share_registry.h"
+#include "server/transfer_events.h"
 
 namespace tolvane::detail {
 
@@ -32,11 +33,13 @@ namespace http = boost::beast::http;
 using RequestParser = http::request_parser<http::buffer_body>;
 
 // What every connection of one server shares. The settings and names are fixed at start; the
-// state, the budget, the log and the partials are shared services, each safe from any thread.
+// two stores, the budget, the log and the partials are shared services, each safe from any
+// thread.
 struct ServerContext {
   const ServerSettings settings;
   const std::filesystem::path upload_dir;  // settings.upload_dir made absolute
-  TransferState& state;
+  ShareRegistry& shares;
+  TransferEvents& events;
   const std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
   const PrivateLink private_link{settings.private_link};
   LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
