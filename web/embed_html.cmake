@@ -7,7 +7,7 @@ if(NOT NAME)
   set(NAME MOBILE_HTML)
   set(HEADER web/mobile_html.h)
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/product_settings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../product/product_settings.cmake)
 read_product_settings("${SETTINGS}")
 
 set(placeholders DEVELOPER_NAME POSTAL_ADDRESS WEBSITE_TEXT WEBSITE_URL PUBLISHER_NAME

@@ -5,9 +5,14 @@ file(MAKE_DIRECTORY "${WORK}")
 
 # run(<script> <settings> <input or "-"> <result var> <output var>)
 function(run script settings input result_var output_var)
+  if(script STREQUAL "embed_html.cmake")
+    set(dir ${WEB_DIR})
+  else()
+    set(dir ${PRODUCT_DIR})
+  endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -DINPUT=${FIXTURES}/${input} -DSETTINGS=${FIXTURES}/${settings}
-            -DOUTPUT=${WORK}/out.txt -DHTML_OUTPUT=${WORK}/out.html -P ${WEB_DIR}/${script}
+            -DOUTPUT=${WORK}/out.txt -DHTML_OUTPUT=${WORK}/out.html -P ${dir}/${script}
     RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   string(REGEX REPLACE "[ \n]+" " " err "${err}") # CMake wraps long messages
   set(${result_var} ${rc} PARENT_SCOPE)

@@ -113,7 +113,7 @@ export async function until(fn, what = 'condition', ms = 10000) {
 }
 
 export function productSettings() {
-  return JSON.parse(readFileSync(new URL('../../web/product_settings.json', import.meta.url)));
+  return JSON.parse(readFileSync(new URL('../../product/product_settings.json', import.meta.url)));
 }
 
 // Deterministic bytes that differ from file to file, so a mix-up shows.

@@ -15,7 +15,7 @@ foreach(key IN LISTS PRODUCT_KEYS)
 endforeach()
 
 file(WRITE "${OUTPUT}.tmp"
-"// Generated from web/product_settings.json by product_header.cmake; edit the JSON file instead.\n"
+"// Generated from product/product_settings.json by product_header.cmake; edit the JSON file instead.\n"
 "#pragma once\n\n#include <string_view>\n\n"
 "// The product settings shown in the about blocks of the desktop window and the phone page,\n"
 "// UTF-8. LICENCE_TEXT is three paragraphs separated by one blank line: the grant of use,\n"

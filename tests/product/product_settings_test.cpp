@@ -1,4 +1,4 @@
-// The generated product_settings.h holds exactly the values of web/product_settings.json.
+// The generated product_settings.h holds exactly the values of product/product_settings.json.
 #include "web/product_settings.h"
 
 #include <fstream>
