@@ -15,6 +15,7 @@
 #include "desktop/qr_image.h"
 #include "desktop/qr_view.h"
 #include "desktop/theme.h"
+#include "product/product.h"
 
 namespace tolvane {
 namespace {
@@ -78,8 +79,11 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
   stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, C.card));
 
-  auto* version = make_label(body, QStringLiteral("Tolvane v1.0.0 \u00B7 Local Network Transfer"),
-                             ui_font(7), C.muted, C.card);
+  const QString version_text =
+      QStringLiteral("Tolvane v") +
+      QString::fromUtf8(product::VERSION.data(), static_cast<qsizetype>(product::VERSION.size())) +
+      QStringLiteral(" \u00B7 Local Network Transfer");
+  auto* version = make_label(body, version_text, ui_font(7), C.muted, C.card);
   version->setObjectName(QStringLiteral("version_label"));
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, C.card, Qt::AlignHCenter));
 }

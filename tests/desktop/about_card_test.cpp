@@ -11,7 +11,7 @@
 #include "desktop/link_label.h"
 #include "desktop/palette.h"
 #include "tests/desktop/support/url_recorder.h"
-#include "web/product_settings.h"
+#include "product/product.h"
 
 using namespace tolvane;
 
