@@ -1,5 +1,5 @@
-// Tolvane's entry: one window per user, the received folder, the shared state and the server,
-// then the window.
+// Tolvane's entry: one window per user, the received folder, the share registry, the event
+// queue and the server, the local address and the URL, the window, then the listener.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -8,17 +8,21 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "app/command_line.h"
 #include "core/constants.h"
+#include "core/net/local_ip.h"
 #include "core/paths.h"
+#include "core/server_url.h"
 #include "desktop/desktop_settings.h"
-#include "desktop/launch_handover.h"
-#include "desktop/outside_files.h"
-#include "desktop/single_instance.h"
-#include "desktop/tolvane_app.h"
+#include "desktop/platform/launch_handover.h"
+#include "desktop/platform/outside_files.h"
+#include "desktop/platform/single_instance.h"
+#include "desktop/main_window.h"
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/share_registry.h"
+#include "server/transfer_events.h"
 
 namespace {
 
@@ -86,15 +90,23 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path icon_path = app_dir / ICON_FILE_NAME;
 
-  // Created once and never destroyed: connection threads may still use them at exit.
-  auto* state = new TransferState();
+  // Created once and never destroyed: connection threads may still use them at exit. Nothing
+  // listens yet.
+  auto* shares = new ShareRegistry();
+  auto* events = new TransferEvents();
   ServerSettings server_settings{BIND_ADDRESS, options.port, upload_dir, MAX_CONTENT_LENGTH};
   server_settings.icon_path = icon_path;
   server_settings.private_link = options.private_link;
-  auto* server = new HttpServer(server_settings, *state);
+  auto* server = new HttpServer(server_settings, *shares, *events);
 
-  auto* window =
-      new TolvaneApp(DesktopSettings{icon_path, options.port, upload_dir}, *state, *server);
+  // The address is found once; the window keeps showing it whatever the network does later.
+  const std::string url = server_url(get_local_ip(), options.port);
+  auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url},
+                                *shares, *events, *server);
+  // The listener thread starts once the window is built, and never keeps the process alive:
+  // the process ends with quick_exit below, without joining it. A port that cannot be opened
+  // leaves the window running; it shows why from the server's state.
+  server->start();
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());

@@ -19,9 +19,9 @@
 #include <fstream>
 #include <string>
 
-#include "desktop/queue_row.h"
-#include "desktop/share_card.h"
-#include "desktop/tolvane_app.h"
+#include "desktop/cards/queue_row.h"
+#include "desktop/cards/share_card.h"
+#include "desktop/main_window.h"
 #include "tests/desktop/support/harness.h"
 
 namespace {
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   }
 
   tolvane::test::Harness harness;
-  tolvane::TolvaneApp* app = harness.open();
+  tolvane::MainWindow* app = harness.open();
   auto* card = app->findChild<tolvane::ShareCard*>();
   auto* clear_button = card->findChild<QPushButton*>(QStringLiteral("clear_button"));
   auto* share_button = card->findChild<QPushButton*>(QStringLiteral("share_button"));
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   });
   clock.start();
   share_button->click();
-  const std::size_t shared = harness.state().list_shares().size();
+  const std::size_t shared = harness.shares().list().size();
 
   const bool add_ok = add_ms < ADD_TARGET_MS && add_mb < ADD_TARGET_MB;
   const bool quick_ok = remove_ms < IMMEDIATE_MS && clear_ms < IMMEDIATE_MS &&

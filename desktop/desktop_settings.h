@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "core/constants.h"
 
@@ -12,6 +13,9 @@ struct DesktopSettings {
   std::filesystem::path icon_path;   // optional icon file; a missing one gives a plain icon
   std::uint16_t port = PORT;         // the port shown in the status and the server URL
   std::filesystem::path upload_dir;  // the received folder
+  // "http://" + the local address found once at start + ":" + port (server_url); the window
+  // shows it and never looks the address up itself.
+  std::string url;
 };
 
 }  // namespace tolvane

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <mutex>
+#include <stop_token>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -33,8 +34,9 @@ namespace {
 
 // What the connection threads share with the server; they hold it alive while they run.
 struct Shared {
-  Shared(ServerSettings settings, std::filesystem::path dir, TransferState& state)
-      : context{std::move(settings), std::move(dir), state, detail::own_host_names()},
+  Shared(ServerSettings settings, std::filesystem::path dir, ShareRegistry& shares,
+         TransferEvents& events)
+      : context{std::move(settings), std::move(dir), shares, events, detail::own_host_names()},
         admission(context.settings.max_connections_per_address),
         wake_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");
@@ -93,10 +95,11 @@ struct HttpServer::Impl {
   int listen_fd = -1;
   std::atomic<ListenerState> state{ListenerState::NotStarted};
   std::atomic<std::uint16_t> port{0};
-  std::atomic<bool> stopping{false};
   std::atomic<int> cap{0};  // the global connection cap, set by bind()
   detail::RefusedConnections refused;  // listener thread only
-  std::mutex loop_mutex;  // held by listen_after_bind while it runs
+  std::mutex life_mutex;  // serialises start() and stop()
+  bool stopped = false;   // guarded by life_mutex
+  std::jthread listener;  // guarded by life_mutex
   mutable std::mutex failure_mutex;
   std::error_code failure;  // guarded by failure_mutex
   std::string reason;       // guarded by failure_mutex
@@ -111,6 +114,10 @@ struct HttpServer::Impl {
     state = ListenerState::Failed;
   }
 
+  // Opens the listening socket; false, with the failure set, when it cannot.
+  bool bind();
+  // The listener thread's work: accepts and serves connections until a stop is requested.
+  void listen(const std::stop_token& stop);
   // Accepts one connection, if any is waiting; false when none was.
   bool accept_one();
   // Gives a thread to each parked connection that has a request coming, and closes those
@@ -119,35 +126,61 @@ struct HttpServer::Impl {
                     const std::vector<detail::ConnectionSlot*>& parked);
 };
 
-HttpServer::HttpServer(ServerSettings settings, TransferState& state)
+HttpServer::HttpServer(ServerSettings settings, ShareRegistry& shares, TransferEvents& events)
     : impl_(std::make_unique<Impl>()) {
   auto dir = absolute_dir(settings.upload_dir);
   detail::remove_stale_temps(dir);
-  impl_->shared = std::make_shared<Shared>(std::move(settings), std::move(dir), state);
+  impl_->shared = std::make_shared<Shared>(std::move(settings), std::move(dir), shares, events);
 }
 
-HttpServer::~HttpServer() {
-  stop();
-  { std::lock_guard loop(impl_->loop_mutex); }
-  if (impl_->listen_fd >= 0) ::close(impl_->listen_fd);
-  impl_->shared->admission.stop_parking();
-  impl_->shared->admission.shut_down_all();
-  impl_->shared->admission.wait_all_closed(std::chrono::seconds(5));
+HttpServer::~HttpServer() { stop(); }
+
+bool HttpServer::start() {
+  std::lock_guard life(impl_->life_mutex);
+  if (impl_->stopped) return false;
+  if (impl_->listener.joinable()) return true;
+  if (!impl_->bind()) return false;
+  try {
+    impl_->listener =
+        std::jthread([impl = impl_.get()](const std::stop_token& stop) { impl->listen(stop); });
+  } catch (const std::system_error& e) {
+    ::close(impl_->listen_fd);
+    impl_->listen_fd = -1;
+    impl_->fail(e.code());
+    return false;
+  }
+  return true;
 }
 
-bool HttpServer::bind() {
-  if (impl_->state == ListenerState::Listening) return true;
-  const ServerSettings& settings = impl_->shared->context.settings;
+void HttpServer::stop(std::chrono::milliseconds grace) {
+  std::lock_guard life(impl_->life_mutex);
+  impl_->stopped = true;
+  if (impl_->listener.joinable()) {
+    impl_->listener.request_stop();
+    impl_->shared->wake();
+    impl_->listener.join();
+  }
+  // The listener closed the port and the parked connections; the active ones get their grace.
+  auto& admission = impl_->shared->admission;
+  admission.stop_parking();
+  if (!admission.wait_all_closed(grace)) {
+    admission.shut_down_all();
+    admission.wait_all_closed(std::chrono::seconds(5));
+  }
+}
+
+bool HttpServer::Impl::bind() {
+  const ServerSettings& settings = shared->context.settings;
   boost::system::error_code ec;
   auto address = boost::asio::ip::make_address_v4(settings.bind_address, ec);
   if (ec) {
-    impl_->fail(std::make_error_code(std::errc::invalid_argument),
-                "invalid IPv4 address \"" + settings.bind_address + "\"");
+    fail(std::make_error_code(std::errc::invalid_argument),
+         "invalid IPv4 address \"" + settings.bind_address + "\"");
     return false;
   }
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
-    impl_->fail(std::error_code(errno, std::generic_category()));
+    fail(std::error_code(errno, std::generic_category()));
     return false;
   }
   // SO_REUSEADDR lets a restart bind past TIME_WAIT; SO_REUSEPORT is never set, so a second
@@ -160,16 +193,16 @@ bool HttpServer::bind() {
   sa.sin_addr.s_addr = htonl(address.to_uint());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
       ::listen(fd, SOMAXCONN) != 0) {
-    impl_->fail(std::error_code(errno, std::generic_category()));
+    fail(std::error_code(errno, std::generic_category()));
     ::close(fd);
     return false;
   }
   socklen_t len = sizeof sa;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-  impl_->port = ntohs(sa.sin_port);
-  impl_->listen_fd = fd;
-  impl_->cap = detail::connection_cap(settings.max_connections, detail::raise_descriptor_limit());
-  impl_->state = ListenerState::Listening;
+  port = ntohs(sa.sin_port);
+  listen_fd = fd;
+  cap = detail::connection_cap(settings.max_connections, detail::raise_descriptor_limit());
+  state = ListenerState::Listening;
   return true;
 }
 
@@ -226,21 +259,19 @@ void HttpServer::Impl::serve_parked(const std::vector<pollfd>& fds, std::size_t 
   }
 }
 
-void HttpServer::listen_after_bind() {
-  std::lock_guard loop(impl_->loop_mutex);
-  if (impl_->state != ListenerState::Listening || impl_->listen_fd < 0) return;
-  auto& shared = *impl_->shared;
+void HttpServer::Impl::listen(const std::stop_token& stop) {
+  Shared& shared = *this->shared;
   const auto idle = shared.context.settings.idle_timeout;
   std::vector<pollfd> fds;
   std::vector<detail::ConnectionSlot*> parked;
-  while (!impl_->stopping) {
-    fds.assign({{impl_->listen_fd, POLLIN, 0}, {shared.wake_fd, POLLIN, 0}});
-    impl_->refused.add_poll_entries(fds);
+  while (!stop.stop_requested()) {
+    fds.assign({{listen_fd, POLLIN, 0}, {shared.wake_fd, POLLIN, 0}});
+    refused.add_poll_entries(fds);
     const std::size_t parked_first = fds.size();
     parked.clear();
     auto expiry = detail::ConnectionSlot::Clock::time_point::max();
     shared.admission.parked(fds, parked, idle, expiry);
-    int timeout = impl_->refused.poll_timeout_ms();
+    int timeout = refused.poll_timeout_ms();
     if (expiry != detail::ConnectionSlot::Clock::time_point::max()) {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(
                       expiry - detail::ConnectionSlot::Clock::now()).count();
@@ -252,27 +283,18 @@ void HttpServer::listen_after_bind() {
       break;
     }
     if (fds[1].revents != 0) drain_eventfd(shared.wake_fd);
-    if (impl_->stopping) break;
+    if (stop.stop_requested()) break;
     // The refused ones first: accepting may add to them. The parked ones before accepting,
     // which may close some of them.
-    impl_->refused.handle(fds, 2);
-    impl_->serve_parked(fds, parked_first, parked);
+    refused.handle(fds, 2);
+    serve_parked(fds, parked_first, parked);
     if (fds[0].revents != 0)
-      for (int i = 0; i < 64 && impl_->accept_one(); ++i) {
+      for (int i = 0; i < 64 && accept_one(); ++i) {
       }
   }
   shared.admission.stop_parking();
-  ::close(impl_->listen_fd);
-  impl_->listen_fd = -1;
-}
-
-void HttpServer::listen() {
-  if (bind()) listen_after_bind();
-}
-
-void HttpServer::stop() {
-  impl_->stopping = true;
-  impl_->shared->wake();
+  ::close(listen_fd);
+  listen_fd = -1;
 }
 
 ListenerState HttpServer::state() const { return impl_->state; }

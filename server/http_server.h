@@ -13,7 +13,8 @@
 #include <system_error>
 
 #include "core/constants.h"
-#include "server/transfer_state.h"
+#include "server/share_registry.h"
+#include "server/transfer_events.h"
 
 namespace tolvane {
 
@@ -56,36 +57,38 @@ struct ServerSettings {
 enum class ListenerState { NotStarted, Listening, Failed };
 
 // The HTTP service: the routes "/", "/upload", "/upload/<id>", "/desktop-files" and
-// "/download/<token>". A connection has a detached thread of its own while it has a request to
-// serve; between requests (and before its first) it waits in the listener's poll set, with no
-// thread and no buffer. The server and the state it is given must outlive every connection
-// thread; the program creates both once and never destroys them.
+// "/download/<token>". It owns its listener thread, which start() begins and stop() ends. A
+// connection has a detached thread of its own while it has a request to serve; between
+// requests (and before its first) it waits in the listener's poll set, with no thread and no
+// buffer. The share registry and the event queue it is given must outlive every connection
+// thread; the program creates them and the server once and never destroys them.
 class HttpServer {
  public:
+  // How long stop() lets the requests being served run before it cuts them off.
+  static constexpr std::chrono::milliseconds STOP_GRACE{1000};
+
   // Removes the hidden temp files that a killed run left in the received folder (its own
   // ".tolvane-XXXXXX.part" names only, and none that a running upload holds), and the held
   // bytes of cut-off uploads whose last byte is more than 24 h old; younger ones may be resumed.
-  HttpServer(ServerSettings settings, TransferState& state);
-  // Stops accepting, cuts the open connections off and waits (up to a few seconds) for their
-  // threads to end. The program never destroys its server; tests do.
+  // Nothing listens yet.
+  HttpServer(ServerSettings settings, ShareRegistry& shares, TransferEvents& events);
+  // stop(). The program never destroys its server; tests do.
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
 
-  // Opens the listening socket (SO_REUSEADDR, never SO_REUSEPORT). Returns false and sets
-  // state() to Failed, with failure() and failure_reason(), when the port cannot be opened.
-  bool bind();
+  // Opens the listening socket (SO_REUSEADDR, never SO_REUSEPORT), then starts the listener
+  // thread, which accepts and serves connections until stop(). Returns false and sets state()
+  // to Failed, with failure() and failure_reason(), when the port cannot be opened (or no
+  // thread can be had); the window shows that. True at once when already listening; false
+  // after stop(), since a stopped server does not start again.
+  bool start();
 
-  // Accepts and serves connections until stop(); returns at once if bind() did not succeed.
-  // Call from one thread only (the listener thread).
-  void listen_after_bind();
-
-  // bind() then listen_after_bind(): the listener thread's whole work.
-  void listen();
-
-  // Stops accepting and closes the port (for tests); requests being served run to their end,
-  // idle connections are closed. Any thread. state() keeps its value.
-  void stop();
+  // Stops accepting and closes the port, closes the idle connections, gives the requests
+  // being served `grace` to end and then cuts them off, and waits (up to a few seconds) for
+  // their threads. Returns once the listener thread has ended. Any thread but a connection's;
+  // a second call only waits again. state() keeps its value.
+  void stop(std::chrono::milliseconds grace = STOP_GRACE);
 
   ListenerState state() const;
   // Why state() is Failed: the OS's error (std::errc::address_in_use when another program
@@ -99,7 +102,7 @@ class HttpServer {
   // Connections now open, idle ones included.
   int open_connections() const;
   // The global connection cap in force: max_connections, lowered to what the descriptor
-  // limit holds. Set by bind(), which first raises the soft descriptor limit to the hard one.
+  // limit holds. Set by start(), which first raises the soft descriptor limit to the hard one.
   int connection_cap() const;
 
   const ServerSettings& settings() const;

@@ -1,5 +1,5 @@
 // Paints the scrollbar arrows (arrow_up.png, arrow_down.png, arrow_left.png, arrow_right.png)
-// in the palette's `sub` into the folder named by its one argument. Run by the build.
+// in the palette's `secondary_text` into the folder named by its one argument. Run by the build.
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <QPolygonF>
 #include <cstdio>
 
-#include "desktop/palette.h"
+#include "desktop/style/palette.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       QPainter p(&image);
       p.setRenderHint(QPainter::Antialiasing);
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(tolvane::C.sub));
+      p.setBrush(QColor(tolvane::Palette::secondary_text));
       p.drawPolygon(arrow.shape);
     }
     if (!image.save(dir.filePath(QLatin1String(arrow.name)), "PNG")) {

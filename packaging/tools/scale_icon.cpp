@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "desktop/lanczos.h"
+#include "desktop/imaging/lanczos.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

@@ -120,7 +120,7 @@ void send_file(int socket_fd, std::chrono::milliseconds timeout, int file_fd,
 }  // namespace
 
 void download(Exchange& ex, const std::string& token) {
-  auto entry = ex.server().state.find_share(token);
+  auto entry = ex.server().shares.find(token);
   if (!entry) return ex.send_error(http::status::not_found);
 
   // Opened first, then measured, so the size sent and the bytes sent are of one file.
@@ -184,8 +184,7 @@ void download(Exchange& ex, const std::string& token) {
 
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
-  ex.server().state.put_transfer_event({TransferDirection::Download, entry->name, size,
-                                        entry->path});
+  ex.server().events.put({TransferDirection::Download, entry->name, size, entry->path});
   ex.send_header(res);
   send_file(ex.stream().native_handle(), ex.server().settings.send_timeout, file.get(),
             range.first, count, st);

@@ -20,7 +20,8 @@
 #include "server/internal/partial_uploads.h"
 #include "server/internal/poll_stream.h"
 #include "server/internal/private_link.h"
-#include "server/transfer_state.h"
+#include "server/share_registry.h"
+#include "server/transfer_events.h"
 
 namespace tolvane::detail {
 
@@ -35,11 +36,12 @@ inline constexpr int MAX_LARGE_BODY_BUFFERS =
     static_cast<int>(LARGE_BUFFERS_MEMORY / BodyBuffer::GRANT_SIZE);
 static_assert(MAX_LARGE_BODY_BUFFERS == 14);
 
-// What every connection of one server shares; read-only after start but for the state.
+// What every connection of one server shares; read-only after start but for the two stores.
 struct ServerContext {
   ServerSettings settings;
   std::filesystem::path upload_dir;  // settings.upload_dir made absolute
-  TransferState& state;
+  ShareRegistry& shares;
+  TransferEvents& events;
   std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
   mutable LargeBufferBudget large_buffers{MAX_LARGE_BODY_BUFFERS};
   mutable FailureLog failures{settings.failure_sink};

@@ -182,7 +182,7 @@ void FilePartSink::commit() {
   file_.reset();
   fields_ = {};
   ++saved_;
-  server_.state.put_transfer_event(
+  server_.events.put(
       {TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
 }
 

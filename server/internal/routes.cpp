@@ -68,7 +68,7 @@ void favicon(Exchange& ex) {
 
 void desktop_files(Exchange& ex) {
   // A snapshot first: the sizes are read with the state lock released.
-  auto shares = ex.server().state.list_shares();
+  auto shares = ex.server().shares.list();
   auto list = nlohmann::json::array();
   for (const auto& [token, entry] : shares) {
     // Only what a download could send: a regular file this program can open for reading.

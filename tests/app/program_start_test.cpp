@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -83,8 +82,7 @@ bool wait_for(Pred done, std::chrono::seconds limit) {
 }
 
 TEST(ProgramStart, MakesTheReceivedFolderUnderHomeAndRemovesStaleTemps) {
-  const char* exe = std::getenv("TOLVANE_PROGRAM");
-  if (exe == nullptr) GTEST_SKIP() << "TOLVANE_PROGRAM is not set";
+  const char* exe = TOLVANE_PROGRAM;  // the path the build passes
   char tmpl[] = "/tmp/tolvane-home-XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   const fs::path home = tmpl;
@@ -115,8 +113,7 @@ TEST(ProgramStart, MakesTheReceivedFolderUnderHomeAndRemovesStaleTemps) {
 
 // --port moves the server; "--" makes what follows a file, even an option's name.
 TEST(ProgramStart, ServesOnThePortItIsGiven) {
-  const char* exe = std::getenv("TOLVANE_PROGRAM");
-  if (exe == nullptr) GTEST_SKIP() << "TOLVANE_PROGRAM is not set";
+  const char* exe = TOLVANE_PROGRAM;  // the path the build passes
   char tmpl[] = "/tmp/tolvane-home-XXXXXX";
   ASSERT_NE(::mkdtemp(tmpl), nullptr);
   const fs::path home = tmpl;

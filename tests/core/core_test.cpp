@@ -12,7 +12,7 @@
 
 #include "core/constants.h"
 #include "core/download_folder.h"
-#include "core/local_ip.h"
+#include "core/net/local_ip.h"
 #include "core/paths.h"
 #include "core/server_url.h"
 

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "desktop/connect_card.h"
-#include "desktop/nav_bar.h"
-#include "desktop/qr_image.h"
+#include "desktop/cards/connect_card.h"
+#include "desktop/style/nav_bar.h"
+#include "desktop/imaging/qr_image.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 
@@ -32,7 +32,7 @@ class ScaledScreenTest : public QObject {
     QVERIFY(source.save(icon));
 
     tolvane::test::Harness harness;
-    QPointer<TolvaneApp> app = harness.open(icon.toStdString());
+    QPointer<MainWindow> app = harness.open(icon.toStdString());
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* card = app->findChild<ConnectCard*>();
     QVERIFY(card);

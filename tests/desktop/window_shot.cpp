@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "desktop/share_card.h"
-#include "desktop/tolvane_app.h"
+#include "desktop/cards/share_card.h"
+#include "desktop/main_window.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
 #include "tests/support/port_holder.h"

@@ -11,13 +11,14 @@
 #include <memory>
 #include <tuple>
 
-#include "desktop/card_frame.h"
-#include "desktop/log_box.h"
-#include "desktop/log_card.h"
-#include "desktop/nav_bar.h"
-#include "desktop/palette.h"
-#include "desktop/theme.h"
+#include "desktop/style/card_frame.h"
+#include "desktop/cards/log_box.h"
+#include "desktop/cards/log_card.h"
+#include "desktop/style/nav_bar.h"
+#include "desktop/style/palette.h"
+#include "desktop/style/theme.h"
 #include "tests/desktop/support/harness.h"
+#include "tests/desktop/support/window_test_base.h"
 
 using namespace tolvane;
 using tolvane::test::Harness;
@@ -40,18 +41,12 @@ QPoint window_pos(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0))
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public tolvane::test::WindowTestBase {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Harness> harness_;
-  QPointer<TolvaneApp> app_;
   std::unique_ptr<QTemporaryDir> files_;  // fresh for every case
 
-  TolvaneApp* open(const std::filesystem::path& icon = {}) {
-    app_ = harness_->open(icon);
-    return app_;
-  }
   std::filesystem::path file(const QString& name) {
     return std::filesystem::path(files_->filePath(name).toStdString());
   }
@@ -66,17 +61,16 @@ class WindowTest : public QObject {
  private Q_SLOTS:
   void init() {
     QApplication::setWindowIcon(QIcon());  // each case starts from the toolkit's default
-    harness_ = std::make_unique<Harness>();
+    WindowTestBase::init();
     files_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    delete app_.data();
-    harness_.reset();
+    WindowTestBase::cleanup();
     files_.reset();
   }
 
   void title_size_and_minimum() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QCOMPARE(app->windowTitle(), QStringLiteral("Tolvane"));
     QCOMPARE(app->size(), QSize(920, 720));
     QCOMPARE(app->minimumSize(), QSize(800, 620));
@@ -88,15 +82,17 @@ class WindowTest : public QObject {
 
   // The toolkit window gets the right icon; it is also every later window's default.
   void missing_icon_file_gives_a_solid_navy_square() {
-    TolvaneApp* app = open(file("absent.png"));
+    MainWindow* app = open(file("absent.png"));
     const QImage& icon = app->icon();
     QCOMPARE(icon.size(), QSize(64, 64));
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) QCOMPARE(icon.pixelColor(x, y), QColor(13, 27, 62, 255));
     QVERIFY(!app->windowIcon().isNull());
-    QCOMPARE(app->windowIcon().pixmap(64, 64).toImage().pixelColor(30, 30), QColor(C.nav));
+    QCOMPARE(app->windowIcon().pixmap(64, 64).toImage().pixelColor(30, 30),
+             QColor(Palette::nav_bar));
     QWidget later;
-    QCOMPARE(later.windowIcon().pixmap(64, 64).toImage().pixelColor(5, 5), QColor(C.nav));
+    QCOMPARE(later.windowIcon().pixmap(64, 64).toImage().pixelColor(5, 5),
+             QColor(Palette::nav_bar));
     QVERIFY(nav_bar_of(*app)->icon().isNull());
     QVERIFY(!app->findChild<QLabel*>(QStringLiteral("nav_icon")));
   }
@@ -120,7 +116,7 @@ class WindowTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(content);
     }
-    TolvaneApp* app = open(path);
+    MainWindow* app = open(path);
     QVERIFY(app->windowIcon().isNull());
     QVERIFY(app->icon().isNull());
     QVERIFY(nav_bar_of(*app)->icon().isNull());
@@ -132,7 +128,7 @@ class WindowTest : public QObject {
 
   // Without a header icon the title block starts 10 px from the left edge.
   void title_block_starts_ten_pixels_in_without_icon() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     auto* title = app->findChild<QLabel*>(QStringLiteral("nav_title"));
     QVERIFY(title);
     QCOMPARE(window_pos(title).x(), 10);
@@ -141,7 +137,7 @@ class WindowTest : public QObject {
   // The title block keeps its own height, centred: a taller header icon leaves the two
   // lines as close together as they are without it.
   void title_lines_keep_their_spacing_beside_the_icon() {
-    const auto line_gap = [](TolvaneApp* app) {
+    const auto line_gap = [](MainWindow* app) {
       auto* title = app->findChild<QLabel*>(QStringLiteral("nav_title"));
       auto* nav = app->findChild<QFrame*>(QStringLiteral("nav"));
       const QImage img = nav->grab().toImage();
@@ -151,7 +147,7 @@ class WindowTest : public QObject {
         QList<int> rows;
         for (int y = y0; y < y1; ++y)
           for (int x = x0; x < x1; ++x)
-            if (img.pixel(x, y) != rgb(C.nav)) {
+            if (img.pixel(x, y) != rgb(Palette::nav_bar)) {
               rows << y;
               break;
             }
@@ -164,11 +160,11 @@ class WindowTest : public QObject {
       return std::tuple{lower.first() - upper.first(),
                         upper.first() + (img.height() - 1 - lower.last()), img.height()};
     };
-    TolvaneApp* plain = open();
+    MainWindow* plain = open();
     QVERIFY(QTest::qWaitForWindowExposed(plain));
     const auto [plain_gap, plain_margins, plain_h] = line_gap(plain);
     delete plain;
-    TolvaneApp* with_icon = open(write_png(QStringLiteral("icon.png"), QSize(64, 64), Qt::red));
+    MainWindow* with_icon = open(write_png(QStringLiteral("icon.png"), QSize(64, 64), Qt::red));
     QVERIFY(QTest::qWaitForWindowExposed(with_icon));
     const auto [icon_gap, icon_margins, icon_h] = line_gap(with_icon);
     QVERIFY(icon_h > plain_h);  // 40 px of icon and 18 of margin are taller than the block
@@ -188,7 +184,7 @@ class WindowTest : public QObject {
   void icon_of_any_size_is_scaled_to_64_and_40() {
     QFETCH(QSize, size);
     const QColor colour(200, 40, 90);
-    TolvaneApp* app = open(write_png(QStringLiteral("icon.png"), size, colour));
+    MainWindow* app = open(write_png(QStringLiteral("icon.png"), size, colour));
     const QImage& icon = app->icon();
     const QImage& nav = nav_bar_of(*app)->icon();
     QCOMPARE(icon.size(), QSize(64, 64));
@@ -206,14 +202,14 @@ class WindowTest : public QObject {
     const QImage bar = app->grab().toImage();
     QCOMPARE(bar.pixelColor(14, 9), colour);
     QCOMPARE(bar.pixelColor(53, 48), colour);
-    QCOMPARE(bar.pixel(13, 9), rgb(C.nav));
-    QCOMPARE(bar.pixel(14, 8), rgb(C.nav));
-    QCOMPARE(bar.pixel(54, 48), rgb(C.nav));
+    QCOMPARE(bar.pixel(13, 9), rgb(Palette::nav_bar));
+    QCOMPARE(bar.pixel(14, 8), rgb(Palette::nav_bar));
+    QCOMPARE(bar.pixel(54, 48), rgb(Palette::nav_bar));
   }
 
   // Nav bar, gold strip, column margins and the gap between the columns.
   void frame_layout_and_colours() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* nav = app->findChild<QFrame*>(QStringLiteral("nav"));
     auto* strip = app->findChild<QFrame*>(QStringLiteral("gold_strip"));
@@ -226,10 +222,10 @@ class WindowTest : public QObject {
     QCOMPARE(strip->size(), QSize(app->width(), 3));
 
     const QImage img = app->grab().toImage();
-    QCOMPARE(img.pixel(app->width() / 2, 2), rgb(C.nav));
-    QCOMPARE(img.pixel(5, nav_h + 1), rgb(C.gold));
-    QCOMPARE(img.pixel(9, nav_h + 3 + 9), rgb(C.bg));            // body margin
-    QCOMPARE(img.pixel(app->width() - 3, app->height() - 3), rgb(C.bg));
+    QCOMPARE(img.pixel(app->width() / 2, 2), rgb(Palette::nav_bar));
+    QCOMPARE(img.pixel(5, nav_h + 1), rgb(Palette::gold));
+    QCOMPARE(img.pixel(9, nav_h + 3 + 9), rgb(Palette::window));  // body margin
+    QCOMPARE(img.pixel(app->width() - 3, app->height() - 3), rgb(Palette::window));
 
     const int body_top = nav_h + 3;
     QCOMPARE(window_pos(left), QPoint(18, body_top + 18));
@@ -244,11 +240,11 @@ class WindowTest : public QObject {
     QVERIFY(sep);
     QCOMPARE(sep->width(), 2);
     QCOMPARE(sep->height(), nav_h - 16);
-    QCOMPARE(img.pixel(window_pos(sep) + QPoint(1, sep->height() / 2)), rgb(C.gold));
+    QCOMPARE(img.pixel(window_pos(sep) + QPoint(1, sep->height() / 2)), rgb(Palette::gold));
   }
 
   void extra_width_goes_to_the_right_column() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     QWidget* left = app->findChild<QWidget*>(QStringLiteral("left_column"));
     QWidget* right = app->findChild<QWidget*>(QStringLiteral("right_column"));
@@ -267,7 +263,7 @@ class WindowTest : public QObject {
   // the connect card, 10 px, the about card, each at the height it asks for; in a short window
   // the about card is cut at the bottom instead of squeezed.
   void cards_in_their_columns() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* right = app->findChild<QWidget*>(QStringLiteral("right_column"));
     auto* share = app->findChild<QFrame*>(QStringLiteral("share_card"));
@@ -298,63 +294,64 @@ class WindowTest : public QObject {
     const int column_bottom = app->height() - 18;
     QVERIFY(window_pos(about).y() + about->height() > column_bottom);
     const QImage img = app->grab().toImage();
-    QCOMPARE(img.pixel(window_pos(about).x() + 5, column_bottom + 2), rgb(C.bg));
+    QCOMPARE(img.pixel(window_pos(about).x() + 5, column_bottom + 2), rgb(Palette::window));
   }
 
   void status_indicator_starts_amber() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QLabel* dot = nav_bar_of(*app)->dot();
     QLabel* status = nav_bar_of(*app)->status();
     QCOMPARE(dot->text(), QStringLiteral("\u25CF"));
     QCOMPARE(status->text(), QStringLiteral(" Starting\u2026"));
     QVERIFY(has_colour(dot->grab().toImage(), rgb(STARTING_DOT)));
-    QVERIFY(has_colour(status->grab().toImage(), rgb(C.nav_sub)));
+    QVERIFY(has_colour(status->grab().toImage(), rgb(Palette::nav_subtitle)));
     // The indicator keeps 16 px to the right edge of the bar.
     QCOMPARE(window_pos(status).x() + status->width(), app->width() - 16);
   }
 
-  // A card: 1 px border, header in card2 with the accent strip, a rule, content below.
+  // A card: 1 px border, header in card_header with the accent strip, a rule, content below.
   void card_builder_draws_border_header_and_rule() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     auto* card = app->findChild<QFrame*>(QStringLiteral("log_card"));
     QVERIFY(card);
     const QImage img = card->grab().toImage();
     const int w = img.width();
-    QCOMPARE(img.pixel(0, 0), rgb(C.border));
-    QCOMPARE(img.pixel(w - 1, img.height() / 2), rgb(C.border));
-    QCOMPARE(img.pixel(w / 2, img.height() - 1), rgb(C.border));
-    QCOMPARE(img.pixel(1, 5), rgb(C.blue));   // accent strip, 4 wide
-    QCOMPARE(img.pixel(4, 5), rgb(C.blue));
-    QCOMPARE(img.pixel(5, 3), rgb(C.card2));  // header
+    QCOMPARE(img.pixel(0, 0), rgb(Palette::border));
+    QCOMPARE(img.pixel(w - 1, img.height() / 2), rgb(Palette::border));
+    QCOMPARE(img.pixel(w / 2, img.height() - 1), rgb(Palette::border));
+    QCOMPARE(img.pixel(1, 5), rgb(Palette::blue));  // accent strip, 4 wide
+    QCOMPARE(img.pixel(4, 5), rgb(Palette::blue));
+    QCOMPARE(img.pixel(5, 3), rgb(Palette::card_header));  // header
     int rule_y = 1;
-    while (rule_y < img.height() && img.pixel(w - 10, rule_y) == rgb(C.card2)) ++rule_y;
-    QCOMPARE(img.pixel(w - 10, rule_y), rgb(C.border));
-    QCOMPARE(img.pixel(w - 10, rule_y + 1), rgb(C.card));
-    QCOMPARE(img.pixel(4, rule_y + 1), rgb(C.card));  // the strip spans the header only
+    while (rule_y < img.height() && img.pixel(w - 10, rule_y) == rgb(Palette::card_header))
+      ++rule_y;
+    QCOMPARE(img.pixel(w - 10, rule_y), rgb(Palette::border));
+    QCOMPARE(img.pixel(w - 10, rule_y + 1), rgb(Palette::card));
+    QCOMPARE(img.pixel(4, rule_y + 1), rgb(Palette::card));  // the strip spans the header only
     QVERIFY(rule_y > 20);  // the header is as high as its 12 pt icon plus 16 px of margin
 
     // A new card with another accent.
     auto* gold_card = new CardFrame(QStringLiteral("\U0001F4E4"),
-                                    QStringLiteral("Send File to Mobile"), C.gold, app);
+                                    QStringLiteral("Send File to Mobile"), Palette::gold, app);
     gold_card->resize(300, 120);
     const QImage gold_img = gold_card->grab().toImage();
-    QCOMPARE(gold_img.pixel(2, 5), rgb(C.gold));
-    QVERIFY(has_colour(gold_img, rgb(C.text)));  // the title
+    QCOMPARE(gold_img.pixel(2, 5), rgb(Palette::gold));
+    QVERIFY(has_colour(gold_img, rgb(Palette::text)));  // the title
   }
 
   void button_builder_variants_data() {
     QTest::addColumn<bool>("accent");
     QTest::addColumn<QString>("bg");
     QTest::addColumn<QString>("fg");
-    QTest::newRow("normal") << false << QString(C.bg2) << QString(C.text);
-    QTest::newRow("accent") << true << QString(C.blue) << QString(WHITE);
+    QTest::newRow("normal") << false << QString(Palette::inset) << QString(Palette::text);
+    QTest::newRow("accent") << true << QString(Palette::blue) << QString(WHITE);
   }
   void button_builder_variants() {
     QFETCH(bool, accent);
     QFETCH(QString, bg);
     QFETCH(QString, fg);
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     int clicks = 0;
     QPushButton* button = make_button(app, QStringLiteral("Clear All"),
                                       [&clicks] { ++clicks; }, accent);
@@ -374,7 +371,7 @@ class WindowTest : public QObject {
 
     button->setDown(true);
     const QImage pressed = button->grab().toImage();
-    QCOMPARE(pressed.pixel(1, 1), rgb(C.nav2));
+    QCOMPARE(pressed.pixel(1, 1), rgb(Palette::pressed));
     QVERIFY(has_colour(pressed, rgb(WHITE)));
     button->setDown(false);
 
@@ -390,21 +387,21 @@ class WindowTest : public QObject {
                        button->palette().color(QPalette::Disabled, QPalette::ButtonText).rgb()));
   }
 
-  // Every scrollbar is flat: trough bg2, thumb and arrow boxes border, arrows sub.
+  // Every scrollbar is flat: trough inset, thumb and arrow boxes border, arrows secondary_text.
   void scrollbars_take_the_theme() {
-    TolvaneApp* app = open();
+    MainWindow* app = open();
     QVERIFY(QTest::qWaitForWindowExposed(app));
     for (int i = 0; i < 300; ++i) log_card_of(*app)->log(QStringLiteral("line"));
     QScrollBar* bar = log_card_of(*app)->log_box()->verticalScrollBar();
     bar->setValue(bar->maximum());
     const QImage img = bar->grab().toImage();
     const int mid_x = img.width() / 2;
-    QVERIFY(has_colour(img, rgb(C.bg2)));
-    QVERIFY(has_colour(img, rgb(C.sub)));
-    QCOMPARE(img.pixel(0, img.height() / 2), rgb(C.border));      // border
-    QCOMPARE(img.pixel(mid_x, img.height() / 3), rgb(C.bg2));     // trough above the thumb
-    QCOMPARE(img.pixel(mid_x, img.height() - 22), rgb(C.border));  // thumb at the end
-    QCOMPARE(img.pixel(2, 2), rgb(C.border));                      // arrow box
+    QVERIFY(has_colour(img, rgb(Palette::inset)));
+    QVERIFY(has_colour(img, rgb(Palette::secondary_text)));
+    QCOMPARE(img.pixel(0, img.height() / 2), rgb(Palette::border));       // border
+    QCOMPARE(img.pixel(mid_x, img.height() / 3), rgb(Palette::inset));    // trough above the thumb
+    QCOMPARE(img.pixel(mid_x, img.height() - 22), rgb(Palette::border));  // thumb at the end
+    QCOMPARE(img.pixel(2, 2), rgb(Palette::border));                      // arrow box
   }
 };
 

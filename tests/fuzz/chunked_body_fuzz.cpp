@@ -80,8 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ssize_t sent = ::send(fds[1], request.data(), request.size(), MSG_NOSIGNAL);
   ::shutdown(fds[1], SHUT_WR);
   if (sent >= 0 && static_cast<std::size_t>(sent) == request.size()) {
-    TransferState state;
-    ServerContext server{ServerSettings{}, "/nonexistent", state, own_host_names()};
+    ShareRegistry shares;
+    TransferEvents events;
+    ServerContext server{ServerSettings{}, "/nonexistent", shares, events, own_host_names()};
     PollStream stream(fds[0]);
     boost::beast::flat_buffer buffer(READ_BUFFER_LIMIT);
     BodyBuffer body_buffer(server.large_buffers);

@@ -186,51 +186,82 @@ TEST_F(ParkTest, IdleConnectionsHoldNoThreadAndTakeOneForTheirNextRequest) {
 using ListenerTest = ServerTest;
 
 TEST_F(ListenerTest, SecondServerOnTheSamePortFailsWithTheReason) {
-  TransferState other_state;
+  ShareRegistry other_shares;
+  TransferEvents other_events;
   ServerSettings settings = server_->settings();
   settings.port = port();
-  HttpServer second(settings, other_state);
-  EXPECT_FALSE(second.bind());
+  HttpServer second(settings, other_shares, other_events);
+  EXPECT_FALSE(second.start());
   EXPECT_EQ(second.state(), ListenerState::Failed);
   EXPECT_EQ(second.failure(), std::errc::address_in_use);
   EXPECT_EQ(second.failure_reason(), "Address already in use");
-  second.listen_after_bind();  // returns at once
-  second.listen();             // and so does the whole listener work
+  EXPECT_FALSE(second.start());  // tries again, and fails the same way
+  second.stop();                 // with no listener thread, returns at once
   EXPECT_EQ(second.state(), ListenerState::Failed);
   // The first one is untouched.
   EXPECT_EQ(request(port(), "GET", "/desktop-files").status, 200);
 }
 
 TEST_F(ListenerTest, InvalidBindAddressFails) {
-  TransferState other_state;
+  ShareRegistry other_shares;
+  TransferEvents other_events;
   ServerSettings settings = server_->settings();
   settings.bind_address = "::1";  // IPv4 only
-  HttpServer second(settings, other_state);
-  EXPECT_FALSE(second.bind());
+  HttpServer second(settings, other_shares, other_events);
+  EXPECT_FALSE(second.start());
   EXPECT_EQ(second.state(), ListenerState::Failed);
   EXPECT_EQ(second.failure(), std::errc::invalid_argument);
   EXPECT_NE(second.failure(), std::errc::address_in_use);  // the window says "unavailable"
   EXPECT_FALSE(second.failure_reason().empty());
 }
 
-TEST_F(ListenerTest, StateBeforeBindAndAfterStop) {
-  TransferState other_state;
+TEST_F(ListenerTest, StateBeforeStartAndAfterStop) {
+  ShareRegistry other_shares;
+  TransferEvents other_events;
   ServerSettings settings = server_->settings();
   settings.port = 0;
-  auto second = std::make_unique<HttpServer>(settings, other_state);
+  auto second = std::make_unique<HttpServer>(settings, other_shares, other_events);
   EXPECT_EQ(second->state(), ListenerState::NotStarted);
-  ASSERT_TRUE(second->bind());
+  ASSERT_TRUE(second->start());
+  EXPECT_TRUE(second->start());  // already listening
   std::uint16_t second_port = second->port();
   EXPECT_NE(second_port, 0);
   EXPECT_NE(second_port, port());
-  std::thread loop([&] { second->listen_after_bind(); });
   EXPECT_EQ(request(second_port, "GET", "/desktop-files").status, 200);
-  // A connection left open is cut off when the server goes.
+  // A connection left open is cut off when the server stops, and the port is closed.
   TestClient lingering(second_port);
   second->stop();
-  loop.join();
-  second.reset();
   EXPECT_TRUE(lingering.wait_closed(2s));
+  EXPECT_EQ(second->state(), ListenerState::Listening);  // keeps its value
+  EXPECT_EQ(second->open_connections(), 0);
+  EXPECT_FALSE(second->start());  // a stopped server does not start again
+  EXPECT_THROW(request(second_port, "GET", "/desktop-files"), std::exception);
+  second.reset();
+}
+
+// A request being served when the server stops gets its grace, then is cut off; stop()
+// returns once its thread has ended.
+TEST_F(ListenerTest, StopCutsOffARequestThatOutlastsItsGrace) {
+  ShareRegistry other_shares;
+  TransferEvents other_events;
+  ServerSettings settings = server_->settings();
+  settings.port = 0;
+  HttpServer second(settings, other_shares, other_events);
+  ASSERT_TRUE(second.start());
+  // A body that never comes: once the 100 Continue is here, a thread waits for it.
+  TestClient stalled(second.port());
+  const std::string whole = upload_request(std::string(1000, 'x'), "Expect: 100-continue\r\n");
+  ASSERT_TRUE(stalled.send(whole.substr(0, whole.find("\r\n\r\n") + 4)));  // the header alone
+  auto go_on = stalled.read_reply();
+  ASSERT_TRUE(go_on);
+  ASSERT_EQ(go_on->status, 100);
+  const auto before = std::chrono::steady_clock::now();
+  second.stop(200ms);
+  const auto took = std::chrono::steady_clock::now() - before;
+  EXPECT_GE(took, 200ms);  // the grace was given
+  EXPECT_LT(took, 5s);     // and the body timeout was not waited for
+  EXPECT_EQ(second.open_connections(), 0);
+  EXPECT_TRUE(stalled.wait_closed(2s));
 }
 
 }  // namespace

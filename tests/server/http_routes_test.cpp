@@ -151,7 +151,7 @@ TEST_F(RoutesTest, ListFollowsRegistryOrderAndTheFilesOnDisk) {
   EXPECT_EQ(list[0]["token"], b);
   EXPECT_EQ(list[1]["token"], c);
   EXPECT_EQ(request(port(), "GET", "/download/" + a).status, 404);
-  EXPECT_TRUE(state_.find_share(a).has_value());
+  EXPECT_TRUE(shares_.find(a).has_value());
 
   // Back at the same path, bigger: listed again in its place with the new size.
   write_file(shared_path("a.txt"), std::string(3 * 1024 * 1024, 'a'));
@@ -249,7 +249,7 @@ TEST_F(RoutesTest, DownloadOfEmptyFileAndUnknownTokens) {
   EXPECT_EQ(events[0].size, 0u);
 
   // Tokens match exactly: another letter case is another token.
-  state_.register_share("abc-token", shared_path("empty.bin").string(), "empty.bin");
+  shares_.add("abc-token", shared_path("empty.bin").string(), "empty.bin");
   EXPECT_EQ(request(port(), "GET", "/download/ABC-TOKEN").status, 404);
   EXPECT_EQ(request(port(), "GET", "/download/abc-token").status, 200);
   EXPECT_EQ(request(port(), "GET", "/download/no-such-token").status, 404);

@@ -151,12 +151,13 @@ TEST(StaleTemps, TheServerRemovesThemWhenItStarts) {
   write_file(dir / ".tolvane-0a1b2c.part", "left by a killed run");
   write_file(dir / "kept.txt", "keep");
   {
-    TransferState state;
+    ShareRegistry shares;
+    TransferEvents events;
     ServerSettings settings;
     settings.bind_address = "127.0.0.1";
     settings.port = 0;
     settings.upload_dir = dir;
-    HttpServer server(settings, state);
+    HttpServer server(settings, shares, events);
   }
   EXPECT_FALSE(std::filesystem::exists(dir / ".tolvane-0a1b2c.part"));
   EXPECT_EQ(read_file(dir / "kept.txt"), "keep");

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace tolvane::test {
@@ -37,15 +38,13 @@ void ServerTest::SetUp() {
 }
 
 void ServerTest::start_server() {
-  server_ = std::make_unique<HttpServer>(settings_, state_);
-  ASSERT_TRUE(server_->bind()) << server_->failure_reason();
+  server_ = std::make_unique<HttpServer>(settings_, shares_, events_);
+  ASSERT_TRUE(server_->start()) << server_->failure_reason();
   ASSERT_EQ(server_->state(), ListenerState::Listening);
-  listener_ = std::thread([this] { server_->listen_after_bind(); });
 }
 
 void ServerTest::stop_server() {
   if (server_) server_->stop();
-  if (listener_.joinable()) listener_.join();
   server_.reset();
 }
 
@@ -76,14 +75,12 @@ std::string ServerTest::share_file(const std::string& name, std::string_view con
   write_file(shared_dir_ / name, content);
   // Real tokens are UUIDs; any unique text does here.
   std::string token = "00000000-0000-4000-8000-" + std::to_string(100000000000 + next_token_++);
-  state_.register_share(token, (shared_dir_ / name).string(), name);
+  shares_.add(token, (shared_dir_ / name).string(), name);
   return token;
 }
 
 std::vector<TransferEvent> ServerTest::take_events() {
-  std::vector<TransferEvent> events;
-  while (auto event = state_.take_transfer_event()) events.push_back(std::move(*event));
-  return events;
+  return events_.take_batch(std::numeric_limits<std::size_t>::max()).events;
 }
 
 bool ServerTest::wait_idle(std::chrono::milliseconds timeout) const {

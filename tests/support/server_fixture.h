@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/share_registry.h"
+#include "server/transfer_events.h"
 #include "tests/support/http_client.h"
 
 namespace tolvane::test {
@@ -45,9 +45,9 @@ class ServerTest : public ::testing::Test {
   std::filesystem::path root_;
   std::filesystem::path received_dir_;
   std::filesystem::path shared_dir_;
-  TransferState state_;
+  ShareRegistry shares_;
+  TransferEvents events_;
   std::unique_ptr<HttpServer> server_;
-  std::thread listener_;
   int next_token_ = 0;
 };
 

@@ -5,6 +5,8 @@
 // lets a phone in) and "listening <port>" on lines of their own once the port is open, then
 // serves until killed.
 // Each --share registers PATH under a fresh token; the tokens are printed as "share <token> <path>".
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +16,8 @@
 #include <vector>
 
 #include "server/http_server.h"
-#include "server/transfer_state.h"
+#include "server/share_registry.h"
+#include "server/transfer_events.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
   tolvane::ServerSettings settings;
   settings.bind_address = "127.0.0.1";
   settings.port = 0;
-  std::vector<std::string> shares;
+  std::vector<std::string> share_paths;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--private") {
@@ -57,20 +60,22 @@ int main(int argc, char** argv) {
     else if (arg == "--dir") settings.upload_dir = value;
     else if (arg == "--limit") settings.max_content_length = std::stoull(value);
     else if (arg == "--reserve") settings.disk_reserve = std::stoull(value);
-    else if (arg == "--share") shares.push_back(value);
+    else if (arg == "--share") share_paths.push_back(value);
     else usage();
   }
   if (settings.upload_dir.empty()) usage();
 
-  auto* state = new tolvane::TransferState();
+  // Never destroyed: the process ends by a signal while connection threads use them.
+  auto* shares = new tolvane::ShareRegistry();
+  auto* events = new tolvane::TransferEvents();
   std::mt19937_64 rng{std::random_device{}()};
-  for (const auto& path : shares) {
+  for (const auto& path : share_paths) {
     std::string token = random_uuid(rng);
-    state->register_share(token, path, std::filesystem::path(path).filename().string());
+    shares->add(token, path, std::filesystem::path(path).filename().string());
     std::printf("share %s %s\n", token.c_str(), path.c_str());
   }
-  auto* server = new tolvane::HttpServer(settings, *state);
-  if (!server->bind()) {
+  auto* server = new tolvane::HttpServer(settings, *shares, *events);
+  if (!server->start()) {
     std::fprintf(stderr, "cannot listen: %s\n", server->failure_reason().c_str());
     return 1;
   }
@@ -78,6 +83,5 @@ int main(int argc, char** argv) {
   if (settings.private_link) std::printf("link %s\n", server->link_path().c_str());
   std::printf("listening %u\n", unsigned{server->port()});
   std::fflush(stdout);
-  server->listen_after_bind();
-  return 0;
+  for (;;) ::pause();  // the listener thread serves
 }

@@ -1,0 +1,169 @@
+#include "desktop/cards/about_card.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "desktop/style/fonts.h"
+#include "desktop/cards/link_label.h"
+#include "desktop/style/palette.h"
+#include "desktop/style/theme.h"
+#include "product/product.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int ROW_LABEL_CHARS = 10;
+
+QString qstr(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A frame on bg whose layout keeps the given margins around child; padding is set through a
+// layout, since a style sheet may reset a label's own margins.
+QFrame* padded(QWidget* parent, QWidget* child, QMargins margins, const char* bg) {
+  auto* box = new QFrame(parent);
+  fill(box, bg);
+  child->setParent(box);
+  make_row(box, margins)->addWidget(child);
+  return box;
+}
+
+// A plain-text label wrapped at AboutCard::TEXT_WRAP_PX, lines left-aligned.
+QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
+                      const char* bg) {
+  auto* label = make_label(parent, text, font, fg, bg);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFixedWidth(AboutCard::TEXT_WRAP_PX);
+  return label;
+}
+
+}  // namespace
+
+AboutCard::AboutCard(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("about_card"));
+  setStyleSheet(QStringLiteral("QFrame#about_card { background-color: %1; border: 1px solid %2; }")
+                    .arg(QLatin1String(Palette::nav_bar), QLatin1String(Palette::gold)));
+  auto* stack = make_column(this);
+  stack->addWidget(make_band(this, Palette::gold, 0, 3));
+  add_header();
+  add_description();
+  add_rows();
+  add_licence();
+}
+
+void AboutCard::add_header() {
+  auto* header = new QFrame(this);
+  header->setObjectName(QStringLiteral("about_header"));
+  fill(header, Palette::nav_bar);
+  auto* row = make_row(header, {14, 8, 14, 8});
+  auto* icon = make_label(header, QStringLiteral("\U0001F4CB"), ui_font(13), Palette::gold,
+                          Palette::nav_bar);
+  row->addWidget(icon, 0, Qt::AlignVCenter);
+  row->addSpacing(6);
+  auto* title = make_label(header, QStringLiteral("About Tolvane"), serif_font(11, true), WHITE,
+                           Palette::nav_bar);
+  title->setObjectName(QStringLiteral("about_title"));
+  row->addWidget(title, 0, Qt::AlignVCenter);
+  row->addStretch(1);
+  layout()->addWidget(header);
+}
+
+void AboutCard::add_description() {
+  auto* block = new QFrame(this);
+  fill(block, Palette::card);
+  auto* description = wrapped_label(
+      block,
+      QStringLiteral("Tolvane is a free, open local-network file transfer utility that lets you "
+                     "move files between your Windows desktop and any mobile device on the same "
+                     "Wi-Fi \u2014 no cables, no cloud, no sign-in."),
+      ui_font(8), Palette::text, Palette::card);
+  description->setObjectName(QStringLiteral("about_description"));
+  auto* column = make_column(block, {12, 9, 12, 9});
+  column->addWidget(description, 0, Qt::AlignLeft);
+  layout()->addWidget(block);
+}
+
+void AboutCard::add_rows() {
+  struct Row {
+    const char* label;
+    QString value;
+  };
+  const Row rows[] = {
+      {"Developer", qstr(product::DEVELOPER_NAME)},
+      {"Address", qstr(product::POSTAL_ADDRESS)},
+      {"Website", qstr(product::WEBSITE_TEXT)},
+      {"Version", qstr(product::VERSION) + QStringLiteral("  (2025)")},
+  };
+
+  auto* block = new QFrame(this);
+  block->setObjectName(QStringLiteral("about_rows"));
+  fill(block, Palette::card);
+  auto* column = make_column(block);
+  column->addWidget(make_band(block, Palette::border, 0, 1));
+  int index = 0;
+  for (const Row& row : rows) {
+    const char* bg = index % 2 == 0 ? Palette::card_header : Palette::card;
+    auto* frame = new QFrame(block);
+    frame->setObjectName(QStringLiteral("about_row"));
+    fill(frame, bg);
+    auto* line = make_row(frame);
+    // Every row keeps the 3 px; only the first shows it in gold.
+    line->addWidget(make_band(frame, index == 0 ? Palette::gold : bg, 3, 0));
+
+    const QString label_text = QString::fromLatin1(row.label);
+    auto* label = make_label(frame, label_text, ui_font(7, true), Palette::secondary_text, bg);
+    label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('0')) *
+                         ROW_LABEL_CHARS);
+    line->addWidget(padded(frame, label, {8, 6, 8, 6}, bg), 0, Qt::AlignVCenter);
+
+    // The link is chosen by the label, not by the row's place.
+    QLabel* value = nullptr;
+    if (label_text == QLatin1String("Website")) {
+      value = new LinkLabel(row.value, QUrl(qstr(product::WEBSITE_URL)), frame);
+      QFont font = ui_font(8);
+      font.setUnderline(true);
+      value->setFont(font);
+      set_fg(value, Palette::blue);
+      fill(value, bg);
+    } else {
+      value = make_label(frame, row.value, ui_font(8, true), Palette::text, bg);
+      value->setTextFormat(Qt::PlainText);
+    }
+    value->setObjectName(QStringLiteral("about_value"));
+    line->addWidget(padded(frame, value, {4, 6, 4, 6}, bg), 0, Qt::AlignVCenter);
+    line->addStretch(1);
+    column->addWidget(frame);
+    ++index;
+  }
+  layout()->addWidget(block);
+}
+
+void AboutCard::add_licence() {
+  auto* block = new QFrame(this);
+  block->setObjectName(QStringLiteral("about_licence"));
+  fill(block, Palette::highlight);
+  auto* column = make_column(block);
+  column->addWidget(make_band(block, Palette::highlight_border, 0, 1));
+  auto* heading = make_label(block, QStringLiteral("License & Terms"), ui_font(7, true),
+                             Palette::text, Palette::highlight);
+  heading->setTextFormat(Qt::PlainText);
+  column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
+  auto* licence = wrapped_label(block, qstr(product::LICENCE_TEXT), ui_font(7),
+                                Palette::secondary_text, Palette::highlight);
+  licence->setObjectName(QStringLiteral("about_licence_text"));
+  auto* licence_box = new QFrame(block);
+  fill(licence_box, Palette::highlight);
+  licence->setParent(licence_box);
+  make_column(licence_box, {12, 0, 12, 10})->addWidget(licence, 0, Qt::AlignLeft);
+  column->addWidget(licence_box);
+  layout()->addWidget(block);
+}
+
+}  // namespace tolvane

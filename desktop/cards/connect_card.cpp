@@ -1,0 +1,127 @@
+#include "desktop/cards/connect_card.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "desktop/style/fonts.h"
+#include "desktop/style/palette.h"
+#include "desktop/imaging/qr_image.h"
+#include "desktop/cards/qr_view.h"
+#include "desktop/style/theme.h"
+#include "product/product.h"
+
+namespace tolvane {
+namespace {
+
+// A box with the given margins around one widget, on bg.
+QWidget* margin_box(QWidget* parent, QWidget* child, QMargins margins, const char* bg,
+                    Qt::Alignment alignment = {}) {
+  auto* box = new QWidget(parent);
+  fill(box, bg);
+  child->setParent(box);
+  make_column(box, margins)->addWidget(child, 0, alignment);
+  return box;
+}
+
+}  // namespace
+
+ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_folder, QWidget* parent)
+    : CardFrame(QStringLiteral("\U0001F4E1"), QStringLiteral("Scan to Connect"), Palette::blue,
+                parent),
+      url_(url),
+      received_folder_(std::move(received_folder)) {
+  setObjectName(QStringLiteral("connect_card"));
+  auto* body = new QFrame(this);
+  fill(body, Palette::card);
+  auto* stack = make_column(body);
+  body_layout()->addWidget(body);
+
+  qr_label_ = new QrView(body);
+  qr_label_->setObjectName(QStringLiteral("qr_label"));
+  fill(qr_label_, Palette::card);
+  stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, Palette::card, Qt::AlignHCenter));
+  qr_label_->set_code(url_);
+
+  auto* url_box = new QFrame(body);
+  url_box->setObjectName(QStringLiteral("url_box"));
+  url_box->setStyleSheet(
+      QStringLiteral("QFrame#url_box { background-color: %1;"
+                     " border: 1px solid %2; }")
+          .arg(QLatin1String(Palette::highlight), QLatin1String(Palette::highlight_border)));
+  url_label_ = make_label(url_box, url_, mono_font(9, true), Palette::blue, Palette::highlight);
+  url_label_->setObjectName(QStringLiteral("url_label"));
+  make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
+  url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);
+  stack->addWidget(url_row_);
+
+  hint_label_ = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
+                           ui_font(8), Palette::secondary_text, Palette::card);
+  hint_label_->setObjectName(QStringLiteral("hint_label"));
+  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, Palette::card, Qt::AlignHCenter));
+
+  stack->addWidget(
+      margin_box(body, make_band(body, Palette::border, 0, 1), {14, 0, 14, 0}, Palette::card));
+
+  // A plain button, not the builder's: its own colours, and none of its own when pressed.
+  folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
+  folder_button_->setObjectName(QStringLiteral("folder_button"));
+  folder_button_->setFont(ui_font(8, true));
+  folder_button_->setCursor(Qt::PointingHandCursor);
+  folder_button_->setStyleSheet(
+      QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                     " border: 0px; padding: 8px 10px; }")
+          .arg(QLatin1String(Palette::folder_button), QLatin1String(Palette::folder_button_text)));
+  connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
+  stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
+
+  const QString version_text =
+      QStringLiteral("Tolvane v") +
+      QString::fromUtf8(product::VERSION.data(), static_cast<qsizetype>(product::VERSION.size())) +
+      QStringLiteral(" \u00B7 Local Network Transfer");
+  auto* version = make_label(body, version_text, ui_font(7), Palette::muted_text, Palette::card);
+  version->setObjectName(QStringLiteral("version_label"));
+  stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
+}
+
+void ConnectCard::show_not_serving(const QString& reason) {
+  qr_label_->clear_code();  // the card keeps its size
+  qr_label_->setFont(ui_font(10, true));
+  qr_label_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2;"
+                                          " border: 1px solid %3; padding: 18px; }")
+                               .arg(QLatin1String(Palette::danger),
+                                    QLatin1String(Palette::card_header),
+                                    QLatin1String(Palette::border)));
+  qr_label_->setAlignment(Qt::AlignCenter);
+  qr_label_->setWordWrap(true);
+  qr_label_->setTextFormat(Qt::PlainText);
+  qr_label_->setText(reason);
+  url_label_->clear();
+  url_row_->hide();
+}
+
+void ConnectCard::make_private() {
+  // On one line the key would widen the whole column: the path goes on a line of its own.
+  const qsizetype path = url_.indexOf(QLatin1Char('/'), QStringLiteral("http://").size());
+  if (path > 0) {
+    url_label_->setText(url_.left(path) + QLatin1Char('\n') + url_.mid(path));
+    url_label_->setAlignment(Qt::AlignHCenter);
+  }
+  hint_label_->setText(
+      QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  qr_label_->set_code(url_.toUpper());
+}
+
+void ConnectCard::open_received_folder() const {
+  // The file manager shows the folder; if it has gone, nothing is shown and nothing is made.
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QFile::decodeName(QByteArray(received_folder_.c_str()))));
+}
+
+}  // namespace tolvane

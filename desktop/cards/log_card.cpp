@@ -1,0 +1,31 @@
+#include "desktop/cards/log_card.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "desktop/cards/log_box.h"
+#include "desktop/style/palette.h"
+#include "desktop/style/theme.h"
+
+namespace tolvane {
+
+LogCard::LogCard(QWidget* parent)
+    : CardFrame(QStringLiteral("\U0001F4CB"), QStringLiteral("Transfer Log"), Palette::blue,
+                parent) {
+  setObjectName(QStringLiteral("log_card"));
+  auto* body = new QFrame(this);
+  fill(body, Palette::card);
+  auto* inner = make_row(body, {14, 8, 14, 14});
+  log_box_ = new LogBox(body);
+  log_box_->setObjectName(QStringLiteral("log_box"));
+  inner->addWidget(log_box_);
+  body_layout()->addWidget(body, 1);
+
+  log(QStringLiteral("Tolvane started \u2014 waiting for connections\u2026"));
+}
+
+void LogCard::log(const QString& msg) { log_box_->append_line(msg); }
+
+void LogCard::log_lines(const QStringList& msgs) { log_box_->append_lines(msgs); }
+
+}  // namespace tolvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include "desktop/style/card_frame.h"
+
+namespace tolvane {
+
+class LogBox;
+
+// The transfer log card: 📋 "Transfer Log", and under it the log box, which holds one line per
+// message and opens with "Tolvane started — waiting for connections…". GUI thread only.
+class LogCard : public CardFrame {
+  Q_OBJECT
+
+ public:
+  explicit LogCard(QWidget* parent = nullptr);
+
+  // Appends "[HH:MM:SS]  " + msg and scrolls to the end.
+  void log(const QString& msg);
+  // Appends one such line per message, in order, in one go.
+  void log_lines(const QStringList& msgs);
+
+  LogBox* log_box() const { return log_box_; }
+
+ private:
+  LogBox* log_box_;
+};
+
+}  // namespace tolvane

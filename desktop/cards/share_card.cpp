@@ -1,0 +1,119 @@
+#include "desktop/cards/share_card.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "desktop/style/palette.h"
+#include "desktop/cards/queue_view.h"
+#include "desktop/style/theme.h"
+#include "server/share_registry.h"
+
+namespace tolvane {
+namespace {
+
+QStringList dialog_choice(QWidget* dialog_parent) {
+  // The home folder first, then the folder of the last choice during this run.
+  static QString start_folder = QDir::homePath();
+  const QStringList files = QFileDialog::getOpenFileNames(
+      dialog_parent, QStringLiteral("Choose files to share"), start_folder);
+  if (!files.isEmpty()) start_folder = QFileInfo(files.front()).absolutePath();
+  return files;
+}
+
+}  // namespace
+
+ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
+    : CardFrame(QStringLiteral("\U0001F4E4"), QStringLiteral("Send File to Mobile"), Palette::gold,
+                parent),
+      shares_(shares),
+      log_(std::move(log)),
+      choose_files_(dialog_choice) {
+  setObjectName(QStringLiteral("share_card"));
+  build_body();
+  connect(&queue_, &QueueModel::rowsInserted, this, &ShareCard::show_state);
+  connect(&queue_, &QueueModel::rowsRemoved, this, &ShareCard::show_state);
+  connect(&queue_, &QueueModel::modelReset, this, &ShareCard::show_state);
+  show_state();
+}
+
+void ShareCard::build_body() {
+  auto* body = new QFrame(this);
+  fill(body, Palette::card);
+  auto* stack = make_column(body, {14, 10, 14, 14});
+  body_layout()->addWidget(body);
+
+  auto* button_row = new QFrame(body);
+  fill(button_row, Palette::card);
+  auto* buttons = make_row(button_row, {0, 0, 0, 8});
+  auto* choose_button =
+      make_button(button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
+  choose_button->setObjectName(QStringLiteral("choose_button"));
+  buttons->addWidget(choose_button);
+  buttons->addSpacing(8);
+  auto* clear_button =
+      make_button(button_row, QStringLiteral("Clear All"), [this] { queue_.clear(); });
+  clear_button->setObjectName(QStringLiteral("clear_button"));
+  buttons->addWidget(clear_button);
+  buttons->addStretch(1);
+  stack->addWidget(button_row);
+
+  auto* area = new QFrame(body);
+  area->setObjectName(QStringLiteral("queue_area"));
+  area->setStyleSheet(QStringLiteral("QFrame#queue_area { background-color: %1;"
+                                     " border: 1px solid %2; }")
+                          .arg(QLatin1String(Palette::inset), QLatin1String(Palette::border)));
+  area->setFixedHeight(QUEUE_AREA_HEIGHT);
+  auto* area_layout = make_row(area);
+  queue_view_ = new QueueView(area);
+  queue_view_->setObjectName(QStringLiteral("queue_scroll"));
+  queue_view_->set_model(&queue_);
+  area_layout->addWidget(queue_view_);
+  stack->addWidget(area);
+
+  stack->addSpacing(10);
+  share_button_ =
+      make_button(body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
+  share_button_->setObjectName(QStringLiteral("share_button"));
+  stack->addWidget(share_button_);
+}
+
+void ShareCard::add_files(const QStringList& paths) { queue_.append(paths); }
+
+void ShareCard::set_file_chooser(FileChooser chooser) { choose_files_ = std::move(chooser); }
+
+const std::vector<QueueRow*>& ShareCard::rows() const { return queue_view_->rows(); }
+
+void ShareCard::choose() { add_files(choose_files_(window())); }
+
+void ShareCard::show_state() { share_button_->setEnabled(queue_.rowCount() > 0); }
+
+void ShareCard::share() {
+  if (queue_.rowCount() == 0) return;
+  QStringList lines;
+  lines.reserve(queue_.rowCount());
+  for (const QueueItem& item : queue_.items()) {
+    // The path in the file system's own encoding, the name as UTF-8 for the phone.
+    shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
+                item.name.toStdString());
+    lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
+  }
+  log_(lines);  // one batch, however many files
+  queue_.clear();
+  // The box shows only the program's own words, and never takes them as markup.
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
+                  QStringLiteral("Files are ready!\nOpen Tolvane on your phone "
+                                 "\u2192 Receive tab \u2192 tap \u2193 Save"),
+                  QMessageBox::Ok, window());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "desktop/style/card_frame.h"
+#include "desktop/cards/queue_item.h"
+#include "desktop/cards/queue_model.h"
+
+class QPushButton;
+
+namespace tolvane {
+
+class QueueRow;
+class QueueView;
+class ShareRegistry;
+
+// The share card: 📤 "Send File to Mobile". The user chooses files into the share queue, removes
+// single items or clears it, and shares it: every item enters the share registry under its own
+// token and gets a "[→ Mobile]" log line, the queue empties and an information box says so.
+// The card owns the queue (a list model) and its view. GUI thread only.
+class ShareCard : public CardFrame {
+  Q_OBJECT
+
+ public:
+  // Writes transfer log lines, one per message, in order, all in one go.
+  using LogFunction = std::function<void(const QStringList& msgs)>;
+  // Asks the user for files; returns their full paths, empty when cancelled.
+  using FileChooser = std::function<QStringList(QWidget* dialog_parent)>;
+
+  // The queue area's height, border included; it never follows the rows.
+  static constexpr int QUEUE_AREA_HEIGHT = 138;
+
+  // shares receives the shares and must outlive the card.
+  ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent = nullptr);
+
+  // Appends one queue item per path, in order, each with a fresh token, as choosing them in
+  // the dialog does; the same path may be queued more than once.
+  void add_files(const QStringList& paths);
+
+  // Replaces the file dialog, which by default is the toolkit's dialog for several existing
+  // files, "Choose files to share", modal to the window.
+  void set_file_chooser(FileChooser chooser);
+
+  const std::vector<QueueItem>& queue() const { return queue_.items(); }
+  // The rows in sight, top to bottom; the items out of sight have none.
+  const std::vector<QueueRow*>& rows() const;
+
+ private:
+  void build_body();
+  void choose();
+  void show_state();
+  void share();
+
+  ShareRegistry& shares_;
+  LogFunction log_;
+  FileChooser choose_files_;
+
+  QueueModel queue_;
+  QueueView* queue_view_ = nullptr;  // scrolls the rows inside the queue area
+  QPushButton* share_button_ = nullptr;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "server/transfer_events.h"
+
+namespace tolvane {
+
+// Tells the desktop user of files that phones sent while the window is not the active one: one
+// desktop notification per poll through the freedesktop notification service on the session
+// bus, "Received name (size)" for one file and "Received N files" for several, whose default
+// action opens the received folder. Without a session bus or a notification service nothing
+// happens and nothing is reported. Calls go out asynchronously, so the GUI thread never waits
+// for the bus. GUI thread only.
+class ArrivalNotifier : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window`, whose activity counts, owns the notifier; `icon_path` may name no file. `bus` is
+  // the connection to use (tests hand a private one).
+  ArrivalNotifier(QWidget* window, std::filesystem::path received_folder,
+                  std::filesystem::path icon_path,
+                  QDBusConnection bus = QDBusConnection::sessionBus());
+
+  // The events one poll took, oldest first; only finished uploads count.
+  void notify_received(const std::vector<TransferEvent>& events);
+
+  // How a notification's default action opens the folder (QDesktopServices::openUrl unless a
+  // test sets another).
+  void set_folder_opener(std::function<void(const QUrl&)> opener);
+
+  // The notification's text for these uploads ("" for none).
+  static QString notice_text(const std::vector<TransferEvent>& uploads);
+
+ private Q_SLOTS:
+  void on_action_invoked(uint id, const QString& action_key);
+  void on_notification_closed(uint id, uint reason);
+
+ private:
+  void send(const QString& summary);
+
+  QPointer<QWidget> window_;
+  const std::filesystem::path folder_;
+  const QString icon_;  // the theme's icon name, else the icon file as a file URL, or ""
+  QDBusConnection bus_;
+  std::function<void(const QUrl&)> open_folder_;
+  QSet<uint> shown_;  // ids of this program's notifications that the service still shows
+};
+
+}  // namespace tolvane

@@ -1,0 +1,71 @@
+#include "desktop/platform/file_drop_target.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+#include <utility>
+
+namespace tolvane {
+namespace {
+
+// Offers a copy when the source allows one; a source that only lets its data be moved away
+// is refused, since the queue only ever reads the files.
+bool accept_as_copy(QDropEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return false;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
+}
+
+}  // namespace
+
+FileDropTarget::FileDropTarget(QWidget* window, FilesFunction on_files, LogFunction log)
+    : QObject(window), on_files_(std::move(on_files)), log_(std::move(log)) {
+  window->setAcceptDrops(true);
+  window->installEventFilter(this);
+}
+
+bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    // Any drag is welcome, files or not, so that a drop of something else can be logged.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      accept_as_copy(static_cast<QDropEvent*>(event));
+      return true;
+    case QEvent::Drop:
+      drop(static_cast<QDropEvent*>(event));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void FileDropTarget::drop(QDropEvent* event) {
+  if (!accept_as_copy(event)) return;
+  const QMimeData* data = event->mimeData();
+  if (!data || !data->hasUrls()) {
+    log_(QStringLiteral("Not queued: the drop holds no files"));
+    event->ignore();
+    return;
+  }
+  QStringList paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile())
+      paths.push_back(url.toLocalFile());
+    else
+      log_(QStringLiteral("Not queued: ") + url.toDisplayString() +
+           QStringLiteral(" \u2014 not a local file"));
+  }
+  if (paths.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  on_files_(paths);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,96 @@
+#include "desktop/style/nav_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "desktop/style/fonts.h"
+#include "desktop/imaging/icon_file.h"
+#include "desktop/imaging/lanczos.h"
+#include "desktop/style/palette.h"
+#include "desktop/style/theme.h"
+
+namespace tolvane {
+
+NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("nav"));
+  fill(this, Palette::nav_bar);
+  make_row(this);
+  add_icon(icon_path);
+  auto* row = static_cast<QHBoxLayout*>(layout());
+
+  auto* title_block = new QFrame(this);
+  title_block->setObjectName(QStringLiteral("title_block"));
+  fill(title_block, Palette::nav_bar);
+  auto* lines = make_column(title_block, {10, 9, 0, 9});
+  auto* title = make_label(title_block, QStringLiteral("Tolvane"), serif_font(14, true), WHITE,
+                           Palette::nav_bar);
+  title->setObjectName(QStringLiteral("nav_title"));
+  lines->addWidget(title, 0, Qt::AlignLeft);
+  lines->addWidget(make_label(title_block, QStringLiteral("Local Network File Transfer"),
+                              ui_font(7), Palette::nav_subtitle, Palette::nav_bar),
+                   0, Qt::AlignLeft);
+  // At its own height, centred: a taller header icon must not spread the two lines apart.
+  row->addWidget(title_block, 0, Qt::AlignVCenter);
+
+  auto* separator_box = new QWidget(this);
+  auto* separator_row = make_row(separator_box, {10, 8, 10, 8});
+  auto* separator = make_band(separator_box, Palette::gold, 2, 0);
+  separator->setObjectName(QStringLiteral("nav_separator"));
+  separator_row->addWidget(separator);
+  row->addWidget(separator_box);
+  row->addStretch(1);
+
+  auto* indicator = new QFrame(this);
+  fill(indicator, Palette::nav_bar);
+  auto* pair = make_row(indicator, {16, 0, 16, 0});
+  dot_ =
+      make_label(indicator, QStringLiteral("\u25CF"), ui_font(9), STARTING_DOT, Palette::nav_bar);
+  dot_->setObjectName(QStringLiteral("dot"));
+  status_ = make_label(indicator, QStringLiteral(" Starting\u2026"), ui_font(8),
+                       Palette::nav_subtitle, Palette::nav_bar);
+  status_->setObjectName(QStringLiteral("status"));
+  pair->addWidget(dot_);
+  pair->addWidget(status_);
+  row->addWidget(indicator, 0, Qt::AlignVCenter);
+}
+
+void NavBar::add_icon(const std::filesystem::path& icon_path) {
+  // Only when the file loads; no stand-in image here, and any failure leaves no icon.
+  try {
+    QImage decoded;
+    if (read_icon_file(icon_path, decoded) != IconFile::Decoded) return;
+    // Resampled for the screen's device pixels, so a scaled screen shows it sharp.
+    const qreal ratio = devicePixelRatioF();
+    const int side = static_cast<int>(std::lround(40 * ratio));
+    QImage scaled = lanczos_scale(decoded, side, side);
+    scaled.setDevicePixelRatio(ratio);
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("nav_icon"));
+    label->setPixmap(QPixmap::fromImage(scaled));
+    label->setContentsMargins(14, 9, 0, 9);
+    fill(label, Palette::nav_bar);
+    layout()->addWidget(label);
+    icon_ = std::move(scaled);
+  } catch (const std::exception&) {
+    icon_ = QImage();
+  }
+}
+
+void NavBar::show_live(const QString& address) {
+  set_fg(dot_, Palette::live_dot);
+  status_->setText(QLatin1Char(' ') + address);
+  set_fg(status_, LIVE_TEXT);
+}
+
+void NavBar::show_down(const QString& status_text) {
+  set_fg(dot_, Palette::danger);
+  status_->setText(status_text);
+  set_fg(status_, DOWN_TEXT);
+}
+
+}  // namespace tolvane

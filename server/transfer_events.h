@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// Which way a file went.
+enum class TransferDirection {
+  Upload,    // mobile\u2192desktop: a phone's file saved in the received folder
+  Download,  // desktop\u2192mobile: a shared file sent to a phone
+};
+
+// A finished upload or a begun download, for the window's transfer log. The window makes the
+// texts it shows from it.
+struct TransferEvent {
+  TransferDirection direction = TransferDirection::Upload;
+  std::string name;        // saved name (upload) or the share's name (download)
+  std::uint64_t size = 0;  // the file's size, bytes
+  std::string path;        // full native path of the file
+};
+
+// The events the connections put and the window takes in batches, oldest first. The queue is
+// bounded: when it is full the oldest event makes room and is counted as not shown, so a flood
+// cannot grow memory without bound. Every call takes the queue's own mutex for a few in-memory
+// steps only, so any thread may call either.
+class TransferEvents {
+ public:
+  static constexpr std::size_t DEFAULT_CAPACITY = 10000;
+
+  // capacity >= 1 bounds the queue; throws std::invalid_argument on 0.
+  explicit TransferEvents(std::size_t capacity = DEFAULT_CAPACITY);
+
+  // Appends an event, dropping the oldest one when capacity events already wait.
+  void put(TransferEvent event);
+
+  // What take_batch hands out: the newest pending events, oldest first, and how many events
+  // were left out (older pending ones, and those dropped since the last batch).
+  struct Batch {
+    std::vector<TransferEvent> events;
+    std::uint64_t not_shown = 0;
+  };
+
+  // Removes every pending event and returns at most `max` of them, the newest. The lock is
+  // held only to swap the queue out, so a flood of events costs the caller no more than
+  // `max` events' work beyond freeing the rest.
+  Batch take_batch(std::size_t max);
+
+ private:
+  const std::size_t capacity_;
+  std::mutex mutex_;
+  std::deque<TransferEvent> events_;       // guarded by mutex_
+  std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
+};
+
+}  // namespace tolvane
