@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "product/product.h"
+
 namespace tolvane {
 namespace {
 
@@ -64,7 +66,11 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tolvane"));
     return print(text);
   }
-  if (parser.isSet(version)) return print(QStringLiteral("tolvane " TOLVANE_VERSION "\n"));
+  if (parser.isSet(version))
+    return print(QStringLiteral("tolvane ") +
+                 QString::fromUtf8(product::VERSION.data(),
+                                   static_cast<qsizetype>(product::VERSION.size())) +
+                 QStringLiteral("\n"));
 
   LaunchOptions options;
   options.private_link = parser.isSet(private_link);

@@ -1,7 +1,8 @@
 # The .deb: `cpack -G DEB` in the build folder writes tolvane_VERSION_ARCH.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolvane)
-set(CPACK_PACKAGE_VENDOR "${TOLVANE_PUBLISHER_NAME}")
+set(CPACK_PACKAGE_VERSION ${PRODUCT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${PRODUCT_PUBLISHER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${TOLVANE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
@@ -22,7 +23,7 @@ port are included; neither is enabled.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOLVANE_WEBSITE_URL}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PRODUCT_WEBSITE_URL}")
 # Libraries come from the binary; the window also needs a Qt platform plugin, which Qt's own
 # packages only recommend.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,17 +1,17 @@
 # Writes OUTPUT, a C++ source defining tolvane::MOBILE_HTML (or the constant NAME declared in
 # HEADER): INPUT with each @KEY@ placeholder replaced by the HTML-escaped product setting from
-# SETTINGS, every other byte kept as it is. The filled page is also written to HTML_OUTPUT. An
-# unknown placeholder fails the build.
+# SETTINGS, and @VERSION@ by VERSION, every other byte kept as it is. The filled page is also
+# written to HTML_OUTPUT. An unknown placeholder fails the build.
 cmake_minimum_required(VERSION 3.25)
 if(NOT NAME)
   set(NAME MOBILE_HTML)
   set(HEADER web/mobile_html.h)
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/product_settings.cmake)
-read_product_settings("${SETTINGS}")
+include(${CMAKE_CURRENT_LIST_DIR}/../product/product_settings.cmake)
+read_product_settings("${SETTINGS}" "${VERSION}")
 
 set(placeholders DEVELOPER_NAME POSTAL_ADDRESS WEBSITE_TEXT WEBSITE_URL PUBLISHER_NAME
-    LICENCE_PARAGRAPH_1 LICENCE_PARAGRAPH_2 LICENCE_PARAGRAPH_3)
+    LICENCE_PARAGRAPH_1 LICENCE_PARAGRAPH_2 LICENCE_PARAGRAPH_3 VERSION)
 
 file(READ "${INPUT}" page)
 string(REGEX MATCHALL "@[A-Z][A-Z0-9_]*@" found "${page}")

@@ -12,7 +12,7 @@
 #include "desktop/cards/link_label.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
-#include "web/product_settings.h"
+#include "product/product.h"
 
 namespace tolvane {
 namespace {
@@ -99,7 +99,7 @@ void AboutCard::add_rows() {
       {"Developer", qstr(product::DEVELOPER_NAME)},
       {"Address", qstr(product::POSTAL_ADDRESS)},
       {"Website", qstr(product::WEBSITE_TEXT)},
-      {"Version", QStringLiteral("1.0.0  (2025)")},
+      {"Version", qstr(product::VERSION) + QStringLiteral("  (2025)")},
   };
 
   auto* block = new QFrame(this);

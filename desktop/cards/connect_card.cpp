@@ -15,6 +15,7 @@
 #include "desktop/imaging/qr_image.h"
 #include "desktop/cards/qr_view.h"
 #include "desktop/style/theme.h"
+#include "product/product.h"
 
 namespace tolvane {
 namespace {
@@ -80,8 +81,11 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
   stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
 
-  auto* version = make_label(body, QStringLiteral("Tolvane v1.0.0 \u00B7 Local Network Transfer"),
-                             ui_font(7), Palette::muted_text, Palette::card);
+  const QString version_text =
+      QStringLiteral("Tolvane v") +
+      QString::fromUtf8(product::VERSION.data(), static_cast<qsizetype>(product::VERSION.size())) +
+      QStringLiteral(" \u00B7 Local Network Transfer");
+  auto* version = make_label(body, version_text, ui_font(7), Palette::muted_text, Palette::card);
   version->setObjectName(QStringLiteral("version_label"));
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
 }

@@ -1,31 +1,23 @@
 // What screen readers and keyboards get from the page: roles, names and states that change no
 // pixel of it.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, launchBrowser, phonePage, startServer, tempDir, until } from './harness.mjs';
+import { bytes, phonePage, tempDir, until, useBrowser } from './harness.mjs';
 
-let server;
-let browser;
 const shared = join(tempDir('tolvane-shared-'), 'report <1>.pdf');
-before(async () => {
-  writeFileSync(shared, 'pdf');
-  [server, browser] = await Promise.all([startServer({ share: [shared] }), launchBrowser()]);
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+writeFileSync(shared, 'pdf');
+const fx = useBrowser({ server: { share: [shared] } });
 
 describe('accessibility', () => {
   for (const key of ['Enter', 'Space']) {
     test(`the drop zone is a button in the tab order; ${key} opens the picker`, async () => {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       // Listening from the start: Chromium's picker is intercepted only once a listener is on.
       const choosers = [];
       page.on('filechooser', c => choosers.push(c));
-      await page.goto(server.url + '/');
+      await page.goto(fx.server.url + '/');
       const zone = page.getByRole('button', { name: /Tap to choose files/ });
       assert.equal(await zone.getAttribute('id'), 'dropZone');
       // The tab order: the two tabs, then the drop zone.
@@ -39,8 +31,8 @@ describe('accessibility', () => {
   }
 
   test('✕ and Save name their files; tabs, progress and toast have their roles', async () => {
-    const page = await phonePage(browser);
-    await page.goto(server.url + '/');
+    const page = await phonePage(fx.browser);
+    await page.goto(fx.server.url + '/');
     assert.equal(await page.getByRole('tablist').count(), 1);
     const selected = () => page.getByRole('tab', { selected: true }).textContent();
     assert.equal(await selected(), '📤 Send');
@@ -75,8 +67,8 @@ describe('accessibility', () => {
   });
 
   test('none of it changes a pixel', async () => {
-    const page = await phonePage(browser);
-    await page.goto(server.url + '/');
+    const page = await phonePage(fx.browser);
+    await page.goto(fx.server.url + '/');
     await page.evaluate(() => {
       add([new File(['x'], 'a.txt')]);
       document.getElementById('progWrap').style.display = 'block';

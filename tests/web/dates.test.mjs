@@ -1,14 +1,12 @@
 // Sent files keep their dates: the page sends each file's last-modified time before the file,
 // and the desktop saves the file with it.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { statSync, utimesSync, writeFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, phonePage, startServer, tempDir, until } from './harness.mjs';
+import { phonePage, startServer, tempDir, until, useBrowser } from './harness.mjs';
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
+const fx = useBrowser();
 
 const TAKEN = Date.UTC(2021, 5, 1, 12, 34, 56, 789);
 
@@ -19,7 +17,7 @@ test('a picked file is saved with the date the phone gives it, sent before the f
     const photo = join(src, 'IMG_0001.jpg');
     writeFileSync(photo, Buffer.alloc(50_000, 3));
     utimesSync(photo, new Date(), new Date(TAKEN));
-    const page = await phonePage(browser);
+    const page = await phonePage(fx.browser);
     await page.goto(server.url + '/');
     // The parts of each upload in body order (a FormData goes out in the order of its entries).
     await page.evaluate(() => {

@@ -1,14 +1,12 @@
 // Send runs that meet trouble: a network that stalls mid-upload, and the user removing the
 // entry that is being sent.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, launchBrowser, phonePage, startServer, startStallingProxy, until } from './harness.mjs';
+import { bytes, phonePage, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
+const fx = useBrowser();
 
 function received(server) {
   return Object.fromEntries(readdirSync(server.dir).map(n => [n, readFileSync(join(server.dir, n))]));
@@ -35,7 +33,7 @@ describe('faults during a send run', () => {
     const server = await startServer();
     const proxy = await startStallingProxy(server.url, { passBytes: 512 * 1024, times: 1 });
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       await page.clock.install();  // page time moves only when the test says so
       await page.goto(proxy.url + '/');
       await watch(page);
@@ -76,7 +74,7 @@ describe('faults during a send run', () => {
   test('✕ on the entry being sent stops its upload; the run goes on and still succeeds', async () => {
     const server = await startServer();
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       const cdp = await page.context().newCDPSession(page);
       await cdp.send('Network.enable');
       await cdp.send('Network.emulateNetworkConditions',

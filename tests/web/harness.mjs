@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { connect, createServer } from 'node:net';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const PHONE = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
@@ -93,6 +94,24 @@ export function startServer({ limit, reserve, dir = tempDir('tolvane-received-')
   });
 }
 
+// The fixture of every browser test file: before its tests, one Chromium for the whole file
+// and, given `server` (startServer's options), the real server, started side by side, then
+// `ready(fx)` if given (a file's own set-up on them); after its tests, the browser closed and
+// the server stopped. Tests read fx.browser and fx.server, set before the first test runs.
+export function useBrowser({ server: serverOptions, ready } = {}) {
+  const fx = { browser: undefined, server: undefined };
+  before(async () => {
+    [fx.browser, fx.server] = await Promise.all([
+      launchBrowser(), serverOptions === undefined ? undefined : startServer(serverOptions)]);
+    await ready?.(fx);
+  });
+  after(async () => {
+    await fx.browser?.close();
+    await fx.server?.stop();
+  });
+  return fx;
+}
+
 // A phone-sized page in its own context; options go to newContext (acceptDownloads...).
 export async function phonePage(browser, options = {}) {
   const context = await browser.newContext({ ...PHONE, ...options });
@@ -113,7 +132,7 @@ export async function until(fn, what = 'condition', ms = 10000) {
 }
 
 export function productSettings() {
-  return JSON.parse(readFileSync(new URL('../../web/product_settings.json', import.meta.url)));
+  return JSON.parse(readFileSync(new URL('../../product/product_settings.json', import.meta.url)));
 }
 
 // Deterministic bytes that differ from file to file, so a mix-up shows.

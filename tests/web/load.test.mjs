@@ -1,24 +1,16 @@
 // The page as it loads: what it asks for, its start state, its texts and its layout.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launchBrowser, phonePage, productSettings, startServer } from './harness.mjs';
+import { phonePage, productSettings, useBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  [server, browser] = await Promise.all([startServer(), launchBrowser()]);
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const fx = useBrowser({ server: {} });
 
 async function loaded() {
-  const page = await phonePage(browser);
+  const page = await phonePage(fx.browser);
   const requests = [];
   page.on('request', r => requests.push(r.url()));
-  const response = await page.goto(server.url + '/');
+  const response = await page.goto(fx.server.url + '/');
   await page.waitForLoadState('networkidle');
   return { page, requests, response };
 }
@@ -31,7 +23,7 @@ describe('load', () => {
       'text/html;charset=utf-8');
     const built = process.env.TOLVANE_PHONE_HTML;
     if (built) assert.ok((await response.body()).equals(readFileSync(built)), 'served bytes differ');
-    assert.deepEqual(requests, [server.url + '/']);
+    assert.deepEqual(requests, [fx.server.url + '/']);
     // No outside resource: the only link is the website link, one inline style sheet and script.
     const refs = await page.evaluate(() => ({
       links: [...document.querySelectorAll('[src],[href]')].map(e => e.className),
@@ -176,9 +168,9 @@ describe('layout', () => {
   });
 
   test('wide screen: header full width, 460 px column centred, about card the width less 13 px a side', async () => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const context = await fx.browser.newContext({ viewport: { width: 1280, height: 800 } });
     const page = await context.newPage();
-    await page.goto(server.url + '/');
+    await page.goto(fx.server.url + '/');
     assert.deepEqual([await box(page, '.header'), await box(page, '.gold-line')].map(b => [b.x, b.w]),
       [[0, 1280], [0, 1280]]);
     for (const sel of ['.tabs', '#pane-send']) assert.deepEqual(

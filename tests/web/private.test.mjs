@@ -1,35 +1,26 @@
 // A private link: the URL of the window's QR code lets the phone in for the whole session,
 // and a browser that never scanned it sees only the refusal page.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, launchBrowser, phonePage, startServer, tempDir } from './harness.mjs';
+import { bytes, phonePage, tempDir, useBrowser } from './harness.mjs';
 
 const REFUSAL = 'This desktop shares privately — scan its QR code again.';
 
-let server;
-let browser;
 const shared = join(tempDir('tolvane-shared-'), 'notes.txt');
 const sharedBytes = bytes(50_000, 9);
-before(async () => {
-  writeFileSync(shared, sharedBytes);
-  [server, browser] = await Promise.all([startServer({ share: [shared], private: true }),
-    launchBrowser()]);
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+writeFileSync(shared, sharedBytes);
+const fx = useBrowser({ server: { share: [shared], private: true } });
 
 describe('private link', () => {
   test('the scanned URL opens the page, and Send, Receive and Save work', async () => {
-    const page = await phonePage(browser, { acceptDownloads: true });
+    const page = await phonePage(fx.browser, { acceptDownloads: true });
     // As the QR code holds it: the whole URL in upper case.
-    const scanned = (server.url + server.link).toUpperCase();
+    const scanned = (fx.server.url + fx.server.link).toUpperCase();
     const answer = await page.goto(scanned);
     assert.equal(answer.status(), 200);
-    assert.equal(page.url(), server.url + '/');
+    assert.equal(page.url(), fx.server.url + '/');
     const [cookie] = await page.context().cookies();
     assert.equal(cookie.name, 'tolvane_key');
     assert.equal(cookie.httpOnly, true);
@@ -44,8 +35,8 @@ describe('private link', () => {
       [{ name: 'photo.jpg', mimeType: 'image/jpeg', buffer: bytes(300_000, 4) }]);
     await page.locator('#sendBtn').tap();
     await page.waitForFunction(() => document.getElementById('toast').classList.contains('ok'));
-    assert.deepEqual(readdirSync(server.dir), ['photo.jpg']);
-    assert.ok(readFileSync(join(server.dir, 'photo.jpg')).equals(bytes(300_000, 4)));
+    assert.deepEqual(readdirSync(fx.server.dir), ['photo.jpg']);
+    assert.ok(readFileSync(join(fx.server.dir, 'photo.jpg')).equals(bytes(300_000, 4)));
 
     await page.locator('#tab-receive').tap();
     await page.locator('.dl-row').waitFor();
@@ -59,12 +50,12 @@ describe('private link', () => {
   });
 
   test('a browser without the cookie gets the refusal page everywhere', async () => {
-    const scanner = await phonePage(browser);
-    await scanner.goto(server.url + server.link);
-    const page = await phonePage(browser);  // a second context: its own cookies
-    for (const path of ['/', '/desktop-files', `/download/${server.shares[0].token}`,
+    const scanner = await phonePage(fx.browser);
+    await scanner.goto(fx.server.url + fx.server.link);
+    const page = await phonePage(fx.browser);  // a second context: its own cookies
+    for (const path of ['/', '/desktop-files', `/download/${fx.server.shares[0].token}`,
       '/k/' + 'a'.repeat(26)]) {
-      const answer = await page.goto(server.url + path);
+      const answer = await page.goto(fx.server.url + path);
       assert.equal(answer.status(), 403, path);
       assert.equal(await page.locator('#refusal').textContent(), REFUSAL);
       assert.equal(await page.locator('#tab-send').count(), 0);
@@ -77,7 +68,7 @@ describe('private link', () => {
     const upload = await page.evaluate(async () => (await fetch('/upload', { method: 'POST',
       body: new FormData() })).status);
     assert.equal(upload, 403);
-    assert.deepEqual(readdirSync(server.dir), ['photo.jpg']);
+    assert.deepEqual(readdirSync(fx.server.dir), ['photo.jpg']);
     await scanner.context().close();
     await page.context().close();
   });

@@ -1,23 +1,15 @@
 // The send queue: adding through the picker and by a drop, removing, and the Send button's rule.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, phonePage, startServer, tempDir } from './harness.mjs';
+import { phonePage, tempDir, useBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  [server, browser] = await Promise.all([startServer(), launchBrowser()]);
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const fx = useBrowser({ server: {} });
 
 async function open() {
-  const page = await phonePage(browser);
-  await page.goto(server.url + '/');
+  const page = await phonePage(fx.browser);
+  await page.goto(fx.server.url + '/');
   return page;
 }
 

@@ -1,23 +1,16 @@
 // The Receive tab: the list from /desktop-files, when it loads, and what a failed load leaves.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { after, afterEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, phonePage, startServer, tempDir, until } from './harness.mjs';
+import { phonePage, startServer, tempDir, until, useBrowser } from './harness.mjs';
 
 const EMPTY = 'No files shared yet.\nOn desktop app — choose files\nthen click Share with Mobile.';
 
-let browser;
-let shareDir;
+const fx = useBrowser();
+const shareDir = tempDir('tolvane-shared-');
 let server;
-before(async () => {
-  browser = await launchBrowser();
-  shareDir = tempDir('tolvane-shared-');
-});
-after(async () => {
-  await browser?.close();
-  rmSync(shareDir, { recursive: true, force: true });
-});
+after(() => rmSync(shareDir, { recursive: true, force: true }));
 afterEach(async () => { await server?.stop(); server = undefined; });
 
 // Shares the given files ([name, size] or [name, null] for one not on disk yet).
@@ -43,7 +36,7 @@ const list = page => page.locator('#deskFiles').evaluate(box => {
 // Page time stands still after load and moves only by page.clock.runFor, so no refresh tick
 // comes unasked.
 async function open() {
-  const page = await phonePage(browser);
+  const page = await phonePage(fx.browser);
   await page.clock.install({ time: 0 });
   // Counted in the page as well as on the wire: the page's count is exact the moment a timer
   // or a tap has run, while request events reach the test a little later.

@@ -1,14 +1,12 @@
 // A phone's link drops, its screen locks, the desktop program restarts: the page resumes the
 // upload under its id and the file lands whole, once.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, launchBrowser, phonePage, startCuttingProxy, startServer, tempDir, until } from './harness.mjs';
+import { bytes, phonePage, startCuttingProxy, startServer, tempDir, until, useBrowser } from './harness.mjs';
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
+const fx = useBrowser();
 
 // Every file in the received folder, hidden ones (partials) included.
 function received(dir) {
@@ -50,7 +48,7 @@ describe('resumed uploads', () => {
     const server = await startServer();
     const proxy = await startCuttingProxy(server.url);
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       await page.clock.install();  // the wait before the next try never ends by itself
       await page.goto(proxy.url + '/');
       await watch(page);
@@ -88,7 +86,7 @@ describe('resumed uploads', () => {
     let server = await startServer({ dir });
     const proxy = await startCuttingProxy(server.url);
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       const cdp = await page.context().newCDPSession(page);
       await cdp.send('Network.enable');
       await cdp.send('Network.emulateNetworkConditions',
@@ -124,7 +122,7 @@ describe('resumed uploads', () => {
     const server = await startServer();
     const proxy = await startCuttingProxy(server.url);
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       await page.clock.install();
       await page.goto(proxy.url + '/');
       await watch(page);
@@ -149,7 +147,7 @@ describe('resumed uploads', () => {
   test('a refusal (507, a full disk) fails at once, without retries', async () => {
     const server = await startServer({ reserve: 1e15 });
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       await page.clock.install();  // no wait could pass
       await page.goto(server.url + '/');
       await watch(page);
@@ -168,7 +166,7 @@ describe('resumed uploads', () => {
   test('a file larger than the body limit goes as several requests and lands whole', async () => {
     const server = await startServer({ limit: 1 << 20 });
     try {
-      const page = await phonePage(browser);
+      const page = await phonePage(fx.browser);
       await page.goto(server.url + '/');
       await page.evaluate(() => { PIECE_BYTES = 600 * 1024; });
       await watch(page);

@@ -1,31 +1,20 @@
 // Save: a shared file downloads under exactly its shared name, whatever characters it holds.
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, launchBrowser, phonePage, startServer, tempDir, until } from './harness.mjs';
+import { bytes, phonePage, tempDir, until, useBrowser } from './harness.mjs';
 
 const NAMES = ['report.pdf', 'Grüße 日本 📷.txt', `a <b> & "c" 'd'.txt`];
 
-let browser;
-let server;
-let shareDir;
-let contents;
-before(async () => {
-  shareDir = tempDir('tolvane-shared-');
-  contents = NAMES.map((name, i) => {
-    const data = bytes(10_000 + i * 777, 20 + i);
-    writeFileSync(join(shareDir, name), data);
-    return data;
-  });
-  [server, browser] = await Promise.all([
-    startServer({ share: NAMES.map(n => join(shareDir, n)) }), launchBrowser()]);
+const shareDir = tempDir('tolvane-shared-');
+const contents = NAMES.map((name, i) => {
+  const data = bytes(10_000 + i * 777, 20 + i);
+  writeFileSync(join(shareDir, name), data);
+  return data;
 });
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-  rmSync(shareDir, { recursive: true, force: true });
-});
+const fx = useBrowser({ server: { share: NAMES.map(n => join(shareDir, n)) } });
+after(() => rmSync(shareDir, { recursive: true, force: true }));
 
 // Chromium on Linux writes these characters of a suggested name as "_" (its own rule for file
 // names); every other character of the name is kept.
@@ -41,9 +30,9 @@ function dispositionName(header) {
 // Opens the Receive tab and records what each link that dl activates asks for. With
 // window.dryRun set, the link is recorded but not followed.
 async function openReceive() {
-  const page = await phonePage(browser, { acceptDownloads: true });
+  const page = await phonePage(fx.browser, { acceptDownloads: true });
   await page.clock.install({ time: 0 });
-  await page.goto(server.url + '/');
+  await page.goto(fx.server.url + '/');
   await page.clock.pauseAt(100_000); // no refresh rebuilds the rows under the test
   await page.evaluate(() => {
     window.clicked = [];
@@ -64,17 +53,17 @@ describe('save', () => {
     assert.deepEqual(await page.locator('.dl-row .fn').allTextContents(), NAMES);
     assert.equal(await page.locator('#deskFiles b, #deskFiles img').count(), 0);
     for (const [i, name] of NAMES.entries()) {
-      const { token } = server.shares[i];
+      const { token } = fx.server.shares[i];
       const [download] = await Promise.all([
         page.waitForEvent('download'),
         page.locator('.dl-row').nth(i).locator('button').tap(),
       ]);
       assert.equal(download.suggestedFilename(), onDisk(name));
-      assert.equal(download.url(), `${server.url}/download/${token}`);
+      assert.equal(download.url(), `${fx.server.url}/download/${token}`);
       assert.ok(readFileSync(await download.path()).equals(contents[i]), `bytes of ${name}`);
       // Page and server both hand the browser the exact name.
       assert.deepEqual((await page.evaluate(() => window.clicked)).at(-1), [`/download/${token}`, name, false]);
-      const answer = await fetch(`${server.url}/download/${token}`);
+      const answer = await fetch(`${fx.server.url}/download/${token}`);
       assert.equal(dispositionName(answer.headers.get('content-disposition')), name);
       await answer.body.cancel();
     }

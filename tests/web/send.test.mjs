@@ -1,18 +1,16 @@
 // Send runs with real uploads into the server's received folder.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, launchBrowser, phonePage, startServer, until } from './harness.mjs';
+import { bytes, phonePage, startServer, until, useBrowser } from './harness.mjs';
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
+const fx = useBrowser();
 
 // Opens the page and records, from then on, every progress text, fill width and toast, and the
 // most uploads in flight at once. uploadBps slows uploads down so that a run can be watched.
 async function open(server, { uploadBps } = {}) {
-  const page = await phonePage(browser);
+  const page = await phonePage(fx.browser);
   if (uploadBps) {
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Network.enable');

@@ -1,21 +1,17 @@
 // The page's own texts: file-kind icons, size texts and the toast, evaluated in the page.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, phonePage, startServer } from './harness.mjs';
+import { phonePage, useBrowser } from './harness.mjs';
 
-let server;
-let browser;
 let page;
-before(async () => {
-  [server, browser] = await Promise.all([startServer(), launchBrowser()]);
-  page = await phonePage(browser);
-  await page.clock.install({ time: 0 });
-  await page.goto(server.url + '/');
-  await page.clock.pauseAt(100_000);
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useBrowser({
+  server: {},
+  async ready({ browser, server }) {
+    page = await phonePage(browser);
+    await page.clock.install({ time: 0 });
+    await page.goto(server.url + '/');
+    await page.clock.pauseAt(100_000);
+  },
 });
 
 describe('ico', () => {

@@ -11,7 +11,7 @@
 #include "desktop/cards/link_label.h"
 #include "desktop/style/palette.h"
 #include "tests/desktop/support/url_recorder.h"
-#include "web/product_settings.h"
+#include "product/product.h"
 
 using namespace tolvane;
 

@@ -1,9 +1,14 @@
-# Reads the product settings from one JSON file, the only place they are written down.
-# Sets, in the caller's scope, PRODUCT_KEYS and PRODUCT_<KEY> for each key, plus
+# Reads the product settings from one JSON file, the only place they are written down, and
+# takes the version (the project's, from CMake's project()) beside them. Sets, in the caller's
+# scope, PRODUCT_KEYS and PRODUCT_<KEY> for each key, PRODUCT_VERSION, and
 # PRODUCT_LICENCE_PARAGRAPH_1..3: the licence text split at its blank lines.
 set(PRODUCT_KEYS DEVELOPER_NAME POSTAL_ADDRESS WEBSITE_TEXT WEBSITE_URL PUBLISHER_NAME LICENCE_TEXT)
 
-function(read_product_settings json_file)
+function(read_product_settings json_file version)
+  if(NOT version MATCHES "^[0-9]+(\\.[0-9]+)*$")
+    message(FATAL_ERROR "the product version \"${version}\" is not dot-separated numbers")
+  endif()
+  set(PRODUCT_VERSION "${version}" PARENT_SCOPE)
   file(READ "${json_file}" json)
   string(JSON count ERROR_VARIABLE err LENGTH "${json}")
   if(err)

@@ -1,5 +1,6 @@
-// The generated product_settings.h holds exactly the values of web/product_settings.json.
-#include "web/product_settings.h"
+// The generated product.h holds exactly the values of product/product_settings.json and the
+// project's version.
+#include "product/product.h"
 
 #include <fstream>
 #include <string>
@@ -34,6 +35,10 @@ TEST(ProductSettings, LicenceIsThreeParagraphs) {
   ASSERT_NE(second, std::string_view::npos);
   EXPECT_EQ(text.find('\n', second + 2), std::string_view::npos);
   EXPECT_EQ(text.substr(first + 2, second - first - 2).find('\n'), std::string_view::npos);
+}
+
+TEST(ProductSettings, VersionIsTheProjectVersion) {
+  EXPECT_EQ(tolvane::product::VERSION, TOLVANE_PROJECT_VERSION);
 }
 
 TEST(ProductSettings, WebsiteIsTheReservedExampleDomain) {
