@@ -16,10 +16,10 @@
 #include "core/paths.h"
 #include "core/server_url.h"
 #include "desktop/desktop_settings.h"
+#include "desktop/main_window.h"
 #include "desktop/platform/launch_handover.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
-#include "desktop/main_window.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
 
   // The address is found once; the window keeps showing it whatever the network does later.
   const std::string url = server_url(get_local_ip(), options.port);
-  auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url},
-                                *shares, *events, *server);
+  auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
+                                *events, *server);
   // The listener thread starts once the window is built, and never keeps the process alive:
   // the process ends with quick_exit below, without joining it. A port that cannot be opened
   // leaves the window running; it shows why from the server's state.

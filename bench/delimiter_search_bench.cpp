@@ -70,8 +70,8 @@ int main() {
         const double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (found != 0) {
-          std::fprintf(stderr, "delimiter_search_bench: %s found a delimiter in %s\n",
-                       ways[w].name, body.name);
+          std::fprintf(stderr, "delimiter_search_bench: %s found a delimiter in %s\n", ways[w].name,
+                       body.name);
           return 2;
         }
         rates[w].push_back(static_cast<double>(SIZE) * PASSES / secs / 1e9);

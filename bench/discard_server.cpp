@@ -41,7 +41,8 @@ void serve(tcp::socket socket) {
       asio::write(socket, asio::buffer(std::string_view("HTTP/1.1 100 Continue\r\n\r\n")), ec);
     if (ec || parser.chunked()) return;  // curl sends a Content-Length here
     std::uint64_t left = parser.content_length().value_or(0);
-    const std::size_t early = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), left));
+    const std::size_t early =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), left));
     buffer.consume(early);
     left -= early;
     while (left > 0) {

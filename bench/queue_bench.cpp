@@ -148,13 +148,15 @@ int main(int argc, char** argv) {
   const bool shared_ok = shared == std::size_t(count) && card->queue().empty();
   // Numbers through QString (no %L): the toolkit has set the C locale from the environment.
   const QString line =
-      QStringLiteral("queue of %1: add %2 ms GUI time (%3 ms CPU) [target < %4 ms], RSS growth"
-                     " %5 MB [target < %6 MB], %7 row widgets; remove a row %8 ms, scroll %9 ms,")
+      QStringLiteral(
+          "queue of %1: add %2 ms GUI time (%3 ms CPU) [target < %4 ms], RSS growth"
+          " %5 MB [target < %6 MB], %7 row widgets; remove a row %8 ms, scroll %9 ms,")
           .arg(QLocale(QLocale::English).toString(count), ms(add_ms), ms(add_cpu_ms),
                ms(ADD_TARGET_MS), QString::number(add_mb, 'f', 1), ms(ADD_TARGET_MB),
                QString::number(widgets), ms(remove_ms), ms(scroll_ms)) +
-      QStringLiteral(" clear %1 ms, share until the box shows %2 ms [target < %3 ms each];"
-                     " %4 shared%5")
+      QStringLiteral(
+          " clear %1 ms, share until the box shows %2 ms [target < %3 ms each];"
+          " %4 shared%5")
           .arg(ms(clear_ms), ms(share_ms), ms(IMMEDIATE_MS), QString::number(shared),
                shared_ok ? QString() : QStringLiteral(" (NOT all)"));
   std::puts(qPrintable(line));

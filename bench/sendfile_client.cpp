@@ -69,16 +69,17 @@ int main(int argc, char** argv) {
   const std::string name = path.substr(path.rfind('/') + 1);  // npos + 1 is 0
   const std::string boundary = "----tolvane-bench-7MA4YWxkTrZu0gW";
   const std::string head =
-      multipart ? "--" + boundary +
-                      "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + name +
-                      "\"\r\nContent-Type: application/octet-stream\r\n\r\n"
-                : "";
+      multipart
+          ? "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
+                name + "\"\r\nContent-Type: application/octet-stream\r\n\r\n"
+          : "";
   const std::string tail = multipart ? "\r\n--" + boundary + "--\r\n" : "";
   const auto length = static_cast<unsigned long long>(head.size() + tail.size()) +
                       static_cast<unsigned long long>(st.st_size);
   std::string request = (multipart ? "POST " : "PUT ") + target +
                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                        "Content-Length: " + std::to_string(length) + "\r\n";
+                        "Content-Length: " +
+                        std::to_string(length) + "\r\n";
   if (multipart) request += "Content-Type: multipart/form-data; boundary=" + boundary + "\r\n";
   request += "\r\n";
 
@@ -89,15 +90,13 @@ int main(int argc, char** argv) {
     sockaddr_in source{};
     source.sin_family = AF_INET;
     if (::inet_pton(AF_INET, argv[5], &source.sin_addr) != 1) fail("SOURCE is no IPv4 address");
-    if (::bind(sock, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
-      fail("bind");
+    if (::bind(sock, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) fail("bind");
   }
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(static_cast<std::uint16_t>(port));
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
-    fail("connect");
+  if (::connect(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) fail("connect");
   send_all(sock, request + head);
   send_file(sock, file, st.st_size);
   send_all(sock, tail);
@@ -114,8 +113,9 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // "HTTP/1.1 200 OK": the status is the second word; 000 when no answer came.
   const std::size_t space = answer.find(' ');
-  const std::string status =
-      space != std::string::npos && answer.size() >= space + 4 ? answer.substr(space + 1, 3) : "000";
+  const std::string status = space != std::string::npos && answer.size() >= space + 4
+                                 ? answer.substr(space + 1, 3)
+                                 : "000";
   std::printf("%.6f %s\n", seconds, status.c_str());
   ::close(sock);
   ::close(file);

@@ -7,7 +7,7 @@ namespace tolvane {
 // The program's fixed settings. The entry hands them down as settings values; tests hand down
 // their own (a temp folder, an ephemeral port, a small limit).
 inline constexpr std::uint16_t PORT = 5050;
-inline constexpr const char* BIND_ADDRESS = "0.0.0.0";            // every IPv4 interface
+inline constexpr const char* BIND_ADDRESS = "0.0.0.0";              // every IPv4 interface
 inline constexpr std::uint64_t MAX_CONTENT_LENGTH = 2147483648ULL;  // 2 GiB, request body
 inline constexpr const char* ICON_FILE_NAME = "tolvane_icon.png";   // beside the executable
 // The received folder is RECEIVED_FOLDER_NAME in the user's download folder, which is

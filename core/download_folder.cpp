@@ -86,8 +86,7 @@ std::filesystem::path download_folder_for_current_user() {
   std::optional<std::string> text;
   if (std::ifstream file(config / "user-dirs.dirs"); file)
     text.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return download_folder(home,
-                         text ? std::optional<std::string_view>(*text) : std::nullopt,
+  return download_folder(home, text ? std::optional<std::string_view>(*text) : std::nullopt,
                          std::getenv("XDG_DOWNLOAD_DIR"));
 }
 

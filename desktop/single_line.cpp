@@ -6,8 +6,8 @@ namespace {
 bool breaks_the_line(QChar c) {
   const char16_t u = c.unicode();
   if (u == u'\t') return false;
-  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
-         u == 0xFDD0 || u == 0xFDD1;  // the text document's frame marks
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || u == 0xFDD0 ||
+         u == 0xFDD1;  // the text document's frame marks
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <boost/asio/ip/address_v4.hpp>
 #include <algorithm>
+#include <boost/asio/ip/address_v4.hpp>
 #include <cerrno>
 #include <csignal>
 #include <mutex>
@@ -20,12 +20,12 @@
 #include <thread>
 #include <vector>
 
+#include "server/internal/http/exchange.h"
+#include "server/internal/http/request_guard.h"
 #include "server/internal/net/admission.h"
 #include "server/internal/net/connection.h"
 #include "server/internal/net/descriptor_limit.h"
-#include "server/internal/http/exchange.h"
 #include "server/internal/net/refused_connections.h"
-#include "server/internal/http/request_guard.h"
 #include "server/internal/upload/stale_temps.h"
 
 namespace tolvane {
@@ -95,11 +95,11 @@ struct HttpServer::Impl {
   int listen_fd = -1;
   std::atomic<ListenerState> state{ListenerState::NotStarted};
   std::atomic<std::uint16_t> port{0};
-  std::atomic<int> cap{0};  // the global connection cap, set by bind()
+  std::atomic<int> cap{0};             // the global connection cap, set by bind()
   detail::RefusedConnections refused;  // listener thread only
-  std::mutex life_mutex;  // serialises start() and stop()
-  bool stopped = false;   // guarded by life_mutex
-  std::jthread listener;  // guarded by life_mutex
+  std::mutex life_mutex;               // serialises start() and stop()
+  bool stopped = false;                // guarded by life_mutex
+  std::jthread listener;               // guarded by life_mutex
   mutable std::mutex failure_mutex;
   std::error_code failure;  // guarded by failure_mutex
   std::string reason;       // guarded by failure_mutex
@@ -273,8 +273,9 @@ void HttpServer::Impl::listen(const std::stop_token& stop) {
     shared.admission.parked(fds, parked, idle, expiry);
     int timeout = refused.poll_timeout_ms();
     if (expiry != detail::ConnectionSlot::Clock::time_point::max()) {
-      auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                      expiry - detail::ConnectionSlot::Clock::now()).count();
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(expiry -
+                                                               detail::ConnectionSlot::Clock::now())
+                      .count();
       left = std::clamp<long long>(left, 0, 60000);
       timeout = timeout < 0 ? static_cast<int>(left) : std::min(timeout, static_cast<int>(left));
     }
@@ -317,8 +318,6 @@ int HttpServer::connection_cap() const { return impl_->cap.load(); }
 
 const ServerSettings& HttpServer::settings() const { return impl_->shared->context.settings; }
 
-std::string HttpServer::link_path() const {
-  return impl_->shared->context.private_link.path();
-}
+std::string HttpServer::link_path() const { return impl_->shared->context.private_link.path(); }
 
 }  // namespace tolvane

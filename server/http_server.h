@@ -19,9 +19,9 @@
 namespace tolvane {
 
 struct ServerSettings {
-  std::string bind_address = BIND_ADDRESS;  // IPv4 only
-  std::uint16_t port = PORT;               // 0 picks an ephemeral port (tests)
-  std::filesystem::path upload_dir;      // the received folder; must exist
+  std::string bind_address = BIND_ADDRESS;                // IPv4 only
+  std::uint16_t port = PORT;                              // 0 picks an ephemeral port (tests)
+  std::filesystem::path upload_dir;                       // the received folder; must exist
   std::uint64_t max_content_length = MAX_CONTENT_LENGTH;  // largest request body accepted, bytes
   // Free space an upload must leave on the received folder's file system, bytes; unset: 1 % of
   // the file system, at least 64 MiB and at most 1 GiB. An upload that would pass it gets 507.
@@ -30,10 +30,11 @@ struct ServerSettings {
   std::filesystem::path icon_path{};
 
   // Limits of every connection; tests shorten them.
-  std::chrono::milliseconds idle_timeout{15000};    // waiting for the first or next request
-  std::chrono::milliseconds header_timeout{30000};  // from a request's first byte to its header's end
-  std::chrono::milliseconds body_timeout{60000};    // a body read with no byte arriving
-  std::chrono::milliseconds send_timeout{60000};    // an answer the client takes no byte of
+  std::chrono::milliseconds idle_timeout{15000};  // waiting for the first or next request
+  std::chrono::milliseconds header_timeout{
+      30000};                                     // from a request's first byte to its header's end
+  std::chrono::milliseconds body_timeout{60000};  // a body read with no byte arriving
+  std::chrono::milliseconds send_timeout{60000};  // an answer the client takes no byte of
   // A body must bring at least min_body_rate bytes a second on average over each window of
   // rate_window, the first counted from the end of its header (the body bytes that came with
   // the header count in it); a slower one is cut off.
@@ -46,7 +47,7 @@ struct ServerSettings {
   // run out first.
   int max_connections = 1024;
   int max_connections_per_address = 16;  // a browser opens 6 to one server
-  std::size_t header_limit = 16384;  // request line and header fields, bytes; past it 431
+  std::size_t header_limit = 16384;      // request line and header fields, bytes; past it 431
   // Where the line of each failed request goes (called from connection threads, one call at
   // a time); empty: standard error.
   std::function<void(std::string_view line)> failure_sink{};

@@ -15,21 +15,22 @@ namespace {
 // traffic, and of the host ends of container and virtual-machine links.
 // ("tun" covers tap devices too: ZeroTier's and OpenVPN's, for one.)
 constexpr std::array<std::string_view, 18> UNUSABLE_KINDS = {
-    "tun",  "wireguard", "gre",   "gretap", "ip6gre", "ip6gretap", "erspan", "ip6erspan", "ipip",
-    "ip6tnl", "sit",     "vti",   "vti6",   "xfrm",   "vxlan",     "geneve", "veth",      "macvtap"};
+    "tun",    "wireguard", "gre",   "gretap", "ip6gre", "ip6gretap",
+    "erspan", "ip6erspan", "ipip",  "ip6tnl", "sit",    "vti",
+    "vti6",   "xfrm",      "vxlan", "geneve", "veth",   "macvtap"};
 
 // Device types (ARPHRD_*) of loopback and of links that only tunnel (a tun device has none,
 // PPP is dial-up or a VPN): phones on the LAN never reach them.
 constexpr std::array<std::uint16_t, 10> NON_LAN_TYPES = {
-    ARPHRD_LOOPBACK, ARPHRD_NONE,  ARPHRD_VOID,  ARPHRD_PPP,   ARPHRD_TUNNEL,
-    ARPHRD_TUNNEL6,  ARPHRD_SIT,   ARPHRD_IPDDP, ARPHRD_IPGRE, ARPHRD_IP6GRE};
+    ARPHRD_LOOPBACK, ARPHRD_NONE, ARPHRD_VOID,  ARPHRD_PPP,   ARPHRD_TUNNEL,
+    ARPHRD_TUNNEL6,  ARPHRD_SIT,  ARPHRD_IPDDP, ARPHRD_IPGRE, ARPHRD_IP6GRE};
 
 // Name prefixes that VPN, overlay, container and virtual-machine software gives the interfaces
 // it makes, for those whose kind alone does not show it (Docker's and libvirt's bridges,
 // VMware's and VirtualBox's host adapters).
 constexpr std::array<std::string_view, 17> UNUSABLE_PREFIXES = {
-    "tun",    "tap",     "wg",      "zt",    "tailscale", "docker", "virbr",  "lxcbr", "lxdbr",
-    "incusbr", "podman", "cni",     "flannel", "vmnet",   "vboxnet", "veth",  "utun"};
+    "tun",     "tap",    "wg",  "zt",      "tailscale", "docker",  "virbr", "lxcbr", "lxdbr",
+    "incusbr", "podman", "cni", "flannel", "vmnet",     "vboxnet", "veth",  "utun"};
 
 bool is_docker_network_bridge(std::string_view name) {
   // Docker names a user-defined network's bridge "br-" and 12 hexadecimal digits.

@@ -36,8 +36,7 @@ bool dump(int fd, std::uint16_t type, unsigned char family,
   request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
   request.header.nlmsg_seq = type;
   request.body.rtgen_family = family;
-  if (::send(fd, &request, sizeof request, 0) != static_cast<ssize_t>(sizeof request))
-    return false;
+  if (::send(fd, &request, sizeof request, 0) != static_cast<ssize_t>(sizeof request)) return false;
 
   alignas(nlmsghdr) char buffer[32768];
   for (;;) {
@@ -75,14 +74,16 @@ void read_link(const nlmsghdr& msg, std::map<int, NetworkInterface>& out, std::v
   iface.loopback = (info->ifi_flags & IFF_LOOPBACK) != 0;
   iface.point_to_point = (info->ifi_flags & IFF_POINTOPOINT) != 0;
   iface.device_type = info->ifi_type;
-  for_attributes(IFLA_RTA(info), static_cast<unsigned int>(IFLA_PAYLOAD(&msg)), [&](const rtattr& a) {
-    if (a.rta_type == IFLA_IFNAME) iface.name = attribute_text(a);
-    if (a.rta_type != IFLA_LINKINFO) return;
-    for_attributes(static_cast<const rtattr*>(RTA_DATA(&a)), static_cast<unsigned int>(RTA_PAYLOAD(&a)),
-                   [&](const rtattr& inner) {
-                     if (inner.rta_type == IFLA_INFO_KIND) iface.link_kind = attribute_text(inner);
-                   });
-  });
+  for_attributes(
+      IFLA_RTA(info), static_cast<unsigned int>(IFLA_PAYLOAD(&msg)), [&](const rtattr& a) {
+        if (a.rta_type == IFLA_IFNAME) iface.name = attribute_text(a);
+        if (a.rta_type != IFLA_LINKINFO) return;
+        for_attributes(static_cast<const rtattr*>(RTA_DATA(&a)),
+                       static_cast<unsigned int>(RTA_PAYLOAD(&a)), [&](const rtattr& inner) {
+                         if (inner.rta_type == IFLA_INFO_KIND)
+                           iface.link_kind = attribute_text(inner);
+                       });
+      });
   if (out.emplace(info->ifi_index, std::move(iface)).second) order.push_back(info->ifi_index);
 }
 

@@ -10,9 +10,9 @@ namespace tolvane {
 // needs it.
 struct NetworkInterface {
   std::string name;
-  bool up = false;              // administratively up and with a carrier (IFF_UP, IFF_RUNNING)
-  bool loopback = false;        // IFF_LOOPBACK
-  bool point_to_point = false;  // IFF_POINTOPOINT: a tunnel or a dial-up link
+  bool up = false;                // administratively up and with a carrier (IFF_UP, IFF_RUNNING)
+  bool loopback = false;          // IFF_LOOPBACK
+  bool point_to_point = false;    // IFF_POINTOPOINT: a tunnel or a dial-up link
   std::uint16_t device_type = 0;  // ARPHRD_* (1 for Ethernet and Wi-Fi)
   std::string link_kind;          // the driver's link kind ("tun", "veth", "bridge"...); "" for a
                                   // plain network card, wired or wireless

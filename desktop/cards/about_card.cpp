@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <string_view>
 
-#include "desktop/style/fonts.h"
 #include "desktop/cards/link_label.h"
+#include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "product/product.h"

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "desktop/cards/qr_view.h"
+#include "desktop/imaging/qr_image.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
-#include "desktop/imaging/qr_image.h"
-#include "desktop/cards/qr_view.h"
 #include "desktop/style/theme.h"
 #include "product/product.h"
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <filesystem>
 
-#include "desktop/style/card_frame.h"
 #include "desktop/cards/qr_view.h"
+#include "desktop/style/card_frame.h"
 
 class QLabel;
 class QPushButton;
@@ -19,8 +19,7 @@ class ConnectCard : public CardFrame {
   Q_OBJECT
 
  public:
-  ConnectCard(const QString& url, std::filesystem::path received_folder,
-              QWidget* parent = nullptr);
+  ConnectCard(const QString& url, std::filesystem::path received_folder, QWidget* parent = nullptr);
 
   // The server does not serve (its port is taken, say): the reason takes the place of the QR
   // code and the URL, so no phone is sent to whatever else answers there. For good.

@@ -4,9 +4,9 @@
 #include <QTime>
 #include <algorithm>
 
+#include "desktop/single_line.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
-#include "desktop/single_line.h"
 
 namespace tolvane {
 
@@ -34,9 +34,9 @@ void LogBox::append_line(const QString& msg) { append_lines(QStringList{msg}); }
 
 void LogBox::append_lines(const QStringList& msgs) {
   if (msgs.isEmpty()) return;
-  const QString stamp =
-      QLatin1Char('[') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
-      QLatin1String("]  ");
+  const QString stamp = QLatin1Char('[') +
+                        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+                        QLatin1String("]  ");
   // Lines that the kept number would drop at once are never written.
   const qsizetype first = std::max<qsizetype>(0, msgs.size() - MAX_LINES);
   QString text;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "desktop/cards/file_type_icon.h"
+#include "desktop/single_line.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
-#include "desktop/single_line.h"
 #include "desktop/style/theme.h"
 
 namespace tolvane {

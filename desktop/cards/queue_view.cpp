@@ -2,16 +2,16 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QPushButton>
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "desktop/cards/queue_row.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
-#include "desktop/cards/queue_row.h"
 #include "desktop/style/theme.h"
 
 namespace tolvane {

@@ -37,13 +37,13 @@ class QueueView : public QScrollArea {
 
  private:
   int row_height();   // one row's height, measured once per font and style
-  void lay_out();      // the list's size after the model or the width changed, then the rows
-  void place_rows();   // rows for the positions in sight, the rest deleted
+  void lay_out();     // the list's size after the model or the width changed, then the rows
+  void place_rows();  // rows for the positions in sight, the rest deleted
   QueueRow* new_row();
   QueueRow* bring_into_sight(int position);
 
   QAbstractItemModel* model_ = nullptr;
-  QWidget* list_ = nullptr;  // as tall as every row, carried by the scroll area
+  QWidget* list_ = nullptr;         // as tall as every row, carried by the scroll area
   QWidget* empty_state_ = nullptr;  // the empty-state label with its margins
   std::vector<QueueRow*> rows_;
   int row_height_ = 0;  // 0 until a row has been measured

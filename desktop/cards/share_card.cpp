@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "desktop/style/palette.h"
 #include "desktop/cards/queue_view.h"
+#include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
 
@@ -53,8 +53,8 @@ void ShareCard::build_body() {
   auto* button_row = new QFrame(body);
   fill(button_row, Palette::card);
   auto* buttons = make_row(button_row, {0, 0, 0, 8});
-  auto* choose_button =
-      make_button(button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
+  auto* choose_button = make_button(
+      button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
   buttons->addWidget(choose_button);
   buttons->addSpacing(8);
@@ -79,8 +79,8 @@ void ShareCard::build_body() {
   stack->addWidget(area);
 
   stack->addSpacing(10);
-  share_button_ =
-      make_button(body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
+  share_button_ = make_button(
+      body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
   stack->addWidget(share_button_);
 }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "desktop/style/card_frame.h"
 #include "desktop/cards/queue_item.h"
 #include "desktop/cards/queue_model.h"
+#include "desktop/style/card_frame.h"
 
 class QPushButton;
 

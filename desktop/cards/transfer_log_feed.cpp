@@ -19,7 +19,8 @@ QString grouped(std::uint64_t n) {
 
 QString TransferLogFeed::not_shown_line(std::uint64_t count) {
   return QStringLiteral("\u2026 ") + grouped(count) +
-         (count == 1 ? QStringLiteral(" transfer not shown") : QStringLiteral(" transfers not shown"));
+         (count == 1 ? QStringLiteral(" transfer not shown")
+                     : QStringLiteral(" transfers not shown"));
 }
 
 TransferLogFeed::Poll TransferLogFeed::take(TransferEvents& events) {

@@ -78,7 +78,8 @@ QImage lanczos_scale(const QImage& src, int width, int height) {
         b += w * qBlue(p);
       }
       double* out = &mid[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(x)) * 4];
+                          static_cast<std::size_t>(x)) *
+                         4];
       out[0] = a;
       out[1] = r;
       out[2] = g;
@@ -97,9 +98,10 @@ QImage lanczos_scale(const QImage& src, int width, int height) {
     for (int x = 0; x < width; ++x) {
       double acc[4] = {0, 0, 0, 0};
       for (std::size_t k = 0; k < taps.weights.size(); ++k) {
-        const double* p = &mid[((static_cast<std::size_t>(taps.first) + k) *
-                                    static_cast<std::size_t>(width) +
-                                static_cast<std::size_t>(x)) * 4];
+        const double* p =
+            &mid[((static_cast<std::size_t>(taps.first) + k) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)) *
+                 4];
         const double w = taps.weights[k];
         for (int c = 0; c < 4; ++c) acc[c] += w * p[c];
       }

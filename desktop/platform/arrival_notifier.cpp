@@ -74,13 +74,13 @@ QString ArrivalNotifier::notice_text(const std::vector<TransferEvent>& uploads) 
 
 void ArrivalNotifier::send(const QString& summary) {
   if (!bus_.isConnected()) return;
-  QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE,
-                                                     QStringLiteral("Notify"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QStringLiteral("Notify"));
   const QStringList actions{DEFAULT_ACTION, QStringLiteral("Open Received Folder")};
   const QVariantMap hints{{QStringLiteral("category"), QStringLiteral("transfer.complete")},
                           {QStringLiteral("desktop-entry"), THEME_ICON}};
-  call << QStringLiteral("Tolvane") << uint(0) << icon_ << summary << QString() << actions
-       << hints << int(-1);
+  call << QStringLiteral("Tolvane") << uint(0) << icon_ << summary << QString() << actions << hints
+       << int(-1);
   // No service on the bus answers with an error, which is dropped: the notice is optional.
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "desktop/platform/single_instance.h"
 #include "desktop/main_window.h"
+#include "desktop/platform/single_instance.h"
 
 namespace tolvane {
 
@@ -19,8 +19,7 @@ void deliver_launches(SingleInstance& instance, MainWindow& window) {
 
 void bring_to_front(QWidget& window, const QString& activation_token) {
   // Qt's Wayland plugin takes the token from the environment when it asks for activation.
-  if (!activation_token.isEmpty() &&
-      QGuiApplication::platformName() == QLatin1String("wayland"))
+  if (!activation_token.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
     qputenv("XDG_ACTIVATION_TOKEN", activation_token.toUtf8());
   window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window.show();

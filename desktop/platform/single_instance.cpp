@@ -63,7 +63,8 @@ SingleInstance::Role SingleInstance::claim() {
   const QByteArray lock_path = QFile::encodeName(folder_ + QStringLiteral("/tolvane.lock"));
   lock_fd_ = ::open(lock_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock_fd_ < 0) {
-    problem_ = QStringLiteral("cannot open %1: %2").arg(QFile::decodeName(lock_path), os_error(errno));
+    problem_ =
+        QStringLiteral("cannot open %1: %2").arg(QFile::decodeName(lock_path), os_error(errno));
     return Role::Alone;
   }
   int rc;
@@ -74,7 +75,8 @@ SingleInstance::Role SingleInstance::claim() {
     ::close(lock_fd_);
     lock_fd_ = -1;
     if (err == EWOULDBLOCK) return Role::Secondary;
-    problem_ = QStringLiteral("cannot lock %1: %2").arg(QFile::decodeName(lock_path), os_error(err));
+    problem_ =
+        QStringLiteral("cannot lock %1: %2").arg(QFile::decodeName(lock_path), os_error(err));
     return Role::Alone;
   }
   listen();

@@ -5,8 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "desktop/style/focus_ring.h"
 #include "desktop/cards/link_label.h"
+#include "desktop/style/focus_ring.h"
 
 namespace tolvane {
 namespace {
@@ -23,8 +23,7 @@ bool by_keyboard(Qt::FocusReason reason) {
 
 }  // namespace
 
-KeyboardButtons::KeyboardButtons(QWidget* window)
-    : QObject(window), window_(window) {
+KeyboardButtons::KeyboardButtons(QWidget* window) : QObject(window), window_(window) {
   // On the application, so widgets made later (queue rows, say) are covered too; only those
   // of this window count.
   qApp->installEventFilter(this);
@@ -32,8 +31,7 @@ KeyboardButtons::KeyboardButtons(QWidget* window)
 
 bool KeyboardButtons::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut)
-    return false;
+  if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != window_) return false;
   if (type == QEvent::KeyPress) {

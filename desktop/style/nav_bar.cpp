@@ -8,9 +8,9 @@
 #include <exception>
 #include <utility>
 
-#include "desktop/style/fonts.h"
 #include "desktop/imaging/icon_file.h"
 #include "desktop/imaging/lanczos.h"
+#include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 

@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     p.setPen(QPen(gold, 12.0));
     p.setBrush(navy);
     p.drawRoundedRect(QRectF(8, 8, SIZE - 16, SIZE - 16), 44, 44);
-    arrow(p, 96, 196, 58, light);   // to the phone
-    arrow(p, 160, 60, 198, gold);   // to the desktop
+    arrow(p, 96, 196, 58, light);  // to the phone
+    arrow(p, 160, 60, 198, gold);  // to the desktop
   }
   if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "tolvane_make_icon: cannot write %s\n", argv[1]);

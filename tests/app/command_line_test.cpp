@@ -32,16 +32,12 @@ TEST(CommandLine, PortTakesOneToAnyTCPPortAndNothingElse) {
     int want_port;  // 0: the launch ends with exit code 2
   };
   const Case cases[] = {
-      {{"--port", "8080"}, 8080},
-      {{"--port=1"}, 1},
-      {{"--port", "65535", "f"}, 65535},
-      {{"--port", "0"}, 0},       // no port a phone can reach
-      {{"--port", "65536"}, 0},   // past the TCP range
-      {{"--port", "80a"}, 0},     // not a number
-      {{"--port", "+80"}, 0},     // digits only
-      {{"--port", " 80"}, 0},
-      {{"--port", ""}, 0},
-      {{"--port"}, 0},            // no value
+      {{"--port", "8080"}, 8080}, {{"--port=1"}, 1},   {{"--port", "65535", "f"}, 65535},
+      {{"--port", "0"}, 0},      // no port a phone can reach
+      {{"--port", "65536"}, 0},  // past the TCP range
+      {{"--port", "80a"}, 0},    // not a number
+      {{"--port", "+80"}, 0},    // digits only
+      {{"--port", " 80"}, 0},     {{"--port", ""}, 0}, {{"--port"}, 0},  // no value
   };
   for (const Case& c : cases) {
     const CommandLine line = read(c.args);

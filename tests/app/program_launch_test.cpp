@@ -46,7 +46,8 @@ class ProgramLaunchTest : public QObject {
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(home_->path());  // relative paths are taken from here
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(QStringLiteral("unshare"), unshare_ + QStringList{QStringLiteral(TOLVANE_PROGRAM)} + files);
+    process->start(QStringLiteral("unshare"),
+                   unshare_ + QStringList{QStringLiteral(TOLVANE_PROGRAM)} + files);
     launches_.push_back(std::move(process));
     return launches_.back().get();
   }
@@ -116,9 +117,10 @@ class ProgramLaunchTest : public QObject {
              .isEmpty(),
         WAIT_MS);
     QVERIFY(listening_at(folder + QStringLiteral("/tolvane.socket")));
-    QCOMPARE(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
-                                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
-             QFileDevice::Permissions());
+    QCOMPARE(
+        QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+        QFileDevice::Permissions());
     QVERIFY(ended_with_success(launch({QStringLiteral("one.txt")}, false)));
     QCOMPARE(first->state(), QProcess::Running);
   }

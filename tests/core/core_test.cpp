@@ -49,12 +49,16 @@ class HomeVariable {
  public:
   explicit HomeVariable(const char* value) {
     if (const char* old = std::getenv("HOME")) old_ = old;
-    if (value) ::setenv("HOME", value, 1);
-    else ::unsetenv("HOME");
+    if (value)
+      ::setenv("HOME", value, 1);
+    else
+      ::unsetenv("HOME");
   }
   ~HomeVariable() {
-    if (old_) ::setenv("HOME", old_->c_str(), 1);
-    else ::unsetenv("HOME");
+    if (old_)
+      ::setenv("HOME", old_->c_str(), 1);
+    else
+      ::unsetenv("HOME");
   }
   HomeVariable(const HomeVariable&) = delete;
   HomeVariable& operator=(const HomeVariable&) = delete;

@@ -38,8 +38,7 @@ TEST(DownloadFolder, FollowsTheUserDirsFileThenTheVariableThenDownloads) {
       {"the last line wins, as when a shell sources the file",
        "XDG_DOWNLOAD_DIR=\"$HOME/a\"\nXDG_DOWNLOAD_DIR=\"$HOME/b\"", nullptr, "/home/ana/b"},
       {"shell escapes, spaces, a trailing slash and CRLF",
-       "  XDG_DOWNLOAD_DIR = \"$HOME/My \\\"Dl\\\" \\$x/\"\r\n", nullptr,
-       "/home/ana/My \"Dl\" $x"},
+       "  XDG_DOWNLOAD_DIR = \"$HOME/My \\\"Dl\\\" \\$x/\"\r\n", nullptr, "/home/ana/My \"Dl\" $x"},
       {"$HOME alone is the home folder", "XDG_DOWNLOAD_DIR=\"$HOME\"", nullptr, "/home/ana"},
       // Lines the format does not allow are passed over.
       {"unquoted", "XDG_DOWNLOAD_DIR=$HOME/x", nullptr, "/home/ana/Downloads"},
@@ -49,13 +48,12 @@ TEST(DownloadFolder, FollowsTheUserDirsFileThenTheVariableThenDownloads) {
       {"commented out", "# XDG_DOWNLOAD_DIR=\"/x\"", nullptr, "/home/ana/Downloads"},
       {"another key that starts the same", "XDG_DOWNLOAD_DIRS=\"/x\"", nullptr,
        "/home/ana/Downloads"},
-      {"a file without the key leaves it to the variable", "XDG_MUSIC_DIR=\"$HOME/M\"",
-       "/mnt/dl", "/mnt/dl"},
+      {"a file without the key leaves it to the variable", "XDG_MUSIC_DIR=\"$HOME/M\"", "/mnt/dl",
+       "/mnt/dl"},
       {"a relative variable is ignored", "", "dl", "/home/ana/Downloads"},
       {"an empty variable is ignored", std::nullopt, "", "/home/ana/Downloads"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(download_folder(home, c.file, c.variable), c.want) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(download_folder(home, c.file, c.variable), c.want) << c.why;
 }
 
 // Sets an environment variable (or unsets it, for nullptr) and puts the old value back.
@@ -63,12 +61,16 @@ class Variable {
  public:
   Variable(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~Variable() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
   Variable(const Variable&) = delete;
   Variable& operator=(const Variable&) = delete;

@@ -21,18 +21,18 @@ constexpr Case CASES[] = {
     {1023, "1023 B"},
     {1024, "1.0 KB"},
     {1536, "1.5 KB"},
-    {1280, "1.2 KB"},              // exactly 1.25 KB: tie goes to the even digit
-    {1792, "1.8 KB"},              // exactly 1.75 KB
+    {1280, "1.2 KB"},  // exactly 1.25 KB: tie goes to the even digit
+    {1792, "1.8 KB"},  // exactly 1.75 KB
     {MB - 52, "1023.9 KB"},
-    {MB - 51, "1024.0 KB"},        // unit chosen before rounding: the last 51 counts below 1 MB
+    {MB - 51, "1024.0 KB"},  // unit chosen before rounding: the last 51 counts below 1 MB
     {MB - 1, "1024.0 KB"},
     {MB, "1.0 MB"},
-    {MB + MB / 4, "1.2 MB"},       // exactly 1.25 MB
+    {MB + MB / 4, "1.2 MB"},  // exactly 1.25 MB
     {GB - 1, "1024.0 MB"},
     {GB, "1.00 GB"},
-    {GB + GB / 8, "1.12 GB"},      // exactly 1.125 GB
+    {GB + GB / 8, "1.12 GB"},  // exactly 1.125 GB
     {2 * GB, "2.00 GB"},
-    {1024 * GB, "1024.00 GB"},     // no unit above GB
+    {1024 * GB, "1024.00 GB"},  // no unit above GB
     {UINT64_MAX, "17179869184.00 GB"},
 };
 

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "desktop/cards/connect_card.h"
-#include "desktop/style/nav_bar.h"
 #include "desktop/imaging/qr_image.h"
+#include "desktop/style/nav_bar.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 

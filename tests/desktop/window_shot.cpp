@@ -28,9 +28,9 @@
 
 namespace {
 
-const char* const SAMPLE_NAMES[] = {"holiday_photo.jpg", "meeting notes.docx", "song.mp3",
-                                    "invoice-2026-03.pdf", "backup.zip", "readme.txt",
-                                    "clip.mp4", "app-release.apk"};
+const char* const SAMPLE_NAMES[] = {
+    "holiday_photo.jpg", "meeting notes.docx", "song.mp3", "invoice-2026-03.pdf",
+    "backup.zip",        "readme.txt",         "clip.mp4", "app-release.apk"};
 
 }  // namespace
 
@@ -53,13 +53,20 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--icon" && has_value) icon = argv[++i];
-    else if (arg == "--size" && has_value) size = QString::fromLocal8Bit(argv[++i]);
-    else if (arg == "--queue" && has_value) queued = QByteArray(argv[++i]).toInt();
-    else if (arg == "--add" && has_value) names << QString::fromLocal8Bit(argv[++i]);
-    else if (arg == "--share") share = true;
-    else if (arg == "--taken-port") taken_port = true;
-    else if (arg == "--private") private_link = true;
+    if (arg == "--icon" && has_value)
+      icon = argv[++i];
+    else if (arg == "--size" && has_value)
+      size = QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--queue" && has_value)
+      queued = QByteArray(argv[++i]).toInt();
+    else if (arg == "--add" && has_value)
+      names << QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--share")
+      share = true;
+    else if (arg == "--taken-port")
+      taken_port = true;
+    else if (arg == "--private")
+      private_link = true;
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;

@@ -11,9 +11,9 @@
 #include <memory>
 #include <tuple>
 
-#include "desktop/style/card_frame.h"
 #include "desktop/cards/log_box.h"
 #include "desktop/cards/log_card.h"
+#include "desktop/style/card_frame.h"
 #include "desktop/style/nav_bar.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -353,8 +353,8 @@ class WindowTest : public tolvane::test::WindowTestBase {
     QFETCH(QString, fg);
     MainWindow* app = open();
     int clicks = 0;
-    QPushButton* button = make_button(app, QStringLiteral("Clear All"),
-                                      [&clicks] { ++clicks; }, accent);
+    QPushButton* button = make_button(
+        app, QStringLiteral("Clear All"), [&clicks] { ++clicks; }, accent);
     button->adjustSize();
     button->show();
     QVERIFY(button->isEnabled());

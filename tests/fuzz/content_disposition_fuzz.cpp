@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(value.starts_with(OPEN));
   const std::size_t close = value.find('"', OPEN.size());
   FUZZ_CHECK(close != std::string::npos);
-  const std::string_view fallback = std::string_view(value).substr(OPEN.size(), close - OPEN.size());
+  const std::string_view fallback =
+      std::string_view(value).substr(OPEN.size(), close - OPEN.size());
   FUZZ_CHECK(fallback.find('\\') == std::string_view::npos);
   FUZZ_CHECK(fallback.find('%') == std::string_view::npos);  // some clients decode it
   FUZZ_CHECK(!fallback.empty());

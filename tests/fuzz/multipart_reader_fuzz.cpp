@@ -110,10 +110,14 @@ std::vector<std::size_t> random_cuts(std::size_t size, std::uint32_t seed) {
 std::string browser_quoted(std::string_view name) {
   std::string out;
   for (char c : name) {
-    if (c == '"') out += "%22";
-    else if (c == '\r') out += "%0D";
-    else if (c == '\n') out += "%0A";
-    else out += c;
+    if (c == '"')
+      out += "%22";
+    else if (c == '\r')
+      out += "%0D";
+    else if (c == '\n')
+      out += "%0A";
+    else
+      out += c;
   }
   return out;
 }
@@ -185,8 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string_view whole = body;
       for (std::string_view hay : {whole, whole.substr(body.size() / 2)}) {
         const auto ref = std::search(hay.begin(), hay.end(), needle.begin(), needle.end());
-        const std::size_t want = ref == hay.end() ? std::string_view::npos
-                                                  : static_cast<std::size_t>(ref - hay.begin());
+        const std::size_t want =
+            ref == hay.end() ? std::string_view::npos : static_cast<std::size_t>(ref - hay.begin());
         FUZZ_CHECK(search.find(hay) == want);
       }
     }

@@ -27,8 +27,8 @@ std::string upper(std::string text) {
 }
 
 std::string splice(std::string text) {
-  for (const auto& [mark, value] : {std::pair<std::string, std::string>{"@K", link().key()},
-                                    {"@U", upper(link().key())}})
+  for (const auto& [mark, value] :
+       {std::pair<std::string, std::string>{"@K", link().key()}, {"@U", upper(link().key())}})
     for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
       text.replace(at, mark.size(), value);
   return text;
@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string authorization = splice(in.ConsumeRemainingBytesAsString());
 
   const PrivateLink::Verdict alone = judge(target, nullptr, nullptr);
-  const PrivateLink::Verdict verdict = judge(target, (flags & 1) ? &cookie : nullptr,
-                                             (flags & 2) ? &authorization : nullptr);
+  const PrivateLink::Verdict verdict =
+      judge(target, (flags & 1) ? &cookie : nullptr, (flags & 2) ? &authorization : nullptr);
   if (verdict == PrivateLink::Verdict::Enter) FUZZ_CHECK(alone == verdict && holds_key(target));
   if (verdict == PrivateLink::Verdict::Pass)
     FUZZ_CHECK(((flags & 1) && holds_key(cookie)) || ((flags & 2) && holds_key(authorization)));

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "check.h"
-#include "server/internal/upload/file_naming.h"
 #include "server/internal/http/utf8.h"
+#include "server/internal/upload/file_naming.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ void check_safe(std::string_view name, std::size_t max_bytes) {
     const auto c = decode_utf8(name, pos);
     FUZZ_CHECK(c.valid);
     const char32_t cp = c.code_point;
-    FUZZ_CHECK(cp != U'/' && cp != U'\\' && cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp <= 0x9F));
+    FUZZ_CHECK(cp != U'/' && cp != U'\\' && cp >= 0x20 && cp != 0x7F &&
+               !(cp >= 0x80 && cp <= 0x9F));
     FUZZ_CHECK(std::u32string_view(U"<>:\"|?*").find(cp) == std::u32string_view::npos);
     pos += c.length;
   }

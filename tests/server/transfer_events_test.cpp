@@ -15,9 +15,7 @@ namespace {
 
 constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
 
-TransferEvent event(std::string name) {
-  return {TransferDirection::Upload, name, 1, "/r/" + name};
-}
+TransferEvent event(std::string name) { return {TransferDirection::Upload, name, 1, "/r/" + name}; }
 
 std::vector<std::string> names(const TransferEvents::Batch& batch) {
   std::vector<std::string> out;

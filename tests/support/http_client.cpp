@@ -164,8 +164,8 @@ HttpReply request(std::uint16_t port, std::string_view method, std::string_view 
   req += body;
   client.send(req);
   auto reply = client.read_reply(std::chrono::seconds(10), method == "HEAD");
-  if (!reply) throw std::runtime_error("no answer to " + std::string(method) + " " +
-                                       std::string(target));
+  if (!reply)
+    throw std::runtime_error("no answer to " + std::string(method) + " " + std::string(target));
   return *reply;
 }
 
@@ -186,8 +186,8 @@ std::string form_body(const std::vector<FormPart>& parts) {
 std::string upload_request(std::string_view body, std::string_view extra_headers) {
   return "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\n"
          "Content-Type: multipart/form-data; boundary=" +
-         std::string(BOUNDARY) + "\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\n" + std::string(extra_headers) + "\r\n" + std::string(body);
+         std::string(BOUNDARY) + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" +
+         std::string(extra_headers) + "\r\n" + std::string(body);
 }
 
 HttpReply upload_file(std::uint16_t port, const std::string& filename, std::string_view content) {

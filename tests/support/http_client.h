@@ -38,8 +38,8 @@ class TestClient {
   std::optional<HttpReply> read_reply(std::chrono::milliseconds timeout = std::chrono::seconds(10),
                                       bool head = false);
   // Reads exactly n more bytes (say a body after a header read with head = true).
-  std::optional<std::string> read_bytes(std::size_t n,
-                                        std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  std::optional<std::string> read_bytes(
+      std::size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // Waits for the server to close the connection; true when it did within `timeout`.
   // Bytes that arrive meanwhile are discarded.
   bool wait_closed(std::chrono::milliseconds timeout);

@@ -36,8 +36,9 @@ std::string random_uuid(std::mt19937_64& rng) {
 }
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
-                       "[--reserve BYTES] [--share PATH]... [--private]\n");
+  std::fprintf(stderr,
+               "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
+               "[--reserve BYTES] [--share PATH]... [--private]\n");
   std::exit(2);
 }
 
@@ -56,12 +57,18 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc) usage();
     std::string value = argv[++i];
-    if (arg == "--port") settings.port = static_cast<std::uint16_t>(std::stoul(value));
-    else if (arg == "--dir") settings.upload_dir = value;
-    else if (arg == "--limit") settings.max_content_length = std::stoull(value);
-    else if (arg == "--reserve") settings.disk_reserve = std::stoull(value);
-    else if (arg == "--share") share_paths.push_back(value);
-    else usage();
+    if (arg == "--port")
+      settings.port = static_cast<std::uint16_t>(std::stoul(value));
+    else if (arg == "--dir")
+      settings.upload_dir = value;
+    else if (arg == "--limit")
+      settings.max_content_length = std::stoull(value);
+    else if (arg == "--reserve")
+      settings.disk_reserve = std::stoull(value);
+    else if (arg == "--share")
+      share_paths.push_back(value);
+    else
+      usage();
   }
   if (settings.upload_dir.empty()) usage();
 

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "server/internal/download/download_headers.h"
-#include "server/internal/http/routes.h"
 #include "server/internal/download/validators.h"
+#include "server/internal/http/routes.h"
 
 namespace tolvane::detail {
 

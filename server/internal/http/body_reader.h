@@ -45,7 +45,7 @@ class BodyReader {
 
   Exchange& exchange_;
   bool chunked_;
-  std::uint64_t remaining_ = 0;  // Content-Length bytes not yet handed out
+  std::uint64_t remaining_ = 0;      // Content-Length bytes not yet handed out
   std::size_t pending_consume_ = 0;  // bytes of the flat buffer handed out by the last call
   bool done_ = false;
 };

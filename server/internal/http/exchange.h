@@ -20,9 +20,9 @@
 #include "server/http_server.h"
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/failure_log.h"
-#include "server/internal/upload/partial_uploads.h"
-#include "server/internal/net/poll_stream.h"
 #include "server/internal/http/private_link.h"
+#include "server/internal/net/poll_stream.h"
+#include "server/internal/upload/partial_uploads.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
 

@@ -45,9 +45,9 @@ class FailureLog {
   const Sink sink_;
   const Clock clock_;
   std::mutex mutex_;
-  std::int64_t second_ = 0;       // guarded by mutex_: the second the counts are for
-  int written_ = 0;               // guarded by mutex_: lines written in second_
-  std::uint64_t left_out_ = 0;    // guarded by mutex_: lines not written since the last one
+  std::int64_t second_ = 0;     // guarded by mutex_: the second the counts are for
+  int written_ = 0;             // guarded by mutex_: lines written in second_
+  std::uint64_t left_out_ = 0;  // guarded by mutex_: lines not written since the last one
 };
 
 }  // namespace tolvane::detail

@@ -48,6 +48,7 @@ class LargeBufferGrant {
 // What the grants may hold together, and so how many connections may hold one at once
 // (14 of 4.25 MiB).
 inline constexpr std::size_t LARGE_BUFFERS_MEMORY = 60 << 20;
-inline constexpr int MAX_LARGE_GRANTS = static_cast<int>(LARGE_BUFFERS_MEMORY / LargeBufferGrant::SIZE);
+inline constexpr int MAX_LARGE_GRANTS =
+    static_cast<int>(LARGE_BUFFERS_MEMORY / LargeBufferGrant::SIZE);
 
 }  // namespace tolvane::detail

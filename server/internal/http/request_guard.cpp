@@ -60,8 +60,8 @@ std::optional<Authority> parse_authority(std::string_view text) {
     if (host.find(':') != std::string_view::npos) return std::nullopt;
   }
   if (host.empty()) return std::nullopt;
-  if (port.size() > 5 || !std::all_of(port.begin(), port.end(),
-                                      [](unsigned char c) { return std::isdigit(c); }))
+  if (port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
   if (text.size() != host.size() && port.empty()) return std::nullopt;  // "host:"
   while (port.size() > 1 && port.front() == '0') port.remove_prefix(1);
@@ -108,8 +108,7 @@ bool has_scheme(std::string_view target) {
 }
 
 bool changes_state(http::verb method) {
-  return method != http::verb::get && method != http::verb::head &&
-         method != http::verb::options;
+  return method != http::verb::get && method != http::verb::head && method != http::verb::options;
 }
 
 }  // namespace
@@ -148,8 +147,7 @@ std::optional<http::status> check_request(const http::request_header<>& req, boo
 
   auto hosts = req.equal_range(http::field::host);
   auto host_count = std::distance(hosts.first, hosts.second);
-  if (host_count > 1 || (host_count == 0 && req.version() >= 11))
-    return http::status::bad_request;
+  if (host_count > 1 || (host_count == 0 && req.version() >= 11)) return http::status::bad_request;
 
   // The authority the request is addressed to: an absolute-form target's own, else Host's,
   // else the address the client connected to.

@@ -47,7 +47,8 @@ RouteMatch match_route(std::string_view target) {
   if (path == "/upload") return {Route::Upload, {}};
   if (path == "/desktop-files") return {Route::DesktopFiles, {}};
   if (path == "/favicon.ico") return {Route::Favicon, {}};
-  if (auto token = segment_after(path, DOWNLOAD_PREFIX)) return {Route::Download, std::move(*token)};
+  if (auto token = segment_after(path, DOWNLOAD_PREFIX))
+    return {Route::Download, std::move(*token)};
   if (auto id = segment_after(path, UPLOAD_PREFIX)) return {Route::UploadStatus, std::move(*id)};
   return {};
 }

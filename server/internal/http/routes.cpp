@@ -32,8 +32,7 @@ Response gzipped_response(const Exchange& ex, std::string_view content_type,
       http::status::ok, content_type, gzipped,
       {{http::field::content_encoding, "gzip"}, {http::field::vary, "Accept-Encoding"}});
 }
-Response plain_response(const Exchange& ex, std::string_view content_type,
-                        std::string_view body) {
+Response plain_response(const Exchange& ex, std::string_view content_type, std::string_view body) {
   return ex.response(http::status::ok, content_type, body,
                      {{http::field::vary, "Accept-Encoding"}});
 }
@@ -89,8 +88,7 @@ Response desktop_files(const Exchange& ex) {
   // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
   std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Asked every few seconds while the phone shows the list: the fastest level is enough.
-  if (client_takes_gzip(ex))
-    return gzipped_response(ex, "application/json", gzip(text, GZIP_FAST));
+  if (client_takes_gzip(ex)) return gzipped_response(ex, "application/json", gzip(text, GZIP_FAST));
   return plain_response(ex, "application/json", text);
 }
 

@@ -72,15 +72,15 @@ class Admission {
   // may be displaced.
   ConnectionSlot* least_progress(int busiest) const;
   void release_place(const ConnectionSlot& slot);  // with mutex_ held
-  void erase(ConnectionSlot* slot);  // with mutex_ held
+  void erase(ConnectionSlot* slot);                // with mutex_ held
 
   const int per_address_;
   mutable std::mutex mutex_;
   std::condition_variable all_closed_;
   std::unordered_map<ConnectionSlot*, std::unique_ptr<ConnectionSlot>> slots_;  // by mutex_
   std::unordered_map<std::uint32_t, int> per_peer_;  // by mutex_: live places; no zeros kept
-  int live_ = 0;           // by mutex_
-  bool parking_ = true;    // by mutex_
+  int live_ = 0;                                     // by mutex_
+  bool parking_ = true;                              // by mutex_
 };
 
 }  // namespace tolvane::detail

@@ -6,11 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -19,11 +19,11 @@
 #include <system_error>
 
 #include "server/internal/http/failure_log.h"
-#include "server/internal/net/disconnect.h"
 #include "server/internal/http/private_link.h"
 #include "server/internal/http/request_guard.h"
 #include "server/internal/http/route_match.h"
 #include "server/internal/http/routes.h"
+#include "server/internal/net/disconnect.h"
 
 namespace tolvane::detail {
 
@@ -193,8 +193,8 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noex
       }
       // A private link's key is never written: it goes in as "<key>".
       request_line = FailureLog::request_line(
-          parser.get().method_string(),
-          server.private_link.loggable_target(parser.get().target()), parser.get().version());
+          parser.get().method_string(), server.private_link.loggable_target(parser.get().target()),
+          parser.get().version());
 
       // The body's bytes that came with the header count toward its first rate window.
       const bool has_body = parser.chunked() || parser.content_length().value_or(0) > 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/internal/net/connection_slot.h"
 #include "server/internal/http/exchange.h"
+#include "server/internal/net/connection_slot.h"
 
 namespace tolvane::detail {
 

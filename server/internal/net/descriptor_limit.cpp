@@ -21,7 +21,8 @@ int connection_cap(int wanted, std::uint64_t descriptor_limit) {
   std::uint64_t room = descriptor_limit > RESERVED_DESCRIPTORS
                            ? (descriptor_limit - RESERVED_DESCRIPTORS) / DESCRIPTORS_PER_CONNECTION
                            : 0;
-  std::uint64_t cap = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(wanted, 1)), room);
+  std::uint64_t cap =
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(wanted, 1)), room);
   return static_cast<int>(std::max<std::uint64_t>(cap, 1));
 }
 

@@ -6,9 +6,9 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <boost/asio/error.hpp>
 #include <boost/beast/core/error.hpp>
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -26,9 +26,7 @@ PollStream::Clock::time_point after(std::chrono::milliseconds limit) {
   return now + limit;
 }
 
-boost::system::error_code errno_code(int err) {
-  return {err, boost::system::system_category()};
-}
+boost::system::error_code errno_code(int err) { return {err, boost::system::system_category()}; }
 
 // Largest count one sendfile(2) call takes.
 constexpr std::uint64_t SENDFILE_MAX = 0x7ffff000;
@@ -43,8 +41,7 @@ constexpr auto SEND_WAIT = std::chrono::milliseconds(500);
 constexpr int SEND_BUFFER = 1 << 20;  // asked for; Linux doubles it for its own bookkeeping
 class BlockingSend {
  public:
-  BlockingSend(int fd, std::chrono::milliseconds timeout)
-      : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+  BlockingSend(int fd, std::chrono::milliseconds timeout) : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(
         std::max(std::chrono::milliseconds(1), std::min(timeout, SEND_WAIT)));
     timeval tv{};
@@ -160,8 +157,8 @@ void PollStream::wait_read(boost::system::error_code& ec) {
       continue;
     }
     if (ec == boost::beast::error::timeout)
-      read_failure_ = until == read_deadline_ ? "the request took too long"
-                                              : "the client stopped sending";
+      read_failure_ =
+          until == read_deadline_ ? "the request took too long" : "the client stopped sending";
     else if (ec)
       read_failure_ = ec.message();
     return;
@@ -177,8 +174,8 @@ std::size_t PollStream::read_iov(iovec* iov, int n, boost::system::error_code& e
     ssize_t got = ::readv(fd_, iov, n);
     if (got > 0) {
       rate_window_got_ += static_cast<std::uint64_t>(got);
-      if (read_counter_) read_counter_->fetch_add(static_cast<std::uint64_t>(got),
-                                                  std::memory_order_relaxed);
+      if (read_counter_)
+        read_counter_->fetch_add(static_cast<std::uint64_t>(got), std::memory_order_relaxed);
       return static_cast<std::size_t>(got);
     }
     if (got == 0) {

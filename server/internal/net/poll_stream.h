@@ -2,10 +2,10 @@
 
 #include <sys/uio.h>
 
+#include <atomic>
 #include <boost/asio/buffer.hpp>
 #include <boost/system/error_code.hpp>
 #include <boost/system/system_error.hpp>
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

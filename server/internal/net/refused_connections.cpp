@@ -39,7 +39,8 @@ RefusedConnections::~RefusedConnections() {
 
 void RefusedConnections::refuse(int fd) {
   // A fresh socket's send buffer always takes these few bytes at once.
-  [[maybe_unused]] ssize_t n = ::send(fd, REFUSAL.data(), REFUSAL.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  [[maybe_unused]] ssize_t n =
+      ::send(fd, REFUSAL.data(), REFUSAL.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
   ::shutdown(fd, SHUT_WR);
   if (held_.size() >= MAX_HELD) {
     ::close(held_.front().fd);

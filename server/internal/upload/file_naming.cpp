@@ -45,9 +45,17 @@ bool is_default_ignorable(char32_t c) {
 bool is_dropped(char32_t c) {
   if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return true;  // C0, DEL, C1
   switch (c) {
-    case U'/': case U'\\':                                               // separators
-    case U'<': case U'>': case U':': case U'"': case U'|': case U'?': case U'*':  // Windows
-    case U'\u2028': case U'\u2029':                     // line breaks in the transfer log
+    case U'/':
+    case U'\\':  // separators
+    case U'<':
+    case U'>':
+    case U':':
+    case U'"':
+    case U'|':
+    case U'?':
+    case U'*':  // Windows
+    case U'\u2028':
+    case U'\u2029':  // line breaks in the transfer log
       return true;
     default:
       break;
@@ -109,7 +117,7 @@ bool is_device_name(std::string_view name) {
   std::string base(name.substr(0, name.find('.')));
   base.erase(base.find_last_not_of(' ') + 1);
   for (char& c : base) c = ascii_upper(c);
-  static constexpr std::array<std::string_view, 6> PLAIN = {"CON", "PRN", "AUX",
+  static constexpr std::array<std::string_view, 6> PLAIN = {"CON", "PRN",    "AUX",
                                                             "NUL", "CONIN$", "CONOUT$"};
   for (std::string_view d : PLAIN)
     if (base == d) return true;
@@ -170,8 +178,8 @@ std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::strin
   if (!name.starts_with(parts.stem) || !name.ends_with(parts.extension) ||
       name.size() < parts.stem.size() + parts.extension.size())
     return std::nullopt;
-  std::string_view middle = name.substr(
-      parts.stem.size(), name.size() - parts.stem.size() - parts.extension.size());
+  std::string_view middle =
+      name.substr(parts.stem.size(), name.size() - parts.stem.size() - parts.extension.size());
   if (middle.empty()) return 0;
   if (middle.size() < 2 || middle[0] != '_' || middle[1] == '0') return std::nullopt;
   middle.remove_prefix(1);
@@ -181,9 +189,9 @@ std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::strin
   return n;
 }
 
-std::string claim_free_name(
-    std::string_view reduced, const std::function<bool(const std::string&)>& try_claim,
-    const std::function<std::vector<std::uint64_t>()>& read_taken) {
+std::string claim_free_name(std::string_view reduced,
+                            const std::function<bool(const std::string&)>& try_claim,
+                            const std::function<std::vector<std::uint64_t>()>& read_taken) {
   if (reduce_file_name(reduced) != reduced)
     throw std::invalid_argument("claim_free_name: the name is not a reduced file name");
   const NameParts parts = split_name(reduced);

@@ -70,8 +70,8 @@ std::optional<std::uint64_t> candidate_number(const NameParts& parts, std::strin
 // upload since the read only moves the search on to the next. Without `read_taken` every
 // candidate is tried in turn.
 // Throws std::invalid_argument when `reduced` is not a result of reduce_file_name.
-std::string claim_free_name(
-    std::string_view reduced, const std::function<bool(const std::string&)>& try_claim,
-    const std::function<std::vector<std::uint64_t>()>& read_taken = {});
+std::string claim_free_name(std::string_view reduced,
+                            const std::function<bool(const std::string&)>& try_claim,
+                            const std::function<std::vector<std::uint64_t>()>& read_taken = {});
 
 }  // namespace tolvane

@@ -24,8 +24,8 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 
 }  // namespace
 
-FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer,
-                           std::uint32_t client, int socket)
+FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
+                           int socket)
     : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {
   // A slow body gives its grant back: the writer stops first, the file goes on here.
   body_buffer_.on_release([this] { stop_writer(); });
@@ -104,8 +104,8 @@ void FilePartSink::begin_file(const std::string& filename) {
 
 void FilePartSink::begin_partial() {
   const auto size = parse_number(fields_.size);
-  const auto offset = fields_.offset.empty() ? std::optional<std::uint64_t>(0)
-                                             : parse_number(fields_.offset);
+  const auto offset =
+      fields_.offset.empty() ? std::optional<std::uint64_t>(0) : parse_number(fields_.offset);
   const auto end = fields_.end.empty() ? size : parse_number(fields_.end);
   if (!is_upload_id(fields_.upload_id) || !size || !offset || !end || *end < *offset ||
       *end > *size)
@@ -179,8 +179,7 @@ void FilePartSink::commit() {
   file_.reset();
   fields_ = {};
   ++saved_;
-  server_.events.put(
-      {TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
+  server_.events.put({TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
 }
 
 void FilePartSink::end_partial(PartialUploads::End how) {

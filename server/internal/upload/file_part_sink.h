@@ -32,7 +32,7 @@ class UploadRefused : public std::runtime_error {
 inline constexpr std::string_view UPLOAD_ID_FIELD = "uploadId";  // 32 hex digits: resumable
 inline constexpr std::string_view SIZE_FIELD = "size";           // the whole file's bytes
 inline constexpr std::string_view OFFSET_FIELD = "offset";       // where this part's bytes start
-inline constexpr std::string_view END_FIELD = "end";             // where they end; the size if absent
+inline constexpr std::string_view END_FIELD = "end";  // where they end; the size if absent
 
 // Saves every part named "file" that carries a file name, each as it ends, into a file of its
 // own under its own free name, with its own transfer event; every other part but the fields
@@ -49,8 +49,7 @@ inline constexpr std::string_view END_FIELD = "end";             // where they e
 class FilePartSink : public MultipartReader::Handler {
  public:
   // `client` is the client's IPv4 address, `socket` the connection's.
-  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
-               int socket);
+  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client, int socket);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
   FilePartSink(const FilePartSink&) = delete;

@@ -151,8 +151,10 @@ PartInfo part_info(std::string_view disposition, std::string_view content_type) 
   auto params = parse_parameters(disposition);
   if (!params) params = parse_parameters(disposition, /*escapes=*/false);
   if (!params) throw MultipartError("multipart: unterminated quoted string in Content-Disposition");
-  if (const Parameter* p = find_parameter(*params, "name")) info.name = decode_browser_escapes(p->value);
-  if (const Parameter* p = find_parameter(*params, "filename*")) info.filename = decode_ext_value(p->value);
+  if (const Parameter* p = find_parameter(*params, "name"))
+    info.name = decode_browser_escapes(p->value);
+  if (const Parameter* p = find_parameter(*params, "filename*"))
+    info.filename = decode_ext_value(p->value);
   if (!info.filename) {
     if (const Parameter* p = find_parameter(*params, "filename"))
       info.filename = decode_browser_escapes(p->value);
@@ -172,7 +174,8 @@ PartInfo parse_part_headers(std::string_view block) {
     block.remove_prefix(std::min(eol + 2, block.size()));
     if (line.empty()) continue;
     if (is_ows(line.front())) {  // obsolete line folding (RFC 5322)
-      if (first_line) throw MultipartError("multipart: part header block starts with a folded line");
+      if (first_line)
+        throw MultipartError("multipart: part header block starts with a folded line");
       if (last) (*last += ' ') += trim_ows(line);
       continue;
     }
@@ -199,7 +202,8 @@ PartInfo parse_part_headers(std::string_view block) {
 
 }  // namespace
 
-std::optional<std::string> MultipartReader::boundary_from_content_type(std::string_view content_type) {
+std::optional<std::string> MultipartReader::boundary_from_content_type(
+    std::string_view content_type) {
   const std::string_view type = trim_ows(content_type.substr(0, content_type.find(';')));
   if (!detail::ascii_iequals(type, "multipart/form-data")) return std::nullopt;
   const auto params = parse_parameters(content_type);
@@ -362,7 +366,8 @@ std::string_view MultipartReader::read_headers(std::string_view bytes, Handler& 
   }
   const std::size_t consumed = end + 4 - old_size;
   const std::string_view block = std::string_view(header_).substr(0, end);
-  const PartInfo info = parse_part_headers(block.size() >= 2 ? block.substr(2) : std::string_view{});
+  const PartInfo info =
+      parse_part_headers(block.size() >= 2 ? block.substr(2) : std::string_view{});
   header_.clear();
   state_ = State::Data;
   wanted_ = handler.on_part_begin(info);

@@ -76,7 +76,16 @@ class MultipartReader {
   std::size_t buffered_bytes() const;
 
  private:
-  enum class State { Preamble, AfterDelimiter, AfterDash, AfterCr, Headers, Data, Epilogue, Failed };
+  enum class State {
+    Preamble,
+    AfterDelimiter,
+    AfterDash,
+    AfterCr,
+    Headers,
+    Data,
+    Epilogue,
+    Failed
+  };
 
   std::string_view scan(std::string_view bytes, Handler& handler);
   std::string_view after_delimiter(std::string_view bytes, Handler& handler);

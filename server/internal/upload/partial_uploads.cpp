@@ -120,8 +120,9 @@ bool PartialUploads::make_room(std::uint32_t address) {
     return found;
   };
   for (;;) {
-    const auto of_address = static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [&](const auto& e) { return e.second.address == address; }));
+    const auto of_address = static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const auto& e) { return e.second.address == address; }));
     const bool address_full = address != 0 && of_address >= MAX_PER_ADDRESS;
     if (!address_full && entries_.size() < MAX_IN_ALL) return true;
     const auto victim = oldest_idle(address_full);
@@ -157,8 +158,7 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
   auto it = entries_.find(id);
   if (it != entries_.end() && it->second.live) {
     // Still live, its socket is still open: the request ends (under this lock) before it closes.
-    if (it->second.fd >= 0 &&
-        std::chrono::steady_clock::now() - it->second.last_moved >= DEAD_LINK)
+    if (it->second.fd >= 0 && std::chrono::steady_clock::now() - it->second.last_moved >= DEAD_LINK)
       ::shutdown(it->second.fd, SHUT_RDWR);
     return {Refusal::Busy, {}, 0};
   }
@@ -230,7 +230,8 @@ std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_vie
 void PartialUploads::moved(std::string_view id_view) {
   const std::string id(id_view);
   std::lock_guard lock(mutex_);
-  if (auto it = entries_.find(id); it != entries_.end()) it->second.last_moved = std::chrono::steady_clock::now();
+  if (auto it = entries_.find(id); it != entries_.end())
+    it->second.last_moved = std::chrono::steady_clock::now();
 }
 
 void PartialUploads::drop(std::string_view id_view) {

@@ -47,17 +47,17 @@ class PartialUploads {
 
   enum class Refusal {
     None,
-    WrongOffset,   // 409: the offset is not what is held
-    Busy,          // 409: another request is writing this id
-    Finished,      // 409: the file of this id is saved already
-    WrongSize,     // 400: the declared size differs from the one the id began with
-    Full,          // 503: every partial that could make room is being written
+    WrongOffset,  // 409: the offset is not what is held
+    Busy,         // 409: another request is writing this id
+    Finished,     // 409: the file of this id is saved already
+    WrongSize,    // 400: the declared size differs from the one the id began with
+    Full,         // 503: every partial that could make room is being written
   };
 
   struct Start {
     Refusal refusal = Refusal::None;
-    std::string name;       // the partial's file name, when not refused
-    std::uint64_t held = 0; // bytes held (WrongOffset, Finished: what to tell the client)
+    std::string name;        // the partial's file name, when not refused
+    std::uint64_t held = 0;  // bytes held (WrongOffset, Finished: what to tell the client)
   };
 
   // Begins a request on `id` that arrives on the socket `fd`: a new partial when nothing is
@@ -97,8 +97,8 @@ class PartialUploads {
     std::uint32_t address = 0;  // 0 for one found at start-up
     std::chrono::system_clock::time_point last_byte;
     bool live = false;
-    bool dropped = false;  // removed when its live request ends
-    int fd = -1;           // the live request's socket
+    bool dropped = false;                              // removed when its live request ends
+    int fd = -1;                                       // the live request's socket
     std::chrono::steady_clock::time_point last_moved;  // of the live request
   };
 
@@ -112,7 +112,7 @@ class PartialUploads {
 
   const std::filesystem::path dir_;
   mutable std::mutex mutex_;
-  std::map<std::string, Entry> entries_;  // by id; guarded by mutex_
+  std::map<std::string, Entry> entries_;           // by id; guarded by mutex_
   std::map<std::string, std::uint64_t> finished_;  // id -> size; guarded by mutex_
   std::deque<std::string> finished_order_;         // guarded by mutex_, oldest first
 };

@@ -102,7 +102,8 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, const Partial& part
   dir_fd_ = open_folder(dir);
   if (dir_fd_ < 0) throw_errno("open received folder");
   for (;;) {
-    fd_ = ::openat(dir_fd_, partial.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fd_ =
+        ::openat(dir_fd_, partial.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
       const int err = errno;

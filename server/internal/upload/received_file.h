@@ -28,9 +28,9 @@ class ReceivedFile {
   enum class TempKind { Unnamed, Hidden };
 
   struct Saved {
-    std::string name;             // the claimed name inside the folder
-    std::filesystem::path path;   // folder / name
-    std::uint64_t size = 0;       // read back from the file system
+    std::string name;            // the claimed name inside the folder
+    std::filesystem::path path;  // folder / name
+    std::uint64_t size = 0;      // read back from the file system
   };
 
   // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path). A folder that is
@@ -98,9 +98,9 @@ class ReceivedFile {
   int dir_fd_ = -1;
   int fd_ = -1;
   TempKind kind_ = TempKind::Unnamed;
-  std::string hidden_name_;  // the temp's name when kind_ is Hidden and it still exists
+  std::string hidden_name_;       // the temp's name when kind_ is Hidden and it still exists
   bool keep_on_failure_ = false;  // a partial: it stays for a later resume
-  std::string claimed_;      // set once a name is claimed
+  std::string claimed_;           // set once a name is claimed
   bool committed_ = false;
   std::uint64_t written_ = 0;
   std::uint64_t synced_ = 0;  // bytes handed to writeback so far

@@ -7,11 +7,11 @@
 #include "server/internal/http/ascii_case.h"
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/body_reader.h"
+#include "server/internal/http/routes.h"
 #include "server/internal/upload/disk_reserve.h"
 #include "server/internal/upload/file_part_sink.h"
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/received_file.h"
-#include "server/internal/http/routes.h"
 #include "server/internal/upload/upload_answers.h"
 
 namespace tolvane::detail {
@@ -27,8 +27,7 @@ bool body_fits_on_disk(const ServerContext& server, std::uint64_t length) {
 }
 
 bool expects_continue(const http::request_header<>& req) {
-  return req.version() >= 11 &&
-         ascii_iequals(req[http::field::expect], "100-continue");
+  return req.version() >= 11 && ascii_iequals(req[http::field::expect], "100-continue");
 }
 
 }  // namespace
@@ -73,7 +72,8 @@ void upload(Exchange& ex) {
     return ex.send_error(http::status::bad_request);
   } catch (const UploadRefused& e) {
     if (e.body().empty()) return ex.send_error(e.status());
-    return ex.send(e.status(), "application/json", e.body(), {{http::field::cache_control, "no-store"}});
+    return ex.send(e.status(), "application/json", e.body(),
+                   {{http::field::cache_control, "no-store"}});
   } catch (const ReserveReached&) {
     // The file goes with the sink, and the rest of a body still coming is not read (the
     // connection closes after the answer).
@@ -98,8 +98,7 @@ Response upload_status(const Exchange& ex, const std::string& id) {
   }
   auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
   if (!held) return ex.error_response(http::status::not_found);
-  return ex.response(http::status::ok, "application/json",
-                     held_json(held->bytes, held->finished),
+  return ex.response(http::status::ok, "application/json", held_json(held->bytes, held->finished),
                      {{http::field::cache_control, "no-store"}});
 }
 

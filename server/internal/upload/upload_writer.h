@@ -77,7 +77,7 @@ class UploadWriter {
 
   ReceivedFile& file_;
   std::array<Block, BLOCK_COUNT> blocks_{};
-  Block* current_ = nullptr;  // being filled by append()
+  Block* current_ = nullptr;    // being filled by append()
   std::size_t unaligned_head_;  // bytes still to write on the caller's thread before blocks
   const bool allow_direct_;
   bool direct_ = false;  // O_DIRECT is on; set before the writer starts, then its alone
@@ -85,10 +85,10 @@ class UploadWriter {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<Block*> free_;   // guarded by mutex_
-  std::deque<Block*> full_;    // guarded by mutex_, in file order
-  std::exception_ptr error_;   // guarded by mutex_; the first failure
-  bool stopping_ = false;      // guarded by mutex_
+  std::vector<Block*> free_;  // guarded by mutex_
+  std::deque<Block*> full_;   // guarded by mutex_, in file order
+  std::exception_ptr error_;  // guarded by mutex_; the first failure
+  bool stopping_ = false;     // guarded by mutex_
   std::thread thread_;
 };
 

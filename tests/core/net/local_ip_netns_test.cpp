@@ -130,8 +130,8 @@ bool make_tunnel() {
 
 std::string route_source() { return route_source_ip("8.8.8.8", 80).value_or("none"); }
 
-#define SKIP_UNLESS_RAN(outcome)                                                     \
-  if (!(outcome).skipped.empty())                                                    \
+#define SKIP_UNLESS_RAN(outcome)  \
+  if (!(outcome).skipped.empty()) \
   GTEST_SKIP() << "network namespace test skipped: " << (outcome).skipped
 
 TEST(LocalIpInNamespace, LanAddressWithoutADefaultRoute) {
@@ -146,7 +146,8 @@ TEST(LocalIpInNamespace, LanAddressWithoutADefaultRoute) {
 TEST(LocalIpInNamespace, LanAddressWhenATunnelHoldsTheDefaultRoute) {
   const Outcome got = in_fresh_namespace([] {
     if (!make_lan()) return std::string("skip: cannot make a LAN link (dummy or bridge)");
-    if (!make_tunnel()) return std::string("skip: cannot make a tunnel link (tun, wireguard, ipip, gre)");
+    if (!make_tunnel())
+      return std::string("skip: cannot make a tunnel link (tun, wireguard, ipip, gre)");
     if (!sh("ip route add default dev corp0")) return std::string("skip: cannot route via corp0");
     return route_source() + " " + get_local_ip();
   });

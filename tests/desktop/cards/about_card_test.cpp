@@ -10,8 +10,8 @@
 #include "desktop/cards/about_card.h"
 #include "desktop/cards/link_label.h"
 #include "desktop/style/palette.h"
-#include "tests/desktop/support/url_recorder.h"
 #include "product/product.h"
+#include "tests/desktop/support/url_recorder.h"
 
 using namespace tolvane;
 

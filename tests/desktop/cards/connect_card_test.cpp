@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "desktop/cards/connect_card.h"
-#include "desktop/style/palette.h"
 #include "desktop/imaging/qr_image.h"
+#include "desktop/style/palette.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 #include "tests/desktop/support/url_recorder.h"
@@ -72,13 +72,15 @@ class ConnectCardTest : public QObject {
   // nearest-neighbour rule gives, and it decodes to the URL.
   void qr_image_sizes_colours_and_modules_data() {
     QTest::addColumn<QString>("url");
-    QTest::addColumn<int>("modules");   // across, quiet zone included
-    QTest::addColumn<int>("narrow");    // module width on screen
+    QTest::addColumn<int>("modules");  // across, quiet zone included
+    QTest::addColumn<int>("narrow");   // module width on screen
     QTest::addColumn<int>("narrow_count");
     QTest::addColumn<int>("wide_count");
     QTest::newRow("version 2") << QStringLiteral("http://192.168.1.20:5050") << 29 << 8 << 27 << 2;
-    QTest::newRow("shortest, version 2") << QStringLiteral("http://1.2.3.4:5050") << 29 << 8 << 27 << 2;
-    QTest::newRow("loopback fallback") << QStringLiteral("http://127.0.0.1:5050") << 29 << 8 << 27 << 2;
+    QTest::newRow("shortest, version 2")
+        << QStringLiteral("http://1.2.3.4:5050") << 29 << 8 << 27 << 2;
+    QTest::newRow("loopback fallback")
+        << QStringLiteral("http://127.0.0.1:5050") << 29 << 8 << 27 << 2;
     QTest::newRow("27 characters, version 3")
         << QStringLiteral("http://192.168.100.200:5050") << 33 << 7 << 30 << 3;
   }

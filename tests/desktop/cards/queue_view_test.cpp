@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "desktop/style/palette.h"
 #include "desktop/cards/queue_model.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/cards/queue_view.h"
+#include "desktop/style/palette.h"
 
 using namespace tolvane;
 

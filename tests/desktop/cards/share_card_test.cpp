@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "desktop/cards/file_type_icon.h"
-#include "desktop/style/palette.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/cards/share_card.h"
+#include "desktop/style/palette.h"
 #include "server/share_registry.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
@@ -135,8 +135,8 @@ class ShareCardTest : public QObject {
     QCOMPARE(asked, 3);
     QCOMPARE(names(*card), (QStringList{"a.txt", "b.pdf", "c.jpg", "a.txt"}));
     QCOMPARE(card->queue()[0].path, paths[0]);
-    static const QRegularExpression uuid4(QStringLiteral(
-        "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    static const QRegularExpression uuid4(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
     QSet<QString> tokens;
     for (const QueueItem& item : card->queue()) {
       QVERIFY2(uuid4.match(item.token).hasMatch(), qPrintable(item.token));
@@ -268,14 +268,16 @@ class ShareCardTest : public QObject {
     QStringList messages;
     for (const QString& line : tolvane::test::log_lines(*app).mid(lines_before))
       messages << tolvane::test::message_of(line);
-    QCOMPARE(messages, (QStringList{
-                           QStringLiteral("[\u2192 Mobile] first.txt ready for download"),
-                           QStringLiteral("[\u2192 Mobile] s\u00e9cond \u2192 file.bin ready for download"),
-                           QStringLiteral("[\u2192 Mobile] first.txt ready for download")}));
+    QCOMPARE(messages,
+             (QStringList{
+                 QStringLiteral("[\u2192 Mobile] first.txt ready for download"),
+                 QStringLiteral("[\u2192 Mobile] s\u00e9cond \u2192 file.bin ready for download"),
+                 QStringLiteral("[\u2192 Mobile] first.txt ready for download")}));
 
     const auto list = tolvane::test::request(harness.port(), "GET", "/desktop-files");
     QCOMPARE(list.status, 200);
-    const QJsonArray entries = QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array();
+    const QJsonArray entries =
+        QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array();
     QCOMPARE(entries.size(), 3);
     const QByteArray contents[] = {"first file bytes", QByteArray("\x00\x01second\xff", 10),
                                    "first file bytes"};
@@ -341,19 +343,22 @@ class ShareCardTest : public QObject {
       const char* name;
       char32_t icon;
     } cases[] = {
-        {"a.jpg", 0x1F5BC}, {"a.jpeg", 0x1F5BC}, {"a.png", 0x1F5BC}, {"a.gif", 0x1F5BC},
-        {"a.webp", 0x1F5BC}, {"PHOTO.JPG", 0x1F5BC},  // case is ignored
-        {"a.mp4", 0x1F3AC}, {"a.mov", 0x1F3AC}, {"a.avi", 0x1F3AC}, {"a.mkv", 0x1F3AC},
-        {"a.mp3", 0x1F3B5}, {"a.wav", 0x1F3B5}, {"a.flac", 0x1F3B5},
-        {"a.pdf", 0x1F4C4}, {"a.doc", 0x1F4DD}, {"a.DocX", 0x1F4DD}, {"a.txt", 0x1F4C3},
-        {"a.zip", 0x1F5DC}, {"a.rar", 0x1F5DC}, {"a.7z", 0x1F5DC},
-        {"a.apk", 0x1F4F1}, {"setup.exe", 0x2699},
+        {"a.jpg", 0x1F5BC},          {"a.jpeg", 0x1F5BC},
+        {"a.png", 0x1F5BC},          {"a.gif", 0x1F5BC},
+        {"a.webp", 0x1F5BC},         {"PHOTO.JPG", 0x1F5BC},  // case is ignored
+        {"a.mp4", 0x1F3AC},          {"a.mov", 0x1F3AC},
+        {"a.avi", 0x1F3AC},          {"a.mkv", 0x1F3AC},
+        {"a.mp3", 0x1F3B5},          {"a.wav", 0x1F3B5},
+        {"a.flac", 0x1F3B5},         {"a.pdf", 0x1F4C4},
+        {"a.doc", 0x1F4DD},          {"a.DocX", 0x1F4DD},
+        {"a.txt", 0x1F4C3},          {"a.zip", 0x1F5DC},
+        {"a.rar", 0x1F5DC},          {"a.7z", 0x1F5DC},
+        {"a.apk", 0x1F4F1},          {"setup.exe", 0x2699},
         {"archive.tar.gz", 0x1F4CE},  // only the part after the last dot counts
         {"README", 0x1F4CE},          // no dot
         {"ends.", 0x1F4CE},           // empty extension
         {".bashrc", 0x1F4CE},         // "bashrc" is no known kind
-        {"movie.mp4.part", 0x1F4CE},
-        {"", 0x1F4CE},
+        {"movie.mp4.part", 0x1F4CE}, {"", 0x1F4CE},
     };
     for (const auto& c : cases) QTest::newRow(c.name) << QString::fromUtf8(c.name) << uint(c.icon);
   }

@@ -3,9 +3,9 @@
 
 #include "desktop/cards/transfer_log_line.h"
 
+using tolvane::transfer_log_line;
 using tolvane::TransferDirection;
 using tolvane::TransferEvent;
-using tolvane::transfer_log_line;
 
 // The transfer log's message of each kind of event, its size text made from the byte count.
 class TransferLogLineTest : public QObject {

@@ -19,9 +19,9 @@
 #include "desktop/cards/connect_card.h"
 #include "desktop/cards/log_box.h"
 #include "desktop/cards/log_card.h"
+#include "desktop/cards/transfer_log_feed.h"
 #include "desktop/style/nav_bar.h"
 #include "desktop/style/palette.h"
-#include "desktop/cards/transfer_log_feed.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 #include "tests/desktop/support/window_test_base.h"
@@ -31,9 +31,9 @@
 using namespace tolvane;
 using tolvane::test::Harness;
 using tolvane::test::log_card_of;
-using tolvane::test::nav_bar_of;
 using tolvane::test::log_lines;
 using tolvane::test::message_of;
+using tolvane::test::nav_bar_of;
 
 namespace {
 
@@ -93,7 +93,8 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     QTest::addColumn<QString>("msg");
     QTest::newRow("plain") << QStringLiteral("hello");
     QTest::newRow("placeholders stay as written") << QStringLiteral("%1 100% %2.txt");
-    QTest::newRow("unicode") << QStringLiteral("[\u2192 Mobile] \u00e9t\u00e9 \U0001F600.jpg ready");
+    QTest::newRow("unicode") << QStringLiteral(
+        "[\u2192 Mobile] \u00e9t\u00e9 \U0001F600.jpg ready");
     QTest::newRow("empty") << QString();
   }
   void log_line_format() {
@@ -186,8 +187,8 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     QCOMPARE(harness_->server().state(), ListenerState::Listening);
     QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), Palette::live_dot));
     QVERIFY(has_colour(status->grab().toImage(), LIVE_TEXT));
-    QCOMPARE(messages(), (QStringList{STARTED, QStringLiteral("Server live \u2014 ") +
-                                                   app->url()}));
+    QCOMPARE(messages(),
+             (QStringList{STARTED, QStringLiteral("Server live \u2014 ") + app->url()}));
   }
 
   // Another program holds the port: the window runs, and says the server is down.
@@ -199,13 +200,14 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     // The connect card sends no phone to the other program: the reason, no QR code, no URL.
     auto* card = app->findChild<ConnectCard*>();
     QTRY_COMPARE_WITH_TIMEOUT(card->qr_label()->text(),
-                              QStringLiteral("Port %1 is in use by another program").arg(port), 8000);
+                              QStringLiteral("Port %1 is in use by another program").arg(port),
+                              8000);
     QVERIFY(tolvane::test::decode_qr(card->grab().toImage()).isNull());
     QVERIFY(card->url_label()->text().isEmpty());
     QVERIFY(!card->url_label()->isVisible());
     QLabel* status = nav_bar_of(*app)->status();
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral(" Port ") + port +
-                                                  QStringLiteral(" in use"), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral(" Port ") + port + QStringLiteral(" in use"), 8000);
     QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), Palette::danger));
     const QStringList msgs = messages();
     QCOMPARE(msgs.size(), 2);
@@ -237,16 +239,16 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
   void first_poll_at_construction_then_every_800_ms() {
     harness_->events().put(upload_event("early.txt"));
     MainWindow* app = open();
-    QCOMPARE(messages(), (QStringList{STARTED, received_line(QStringLiteral("early.txt"),
-                                                             QStringLiteral("12 B"),
-                                                             "/tmp/r/early.txt")}));
+    QCOMPARE(messages(),
+             (QStringList{STARTED, received_line(QStringLiteral("early.txt"),
+                                                 QStringLiteral("12 B"), "/tmp/r/early.txt")}));
     QElapsedTimer clock;
     clock.start();
     harness_->events().put(
         TransferEvent{TransferDirection::Download, "song.mp3", 3670016, "/music/song.mp3"});
-    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(downloaded_line(QStringLiteral("song.mp3"),
-                                                                 QStringLiteral("3.5 MB"))),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        messages().contains(downloaded_line(QStringLiteral("song.mp3"), QStringLiteral("3.5 MB"))),
+        5000);
     QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
     Q_UNUSED(app);
   }
@@ -264,7 +266,8 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     QVERIFY(msgs.size() >= before + 4);
     QStringList names;
     for (const QString& m : msgs)
-      if (m.startsWith(QStringLiteral("[\u2193 Received]"))) names << m.section(QLatin1Char(' '), 4, 4);
+      if (m.startsWith(QStringLiteral("[\u2193 Received]")))
+        names << m.section(QLatin1Char(' '), 4, 4);
     QCOMPARE(names, (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
     QVERIFY(harness_->events().take_batch(ALL_EVENTS).events.empty());
   }
@@ -318,18 +321,18 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     QScrollBar* bar = box->verticalScrollBar();
     QCOMPARE(bar->value(), bar->maximum());
 
-    const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"),
-                              QStringLiteral("\u2028"), QStringLiteral("\u2029"),
-                              QStringLiteral("\u0085"), QStringLiteral("\x0b"),
-                              QString(QChar(0xFDD0))};
+    const QString breaks[] = {QStringLiteral("\n"),     QStringLiteral("\r"),
+                              QStringLiteral("\r\n"),   QStringLiteral("\u2028"),
+                              QStringLiteral("\u2029"), QStringLiteral("\u0085"),
+                              QStringLiteral("\x0b"),   QString(QChar(0xFDD0))};
     for (const QString& cut : breaks) {
       const QString before = log_lines(*app).back();
       app->log(QStringLiteral("[\u2192 Mobile] a") + cut + QStringLiteral("b\tc.txt ready"));
       lines = log_lines(*app);
       QCOMPARE(box->document()->blockCount(), LogBox::MAX_LINES);
-      QCOMPARE(message_of(lines.back()),
-               QStringLiteral("[\u2192 Mobile] a") + QString(cut.size(), QChar::ReplacementCharacter) +
-                   QStringLiteral("b\tc.txt ready"));
+      QCOMPARE(message_of(lines.back()), QStringLiteral("[\u2192 Mobile] a") +
+                                             QString(cut.size(), QChar::ReplacementCharacter) +
+                                             QStringLiteral("b\tc.txt ready"));
       QCOMPARE(lines[lines.size() - 2], before);
     }
   }
@@ -345,12 +348,10 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
       QCOMPARE(reply.status, 200);
     }
     const auto dir = harness_->dir();
-    const QStringList want{received_line(QStringLiteral("note.txt"), QStringLiteral("12 B"),
-                                         dir / "note.txt"),
-                           received_line(QStringLiteral("note_1.txt"), QStringLiteral("12 B"),
-                                         dir / "note_1.txt"),
-                           received_line(QStringLiteral("note_2.txt"), QStringLiteral("12 B"),
-                                         dir / "note_2.txt")};
+    const QStringList want{
+        received_line(QStringLiteral("note.txt"), QStringLiteral("12 B"), dir / "note.txt"),
+        received_line(QStringLiteral("note_1.txt"), QStringLiteral("12 B"), dir / "note_1.txt"),
+        received_line(QStringLiteral("note_2.txt"), QStringLiteral("12 B"), dir / "note_2.txt")};
     QTRY_COMPARE_WITH_TIMEOUT(messages().mid(messages().size() - 3), want, 5000);
     Q_UNUSED(app);
   }
@@ -365,9 +366,9 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     const auto reply = tolvane::test::request(harness_->port(), "GET", "/download/" + token);
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body.size(), std::size_t{2048});
-    QTRY_VERIFY_WITH_TIMEOUT(
-        messages().contains(downloaded_line(QStringLiteral("report.pdf"), QStringLiteral("2.0 KB"))),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(downloaded_line(QStringLiteral("report.pdf"),
+                                                                 QStringLiteral("2.0 KB"))),
+                             5000);
     Q_UNUSED(app);
   }
 

@@ -47,8 +47,7 @@ class LanczosTest : public QObject {
     src.fill(colour);
     const QImage out = lanczos_scale(src, to.width(), to.height());
     for (int y = 0; y < out.height(); ++y)
-      for (int x = 0; x < out.width(); ++x)
-        QCOMPARE(out.pixelColor(x, y).rgba(), colour.rgba());
+      for (int x = 0; x < out.width(); ++x) QCOMPARE(out.pixelColor(x, y).rgba(), colour.rgba());
   }
 
   // A one-pixel checkerboard shrunk must come out as an even grey: a filter without the

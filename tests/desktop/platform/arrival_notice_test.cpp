@@ -71,7 +71,8 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
   MainWindow* open_inactive() {
     open();
     if (!QTest::qWaitForWindowExposed(app_)) return nullptr;
-    app_->findChild<ArrivalNotifier*>()->set_folder_opener([this](const QUrl& u) { opened_.push_back(u); });
+    app_->findChild<ArrivalNotifier*>()->set_folder_opener(
+        [this](const QUrl& u) { opened_.push_back(u); });
     other_ = std::make_unique<QWidget>();
     other_->resize(200, 100);
     other_->show();
@@ -115,7 +116,8 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     QFETCH(int, count);
     QFETCH(QString, want);
     std::vector<TransferEvent> uploads;
-    for (int i = 0; i < count; ++i) uploads.push_back(upload_event("a" + std::to_string(i) + ".jpg"));
+    for (int i = 0; i < count; ++i)
+      uploads.push_back(upload_event("a" + std::to_string(i) + ".jpg"));
     QCOMPARE(ArrivalNotifier::notice_text(uploads), want);
   }
 
@@ -138,8 +140,9 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     QVERIFY(QDir().mkpath(icons.filePath(QStringLiteral("hicolor/48x48/apps"))));
     QFile index(icons.filePath(QStringLiteral("hicolor/index.theme")));
     QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
-                "[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.write(
+        "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+        "[48x48/apps]\nSize=48\nType=Fixed\n");
     index.close();
     QImage icon(48, 48, QImage::Format_RGB32);
     icon.fill(Qt::darkBlue);
@@ -160,7 +163,8 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     QCOMPARE(notice.body, QString());  // a service may take the body as markup
     QCOMPARE(notice.app_name, QStringLiteral("Tolvane"));
     QCOMPARE(notice.app_icon, QStringLiteral("tolvane"));
-    QCOMPARE(notice.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("tolvane"));
+    QCOMPARE(notice.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("tolvane"));
     QCOMPARE(notice.replaces_id, 0u);
     QVERIFY(notice.actions.size() >= 2);
     QCOMPARE(notice.actions[0], QStringLiteral("default"));

@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/platform/launch_handover.h"
 #include "desktop/cards/log_box.h"
 #include "desktop/cards/log_card.h"
-#include "desktop/style/nav_bar.h"
-#include "desktop/platform/outside_files.h"
 #include "desktop/cards/share_card.h"
+#include "desktop/platform/launch_handover.h"
+#include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
+#include "desktop/style/nav_bar.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/window_test_base.h"
 
@@ -90,9 +90,7 @@ DropResult drag_and_drop(QWidget* window, QPoint pos, const QMimeData& data,
   return result;
 }
 
-QPoint centre_in_window(const QWidget* w) {
-  return w->mapTo(w->window(), w->rect().center());
-}
+QPoint centre_in_window(const QWidget* w) { return w->mapTo(w->window(), w->rect().center()); }
 
 }  // namespace
 
@@ -140,8 +138,8 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
     if (QFile(unreadable).open(QIODevice::ReadOnly))
       unreadable = QStringLiteral("/proc/sys/vm/drop_caches");
-    const bool have_unreadable = !QFile(unreadable).open(QIODevice::ReadOnly) &&
-                                 QFileInfo(unreadable).isFile();
+    const bool have_unreadable =
+        !QFile(unreadable).open(QIODevice::ReadOnly) && QFileInfo(unreadable).isFile();
 
     struct Case {
       QString path;
@@ -157,14 +155,18 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
         {QString(), QStringLiteral("no such file")},
         {file, {}},  // the same file twice is queued twice, as from the dialog
     };
-    if (have_unreadable) cases.push_back({unreadable, QStringLiteral("cannot be read")});
-    else qWarning("no unreadable file for this user: that case is left out");
+    if (have_unreadable)
+      cases.push_back({unreadable, QStringLiteral("cannot be read")});
+    else
+      qWarning("no unreadable file for this user: that case is left out");
 
     QStringList paths, want_files, want_log;
     for (const Case& c : cases) {
       paths.push_back(c.path);
-      if (c.why.isEmpty()) want_files.push_back(c.path);
-      else want_log.push_back(not_queued(c.path, c.why));
+      if (c.why.isEmpty())
+        want_files.push_back(c.path);
+      else
+        want_log.push_back(not_queued(c.path, c.why));
     }
     QStringList logged;
     QCOMPARE(queueable_files(paths, [&](const QString& m) { logged.push_back(m); }), want_files);
@@ -191,8 +193,8 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     const QString folder = make_folder(QStringLiteral("album"));
     const QString web = QStringLiteral("https://example.org/x.jpg");
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(b), QUrl::fromLocalFile(folder), QUrl(web),
-                  QUrl::fromLocalFile(a)});
+    data.setUrls(
+        {QUrl::fromLocalFile(b), QUrl::fromLocalFile(folder), QUrl(web), QUrl::fromLocalFile(a)});
 
     const QImage before = app_->grab().toImage();
     const DropResult result = drag_and_drop(app_, centre_in_window(spot), data);

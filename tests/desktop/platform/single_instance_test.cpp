@@ -85,8 +85,8 @@ class SingleInstanceTest : public QObject {
     QTest::newRow("no files: only brought to the front") << QStringList{} << QString();
     // Spaces, a line feed, non-ASCII and an empty argument all arrive as they were given.
     QTest::newRow("awkward names")
-        << QStringList{QStringLiteral("/p/a b\nc.txt"), QStringLiteral("/p/\u00e9t\u00e9 \U0001F4F7.jpg"),
-                       QString()}
+        << QStringList{QStringLiteral("/p/a b\nc.txt"),
+                       QStringLiteral("/p/\u00e9t\u00e9 \U0001F4F7.jpg"), QString()}
         << QString();
   }
   void later_launch_hands_over_its_paths() {
@@ -197,7 +197,8 @@ class SingleInstanceTest : public QObject {
     SingleInstance instance(path);
     QCOMPARE(instance.claim(), Role::Alone);
     QVERIFY(!instance.problem().isEmpty());
-    QVERIFY(QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty());
+    QVERIFY(
+        QDir(folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty());
   }
 };
 

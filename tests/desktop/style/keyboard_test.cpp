@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "desktop/style/focus_ring.h"
 #include "desktop/cards/link_label.h"
-#include "desktop/style/palette.h"
 #include "desktop/cards/share_card.h"
+#include "desktop/style/focus_ring.h"
+#include "desktop/style/palette.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/url_recorder.h"
 #include "tests/desktop/support/window_test_base.h"
@@ -28,7 +28,6 @@ class KeyboardTest : public test::WindowTestBase {
   Q_OBJECT
 
  private:
-
   // Presses Tab until focus is on want (at most 40 times); false when it never gets there.
   bool tab_to(QWidget* want) {
     for (int i = 0; i < 40; ++i) {

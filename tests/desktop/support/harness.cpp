@@ -22,10 +22,7 @@ std::vector<void*>& kept() {
 }  // namespace
 
 Harness::Harness(std::uint16_t port, std::string bind_address, bool private_link)
-    : port_(port),
-      shares_(new ShareRegistry()),
-      events_(new TransferEvents()),
-      server_(nullptr) {
+    : port_(port), shares_(new ShareRegistry()), events_(new TransferEvents()), server_(nullptr) {
   if (!dir_.isValid()) throw std::runtime_error("cannot make a temp folder");
   ServerSettings settings{std::move(bind_address), port_, dir(), 64ULL << 20};
   settings.private_link = private_link;
@@ -42,8 +39,8 @@ Harness::Harness(std::uint16_t port, std::string bind_address, bool private_link
 Harness::~Harness() { server_->stop(); }
 
 MainWindow* Harness::open(const std::filesystem::path& icon_path) {
-  auto* app = new MainWindow(DesktopSettings{icon_path, port_, dir(), url_}, *shares_, *events_,
-                             *server_);
+  auto* app =
+      new MainWindow(DesktopSettings{icon_path, port_, dir(), url_}, *shares_, *events_, *server_);
   app->show();
   return app;
 }

@@ -32,7 +32,8 @@ void NotificationService::send_action_invoked(uint id, const QString& action_key
 }
 
 void NotificationService::send_closed(uint id) {
-  QDBusMessage signal = QDBusMessage::createSignal(PATH, NAME, QStringLiteral("NotificationClosed"));
+  QDBusMessage signal =
+      QDBusMessage::createSignal(PATH, NAME, QStringLiteral("NotificationClosed"));
   signal << id << uint(2);  // 2: dismissed by the user
   bus_.send(signal);
 }

@@ -20,11 +20,13 @@ struct DispositionCase {
 TEST(ContentDisposition, Table) {
   const std::vector<DispositionCase> cases = {
       {"photo.jpg", "attachment; filename=\"photo.jpg\"; filename*=UTF-8''photo.jpg"},
-      {"IMG 1 (2).jpg", "attachment; filename=\"IMG 1 (2).jpg\"; filename*=UTF-8''IMG%201%20%282%29.jpg"},
+      {"IMG 1 (2).jpg",
+       "attachment; filename=\"IMG 1 (2).jpg\"; filename*=UTF-8''IMG%201%20%282%29.jpg"},
       // Non-ASCII: one "_" per character in the fallback, UTF-8 bytes in filename*.
       {"\u0444\u043e\u0442\u043e.jpg",
        "attachment; filename=\"____.jpg\"; filename*=UTF-8''%D1%84%D0%BE%D1%82%D0%BE.jpg"},
-      {"\u6587\u4ef6.pdf", "attachment; filename=\"__.pdf\"; filename*=UTF-8''%E6%96%87%E4%BB%B6.pdf"},
+      {"\u6587\u4ef6.pdf",
+       "attachment; filename=\"__.pdf\"; filename*=UTF-8''%E6%96%87%E4%BB%B6.pdf"},
       {"\U0001F600.png", "attachment; filename=\"_.png\"; filename*=UTF-8''%F0%9F%98%80.png"},
       // Bad: a quote would end the quoted fallback early.
       {"a\"b.txt", "attachment; filename=\"a_b.txt\"; filename*=UTF-8''a%22b.txt"},
@@ -83,7 +85,7 @@ TEST(ContentTypeFor, Table) {
       {"a.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
       {"a.pptx", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
       {"app.apk", "application/vnd.android.package-archive"},
-      {"README", "application/octet-stream"},       // no extension
+      {"README", "application/octet-stream"},        // no extension
       {"a.unknownext", "application/octet-stream"},  // not a known one
       {"jpg", "application/octet-stream"},           // the name alone is no extension
       {"a.", "application/octet-stream"},            // an empty extension
@@ -110,11 +112,11 @@ TEST(ParseRange, Table) {
       {"bytes=9-", 10, R::Satisfiable, 9, 9},
       {"bytes=-5", 10, R::Satisfiable, 5, 9},
       {"bytes=-10", 10, R::Satisfiable, 0, 9},
-      {"bytes=-100", 10, R::Satisfiable, 0, 9},  // a suffix longer than the file: all of it
+      {"bytes=-100", 10, R::Satisfiable, 0, 9},   // a suffix longer than the file: all of it
       {"bytes=5-100", 10, R::Satisfiable, 5, 9},  // last past the end is clamped
       {"bytes=0-99999999999999999999999", 10, R::Satisfiable, 0, 9},  // saturates, clamped
-      {"BYTES=1-2", 10, R::Satisfiable, 1, 2},    // the unit in any case
-      {" bytes= 1-2 ", 10, R::Satisfiable, 1, 2},  // spaces around
+      {"BYTES=1-2", 10, R::Satisfiable, 1, 2},                        // the unit in any case
+      {" bytes= 1-2 ", 10, R::Satisfiable, 1, 2},                     // spaces around
       {"bytes=0-", 1, R::Satisfiable, 0, 0},
       {"bytes=4294967296-", 8589934592, R::Satisfiable, 4294967296, 8589934591},  // past 4 GiB
       // Unsatisfiable: nothing of the file lies in the range.
@@ -133,15 +135,15 @@ TEST(ParseRange, Table) {
       {"bytes=0-1,3-4", 10, R::None},  // several ranges
       {"bytes=0-1, 3-4", 10, R::None},
       {"bytes=0-1,", 10, R::None},
-      {"items=0-1", 10, R::None},      // an unknown unit
-      {"bytes 0-1", 10, R::None},      // no "="
-      {"bytes=a-b", 10, R::None},      // not digits
-      {"bytes=+1-2", 10, R::None},     // a sign
+      {"items=0-1", 10, R::None},   // an unknown unit
+      {"bytes 0-1", 10, R::None},   // no "="
+      {"bytes=a-b", 10, R::None},   // not digits
+      {"bytes=+1-2", 10, R::None},  // a sign
       {"bytes=1-2-3", 10, R::None},
       {"bytes=--1", 10, R::None},
-      {"bytes=1 -2", 10, R::None},     // a space inside
+      {"bytes=1 -2", 10, R::None},  // a space inside
       {"bytes=0x1-2", 10, R::None},
-      {"bytes=\xff", 10, R::None},     // garbage
+      {"bytes=\xff", 10, R::None},  // garbage
   };
   for (const auto& c : CASES) {
     ByteRange out{777, 777};

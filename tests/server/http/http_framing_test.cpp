@@ -64,10 +64,10 @@ TEST_F(FramingTest, EndlessChunkLineOrTrailerIsRefusedWithBoundedMemory) {
 
 TEST_F(FramingTest, MalformedChunkSizeIsAnswered400) {
   const char* sizes[] = {
-      "zz\r\n",                   // not hexadecimal
-      "10000000000000000\r\n",    // more than 64 bits
-      "-5\r\n",                   // a sign
-      "5\r\nabcde\r\nXX",         // the chunk's CRLF is missing
+      "zz\r\n",                 // not hexadecimal
+      "10000000000000000\r\n",  // more than 64 bits
+      "-5\r\n",                 // a sign
+      "5\r\nabcde\r\nXX",       // the chunk's CRLF is missing
   };
   for (const char* size : sizes) {
     SCOPED_TRACE(size);
@@ -88,9 +88,9 @@ TEST_F(FramingTest, TransferEncodingNotEndingInChunkedIsRefusedAndNothingBehindI
   for (const char* coding : codings) {
     SCOPED_TRACE(coding);
     TestClient client(port());
-    std::string req = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: " +
-                      std::string(coding) +
-                      "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n";
+    std::string req =
+        "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: " + std::string(coding) +
+        "\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n";
     ASSERT_TRUE(client.send(req + hidden));
     auto reply = client.read_reply(5s);
     ASSERT_TRUE(reply);
@@ -103,8 +103,9 @@ TEST_F(FramingTest, TransferEncodingNotEndingInChunkedIsRefusedAndNothingBehindI
 
 TEST_F(FramingTest, TransferEncodingWithContentLengthIsRefused) {
   TestClient client(port());
-  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n"
-                          "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n"));
+  ASSERT_TRUE(
+      client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n"
+                  "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n"));
   auto reply = client.read_reply(5s);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 400);

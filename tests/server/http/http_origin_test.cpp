@@ -49,9 +49,9 @@ TEST_F(OriginTest, HostMustNameThisMachine) {
       {"Host: 127.0.0.1.evil.example\r\n", 403},
       {"Host: localhost.evil.example\r\n", 403},
       {"Host: x\r\n", 403},
-      {"", 400},                                             // HTTP/1.1 needs a Host
-      {"Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n", 400},       // only one
-      {"Host: 127.0.0.1:port\r\n", 400},                     // not a port
+      {"", 400},                                        // HTTP/1.1 needs a Host
+      {"Host: 127.0.0.1\r\nHost: 127.0.0.1\r\n", 400},  // only one
+      {"Host: 127.0.0.1:port\r\n", 400},                // not a port
       {"Host: \r\n", 400},
   };
   for (const auto& c : cases) {
@@ -64,9 +64,9 @@ TEST_F(OriginTest, HostMustNameThisMachine) {
 
 TEST_F(OriginTest, RebindingPageCannotDownloadAShare) {
   std::string token = share_file("secret.txt", "secret");
-  EXPECT_EQ(status_of(port(), "GET /download/" + token +
-                                  " HTTP/1.1\r\nHost: evil.example:5050\r\n\r\n"),
-            403);
+  EXPECT_EQ(
+      status_of(port(), "GET /download/" + token + " HTTP/1.1\r\nHost: evil.example:5050\r\n\r\n"),
+      403);
   EXPECT_TRUE(take_events().empty());
 }
 
@@ -77,15 +77,15 @@ TEST_F(OriginTest, UploadFromAnotherOriginIsRefusedAndSavesNothing) {
     int status;
   };
   const Case cases[] = {
-      {"", 200},                                       // curl and scripts send no Origin
-      {"Origin: " + own + "\r\n", 200},                // the phone page itself
+      {"", 200},                         // curl and scripts send no Origin
+      {"Origin: " + own + "\r\n", 200},  // the phone page itself
       {"Origin: HTTP://127.0.0.1:" + std::to_string(port()) + "\r\n", 200},
       {"Referer: " + own + "/\r\n", 200},
       {"Origin: http://evil.example\r\n", 403},
       {"Origin: http://evil.example:" + std::to_string(port()) + "\r\n", 403},
-      {"Origin: http://127.0.0.1:1\r\n", 403},         // another port is another origin
+      {"Origin: http://127.0.0.1:1\r\n", 403},  // another port is another origin
       {"Origin: https://127.0.0.1:" + std::to_string(port()) + "\r\n", 403},
-      {"Origin: null\r\n", 403},                       // a sandboxed or file page
+      {"Origin: null\r\n", 403},  // a sandboxed or file page
       {"Referer: http://evil.example/page\r\n", 403},
       {"Referer: http://127.0.0.1:" + std::to_string(port()) + "@evil.example/\r\n", 403},
       {"Origin: http://evil.example\r\nReferer: " + own + "/\r\n", 403},
@@ -104,11 +104,12 @@ TEST_F(OriginTest, UploadFromAnotherOriginIsRefusedAndSavesNothing) {
 
   // The attack as it was seen: a rebound host name and its own origin.
   std::string body = form_body({{"file", "planted.txt", "x"}});
-  std::string req = "POST /upload HTTP/1.1\r\nHost: evil.example:5050\r\n"
-                    "Origin: http://evil.example:5050\r\n"
-                    "Content-Type: multipart/form-data; boundary=" +
-                    std::string(BOUNDARY) + "\r\nContent-Length: " +
-                    std::to_string(body.size()) + "\r\n\r\n" + body;
+  std::string req =
+      "POST /upload HTTP/1.1\r\nHost: evil.example:5050\r\n"
+      "Origin: http://evil.example:5050\r\n"
+      "Content-Type: multipart/form-data; boundary=" +
+      std::string(BOUNDARY) + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+      body;
   EXPECT_EQ(status_of(port(), req), 403);
   EXPECT_EQ(received_names().size(), static_cast<std::size_t>(saved));
 }
@@ -117,9 +118,10 @@ TEST_F(OriginTest, TheRuleHoldsWithoutHostAndForAbsoluteTargets) {
   const std::string port_text = std::to_string(port());
   const std::string body = form_body({{"file", "planted.txt", "x"}});
   const auto post = [&](const std::string& line, const std::string& headers) {
-    return line + "\r\n" + headers + "Content-Type: multipart/form-data; boundary=" +
-           std::string(BOUNDARY) + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    return line + "\r\n" + headers +
+           "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+           body;
   };
   struct Case {
     std::string line;

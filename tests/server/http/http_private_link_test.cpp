@@ -1,7 +1,7 @@
 // A private link: only the key made at start lets a request in, by its path (once, setting a
 // cookie), the cookie or a Bearer header; everything else gets the refusal page.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <mutex>
 #include <set>
@@ -49,9 +49,8 @@ TEST(PrivateLinkKey, IsFreshBase32OfFullLengthAndMatchesInEitherCaseOnly) {
   EXPECT_TRUE(link.matches(key));
   EXPECT_TRUE(link.matches(upper(key)));
   const std::string other_first = (key.front() == 'x' ? "y" : "x") + key.substr(1);
-  for (const std::string& wrong :
-       {std::string(), near_miss(key), key.substr(1), key + "a", other_first,
-        std::string(key.size(), '\0')})
+  for (const std::string& wrong : {std::string(), near_miss(key), key.substr(1), key + "a",
+                                   other_first, std::string(key.size(), '\0')})
     EXPECT_FALSE(link.matches(wrong)) << wrong;
 
   const PrivateLink off(false);
@@ -119,10 +118,10 @@ std::vector<Call> every_route(const std::string& token) {
 
 HttpReply call(std::uint16_t port, const Call& c, const std::string& headers) {
   if (!c.upload) return request(port, c.method, c.target, headers);
-  return request(port, "POST", "/upload",
-                 headers + "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
-                     "\r\n",
-                 form_body({{"file", "in.txt", "should not land"}}));
+  return request(
+      port, "POST", "/upload",
+      headers + "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
+      form_body({{"file", "in.txt", "should not land"}}));
 }
 
 TEST_F(PrivateLinkTest, EveryRouteRefusesARequestWithoutTheRightKey) {

@@ -56,12 +56,12 @@ TEST_F(RoutesTest, AbsoluteFormTargetsAreRoutedByTheirPath) {
   const Case cases[] = {
       {own + "/desktop-files", 200},
       {"HTTP://127.0.0.1:" + std::to_string(port()) + "/desktop-files?x=1", 200},
-      {own, 200},                                   // no path: the page
+      {own, 200},  // no path: the page
       {own + "/nothing", 404},
-      {"http://localhost/desktop-files", 200},      // any name of this machine
-      {"http://evil.example/desktop-files", 403},   // its authority takes Host's place
+      {"http://localhost/desktop-files", 200},     // any name of this machine
+      {"http://evil.example/desktop-files", 403},  // its authority takes Host's place
       {"http://user@127.0.0.1/desktop-files", 400},
-      {"https://127.0.0.1/desktop-files", 400},     // not this plain-HTTP server
+      {"https://127.0.0.1/desktop-files", 400},  // not this plain-HTTP server
       {"http:///desktop-files", 400},
   };
   for (const auto& c : cases) {
@@ -82,10 +82,10 @@ TEST_F(RoutesTest, UnknownPathsAndWrongMethods) {
   };
   const Case cases[] = {
       {"GET", "/nothing", 404, ""},
-      {"GET", "/download/", 404, ""},        // a token needs at least one character
+      {"GET", "/download/", 404, ""},  // a token needs at least one character
       {"GET", "/download", 404, ""},
-      {"GET", "/download/a/b", 404, ""},     // two segments
-      {"GET", "/download/a%2Fb", 404, ""},   // decodes to two segments
+      {"GET", "/download/a/b", 404, ""},    // two segments
+      {"GET", "/download/a%2Fb", 404, ""},  // decodes to two segments
       {"GET", "/upload/", 404, ""},
       {"GET", "/index.html", 404, ""},
       {"GET", "/upload", 405, "POST"},
@@ -288,8 +288,10 @@ TEST_F(RoutesTest, KeepAliveServesSeveralRequestsOnOneConnection) {
   std::string token = share_file("a.txt", "abc");
   TestClient client(port());
   // Two requests sent at once (pipelined), then a third after the answers.
-  ASSERT_TRUE(client.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
-                          "GET /download/" + token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  ASSERT_TRUE(
+      client.send("GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                  "GET /download/" +
+                  token + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto first = client.read_reply();
   auto second = client.read_reply();
   ASSERT_TRUE(first && second);
@@ -330,7 +332,8 @@ TEST_F(RoutesTest, MalformedAndOversizedRequestHeaders) {
   {
     // 16 KiB of header fields is the limit.
     TestClient client(port());
-    std::string big = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Fill: " + std::string(17000, 'a') + "\r\n\r\n";
+    std::string big =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Fill: " + std::string(17000, 'a') + "\r\n\r\n";
     client.send(big);
     auto reply = client.read_reply();
     ASSERT_TRUE(reply);

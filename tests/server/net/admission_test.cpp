@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
-#include <cstdint>
 #include <vector>
 
 namespace tolvane::test {

@@ -73,9 +73,10 @@ TEST_F(SlowBodyTest, TrickledBodyIsCutOffAndLeavesNothing) {
     std::string body = form_body({{"file", "slow.bin", std::string(5000, 's')}});
     std::string req = upload_request(body);
     if (chunked) {
-      req = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
-            "Content-Type: multipart/form-data; boundary=" +
-            std::string(BOUNDARY) + "\r\n\r\n" + "1000\r\n" + body;
+      req =
+          "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+          "Content-Type: multipart/form-data; boundary=" +
+          std::string(BOUNDARY) + "\r\n\r\n" + "1000\r\n" + body;
     }
     std::size_t head_end = req.find("\r\n\r\n") + 4;
     TestClient client(port());

@@ -48,8 +48,9 @@ class LoadTest : public ServerTest {
 // One of the attacker's connections, from 127.0.0.66, redone each time the server cuts it off.
 void attack(std::uint16_t port, int kind, const std::atomic<bool>& stop,
             std::atomic<int>& reconnects) {
-  const std::string header = "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " +
-                             std::string(200, 'p') + "\r\n\r\n";
+  const std::string header =
+      "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(200, 'p') +
+      "\r\n\r\n";
   const std::string upload =
       upload_request(form_body({{"file", "attack.bin", std::string(100000, 'a')}}));
   while (!stop) {
@@ -91,8 +92,10 @@ TEST_F(LoadTest, PhonesAreServedWhileAnAttackerHoldsItsConnections) {
   std::vector<std::string> shared(PHONES);
   std::vector<std::string> tokens(PHONES);
   for (int p = 0; p < PHONES; ++p) {
-    shared[static_cast<std::size_t>(p)] = pattern_bytes(300000 + static_cast<std::size_t>(p), 50u + static_cast<std::uint32_t>(p));
-    tokens[static_cast<std::size_t>(p)] = share_file("share" + std::to_string(p) + ".bin", shared[static_cast<std::size_t>(p)]);
+    shared[static_cast<std::size_t>(p)] =
+        pattern_bytes(300000 + static_cast<std::size_t>(p), 50u + static_cast<std::uint32_t>(p));
+    tokens[static_cast<std::size_t>(p)] =
+        share_file("share" + std::to_string(p) + ".bin", shared[static_cast<std::size_t>(p)]);
   }
 
   std::mutex failures_mutex;
@@ -102,8 +105,8 @@ TEST_F(LoadTest, PhonesAreServedWhileAnAttackerHoldsItsConnections) {
     failures.push_back(std::move(what));
   };
   // Each phone from its own address, one request per connection, each answered in time.
-  auto timed = [&](const std::string& source, const std::string& raw, const std::string& what)
-      -> std::optional<HttpReply> {
+  auto timed = [&](const std::string& source, const std::string& raw,
+                   const std::string& what) -> std::optional<HttpReply> {
     auto start = Clock::now();
     TestClient client(port(), source);
     if (!client.send(raw)) return fail(what + ": send failed"), std::nullopt;
@@ -122,14 +125,21 @@ TEST_F(LoadTest, PhonesAreServedWhileAnAttackerHoldsItsConnections) {
       const auto i = static_cast<std::size_t>(p);
       for (int& r = rounds[i]; r < MAX_ROUNDS && Clock::now() < until; ++r) {
         const std::string name = "phone" + std::to_string(p) + "_" + std::to_string(r) + ".bin";
-        const std::string content = pattern_bytes(100000 + i * 1000 + static_cast<std::size_t>(r), static_cast<std::uint32_t>(p * 10 + r));
+        const std::string content = pattern_bytes(100000 + i * 1000 + static_cast<std::size_t>(r),
+                                                  static_cast<std::uint32_t>(p * 10 + r));
         timed(source, upload_request(form_body({{"file", name, content}}), "Connection: close\r\n"),
               name + " upload");
-        auto list = timed(source, "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                  "Connection: close\r\n\r\n", name + " list");
-        if (list && list->body.find(tokens[i]) == std::string::npos) fail(name + ": share not listed");
-        auto got = timed(source, "GET /download/" + tokens[i] + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                 "Connection: close\r\n\r\n", name + " download");
+        auto list = timed(source,
+                          "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                          "Connection: close\r\n\r\n",
+                          name + " list");
+        if (list && list->body.find(tokens[i]) == std::string::npos)
+          fail(name + ": share not listed");
+        auto got = timed(source,
+                         "GET /download/" + tokens[i] +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Connection: close\r\n\r\n",
+                         name + " download");
         if (got && got->body != shared[i]) fail(name + ": download differs");
         std::this_thread::sleep_for(100ms);  // a phone's pace, not a flood
       }
@@ -146,11 +156,12 @@ TEST_F(LoadTest, PhonesAreServedWhileAnAttackerHoldsItsConnections) {
       const std::size_t i = static_cast<std::size_t>(p);
       const std::string name = "phone" + std::to_string(p) + "_" + std::to_string(r) + ".bin";
       EXPECT_TRUE(read_received(name) ==
-                  pattern_bytes(100000 + i * 1000 + static_cast<std::size_t>(r), static_cast<std::uint32_t>(p * 10 + r)))
+                  pattern_bytes(100000 + i * 1000 + static_cast<std::size_t>(r),
+                                static_cast<std::uint32_t>(p * 10 + r)))
           << name;
     }
   EXPECT_EQ(received_names().size(), files);  // and no attack.bin
-  EXPECT_GT(reconnects.load(), 0);  // the attacker was cut off and came back
+  EXPECT_GT(reconnects.load(), 0);            // the attacker was cut off and came back
   EXPECT_TRUE(wait_idle());
 }
 
@@ -196,8 +207,8 @@ int connect_from(std::uint16_t port, const std::string& source) {
 
 // Every holder connection on one thread: connects, trickles, and reconnects at once when the
 // server closes it. Counts the reconnects.
-void hold_all(std::uint16_t port, const std::vector<Holder>& holders,
-              const std::atomic<bool>& stop, std::atomic<int>& reconnects) {
+void hold_all(std::uint16_t port, const std::vector<Holder>& holders, const std::atomic<bool>& stop,
+              std::atomic<int>& reconnects) {
   struct Held {
     int fd = -1;
     std::string source;
@@ -213,8 +224,8 @@ void hold_all(std::uint16_t port, const std::vector<Holder>& holders,
     h.fd = connect_from(port, h.source);
     h.sent = 0;
     if (h.fd >= 0 && !h.holder->opening.empty()) {
-      [[maybe_unused]] auto n = ::send(h.fd, h.holder->opening.data(), h.holder->opening.size(),
-                                       MSG_NOSIGNAL);
+      [[maybe_unused]] auto n =
+          ::send(h.fd, h.holder->opening.data(), h.holder->opening.size(), MSG_NOSIGNAL);
     }
   };
   for (Held& h : held) open(h);
@@ -252,16 +263,17 @@ void hold_all(std::uint16_t port, const std::vector<Holder>& holders,
 }
 
 TEST_F(ManyAddressLoadTest, APhoneFromAFreshAddressIsServedAtTheCap) {
-  const std::string slow_header = "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " +
-                                  std::string(2000, 'p') + "\r\n\r\n";
+  const std::string slow_header =
+      "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(2000, 'p') +
+      "\r\n\r\n";
   const std::string body_head =
       "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
-      "boundary=" + std::string(BOUNDARY) + "\r\nContent-Length: 100000000\r\n\r\n--" +
-      std::string(BOUNDARY) +
+      "boundary=" +
+      std::string(BOUNDARY) + "\r\nContent-Length: 100000000\r\n\r\n--" + std::string(BOUNDARY) +
       "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"held.bin\"\r\n\r\n";
   const std::vector<Holder> holders = {
       {"idle", "", "", 0},
-      {"slow header", "", slow_header, 1},                   // 20 bytes a second
+      {"slow header", "", slow_header, 1},                        // 20 bytes a second
       {"slow body", body_head, std::string(1u << 20, 'b'), 225},  // 4.5 KB a second
   };
   std::atomic<bool> stop{false};
@@ -283,7 +295,9 @@ TEST_F(ManyAddressLoadTest, APhoneFromAFreshAddressIsServedAtTheCap) {
   for (int r = 0; Clock::now() < until; ++r) {
     const bool upload = r % 2 == 0;
     Asked a{upload ? "up" + std::to_string(r) + ".bin" : "list " + std::to_string(r), {}};
-    if (upload) a.expected = pattern_bytes(100000 + static_cast<std::size_t>(r), static_cast<std::uint32_t>(r));
+    if (upload)
+      a.expected =
+          pattern_bytes(100000 + static_cast<std::size_t>(r), static_cast<std::uint32_t>(r));
     const std::string raw =
         upload ? upload_request(form_body({{"file", a.what, a.expected}}), "Connection: close\r\n")
                : "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";

@@ -58,14 +58,14 @@ TEST(Utf8, ReplacesEachMaximalSubpart) {
   const std::vector<Utf8Case> cases = {
       {"plain", "plain"},
       {"\u00e9\u6587\U0001F600", "\u00e9\u6587\U0001F600"},
-      {"\xff", "\uFFFD"},                                   // never a lead byte
-      {"\x80x", "\uFFFDx"},                                 // stray continuation byte
-      {"\xC0\xAF", "\uFFFD\uFFFD"},                         // overlong "/"
-      {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},               // overlong 3-byte form
-      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},               // UTF-16 surrogate
-      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},     // above U+10FFFF
-      {"\xE6\x96x", "\uFFFDx"},                             // cut short: one subpart
-      {"\xF0\x9F\x98", "\uFFFD"},                           // cut short at the end
+      {"\xff", "\uFFFD"},                                // never a lead byte
+      {"\x80x", "\uFFFDx"},                              // stray continuation byte
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                      // overlong "/"
+      {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},            // overlong 3-byte form
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},            // UTF-16 surrogate
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+      {"\xE6\x96x", "\uFFFDx"},                          // cut short: one subpart
+      {"\xF0\x9F\x98", "\uFFFD"},                        // cut short at the end
   };
   for (const auto& c : cases) EXPECT_EQ(detail::to_valid_utf8(c.text), c.want) << c.text;
 }
@@ -78,7 +78,8 @@ struct ReduceCase {
 TEST(ReduceFileName, Table) {
   const std::vector<ReduceCase> cases = {
       {"photo.jpg", "photo.jpg"},
-      {"IMG 1 (copy), #2 & more! [x] {y} ~'@=+;.jpeg", "IMG 1 (copy), #2 & more! [x] {y} ~'@=+;.jpeg"},
+      {"IMG 1 (copy), #2 & more! [x] {y} ~'@=+;.jpeg",
+       "IMG 1 (copy), #2 & more! [x] {y} ~'@=+;.jpeg"},
       {"\u0444\u043e\u0442\u043e 2024.jpg", "\u0444\u043e\u0442\u043e 2024.jpg"},
       {"\u6587\u4ef6.pdf", "\u6587\u4ef6.pdf"},
       {"\U0001F600 party \u00e9t\u00e9.png", "\U0001F600 party \u00e9t\u00e9.png"},
@@ -112,8 +113,12 @@ TEST(ReduceFileName, Table) {
       {"a\0b.txt"s, "ab.txt"},
       // Bad: C0 controls, DEL and a C1 control (NEL) could break the log line or the terminal.
       {"a\nb\r\tc\x1b[31m.txt", "abc[31m.txt"},
-      {"a\x7f" "b", "ab"},
-      {"a\xc2\x85" "b\xc2\x9f", "ab"},
+      {"a\x7f"
+       "b",
+       "ab"},
+      {"a\xc2\x85"
+       "b\xc2\x9f",
+       "ab"},
       // Bad: characters Windows forbids in names.
       {"a<b>c:d\"e|f?g*h.txt", "abcdefgh.txt"},
       // Bad: an NTFS alternate data stream.
@@ -128,8 +133,8 @@ TEST(ReduceFileName, Table) {
       {"a\u200cb\u200dc\u200ed\u200ff\u2060g\u2064h\u206fi", "abcdfghi"},
       {"a\u034fb\u061cc\u115fd\u3164e\uffa0f\u17b4g\u180eh", "abcdefgh"},
       {"x\ufe0f\U000E0001\U000E007F\U000E0100\U0001BCA0\U0001D173.txt", "x.txt"},
-      {"\u200b.txt", ".txt"},       // left with a leading dot only
-      {"\u200b\u2060", ""},         // nothing visible at all
+      {"\u200b.txt", ".txt"},  // left with a leading dot only
+      {"\u200b\u2060", ""},    // nothing visible at all
       // Visible neighbours of the ignorable ranges stay.
       {"\u00ac\u00ae\u2010\u2070\ufe10\ufffd", "\u00ac\u00ae\u2010\u2070\ufe10\ufffd"},
       // Bad: Windows device names, in any case, with or without extensions.
@@ -163,9 +168,13 @@ TEST(ReduceFileName, Table) {
       {".tolvane", ".tolvane"},
       {"a.tolvane-x", "a.tolvane-x"},
       // Bad: invalid UTF-8 must not reach the disk or the JSON; each subpart gives U+FFFD.
-      {"a\xff" "b.txt", "a\uFFFDb.txt"},
+      {"a\xff"
+       "b.txt",
+       "a\uFFFDb.txt"},
       {"\xc3(.txt", "\uFFFD(.txt"},
-      {"\xc0\xaf" "etc", "\uFFFD\uFFFDetc"},  // an overlong "/" is no separator
+      {"\xc0\xaf"
+       "etc",
+       "\uFFFD\uFFFDetc"},  // an overlong "/" is no separator
       {"\xed\xa0\x80.txt", "\uFFFD\uFFFD\uFFFD.txt"},
       {"x\xe6\x96", "x\uFFFD"},
       // Bad: a C1 control hidden as an overlong form is invalid, not a control.
@@ -209,11 +218,38 @@ TEST(ReduceFileName, OverLongNamesKeepTheirExtension) {
 
 // Random names built from risky pieces: whatever comes in, the guarantees hold.
 TEST(ReduceFileName, GuaranteesHoldForRandomNames) {
-  const std::vector<std::string> pieces = {
-      "a", "Z", "0", " ", ".", "..", "/", "\\", ":", "\"", "*", "\0"s, "\n", "\x7f",
-      "\xc2\x85", "\xff", "\xc3", "\xe6\x96", "\xed\xa0\x80", "\u6587", "\U0001F600",
-      "\u202e", "CON", "nul", "COM1", "lpt\u00b3", ".txt", ".tar.gz", repeat("x", 40),
-      repeat("\u044f", 30), repeat(" ", 60), repeat(".", 60)};
+  const std::vector<std::string> pieces = {"a",
+                                           "Z",
+                                           "0",
+                                           " ",
+                                           ".",
+                                           "..",
+                                           "/",
+                                           "\\",
+                                           ":",
+                                           "\"",
+                                           "*",
+                                           "\0"s,
+                                           "\n",
+                                           "\x7f",
+                                           "\xc2\x85",
+                                           "\xff",
+                                           "\xc3",
+                                           "\xe6\x96",
+                                           "\xed\xa0\x80",
+                                           "\u6587",
+                                           "\U0001F600",
+                                           "\u202e",
+                                           "CON",
+                                           "nul",
+                                           "COM1",
+                                           "lpt\u00b3",
+                                           ".txt",
+                                           ".tar.gz",
+                                           repeat("x", 40),
+                                           repeat("\u044f", 30),
+                                           repeat(" ", 60),
+                                           repeat(".", 60)};
   std::mt19937 rng(1234);
   for (int i = 0; i < 20000; ++i) {
     std::string raw;
@@ -254,7 +290,8 @@ TEST(SplitName, Table) {
       {"", "", ""},
       {"...", "...", ""},
       {"x.", "x", "."},  // never a reduced name, but the rule still applies
-      {"\u0444\u043e\u0442\u043e.\u0436\u043f\u0433", "\u0444\u043e\u0442\u043e", ".\u0436\u043f\u0433"},
+      {"\u0444\u043e\u0442\u043e.\u0436\u043f\u0433", "\u0444\u043e\u0442\u043e",
+       ".\u0436\u043f\u0433"},
   };
   for (const auto& c : CASES) {
     const NameParts parts = split_name(c.name);
@@ -357,7 +394,8 @@ TEST(CandidateNumber, Table) {
       {"a.a", "a", std::nullopt},  // shorter than stem and extension
   };
   for (const auto& c : cases)
-    EXPECT_EQ(candidate_number(split_name(c.reduced), c.name), c.want) << c.reduced << " " << c.name;
+    EXPECT_EQ(candidate_number(split_name(c.reduced), c.name), c.want)
+        << c.reduced << " " << c.name;
 }
 
 TEST(ClaimFreeName, ReadsTheFolderOnlyWhenTheNameIsTakenAndSkipsWhatItFound) {
@@ -381,21 +419,24 @@ TEST(ClaimFreeName, ReadsTheFolderOnlyWhenTheNameIsTakenAndSkipsWhatItFound) {
                 "photo.jpg", [&](const std::string& n) { return folder.claim(n); }, read),
             "photo_5.jpg");
   EXPECT_EQ(reads, 1);
-  EXPECT_EQ(folder.offered,
-            (std::vector<std::string>{"photo.jpg", "photo_3.jpg", "photo_5.jpg"}));
+  EXPECT_EQ(folder.offered, (std::vector<std::string>{"photo.jpg", "photo_3.jpg", "photo_5.jpg"}));
   // A gap is still the first free name; "" starts at "_1", the folder itself being taken.
   FakeFolder gap;
   gap.taken = {"a.txt", "a_2.txt"};
   EXPECT_EQ(claim_free_name(
                 "a.txt", [&](const std::string& n) { return gap.claim(n); },
-                [] { return std::vector<std::uint64_t>{0, 2, 2}; }),
+                [] {
+                  return std::vector<std::uint64_t>{0, 2, 2};
+                }),
             "a_1.txt");
   EXPECT_EQ(gap.offered, (std::vector<std::string>{"a.txt", "a_1.txt"}));
   FakeFolder unnamed;
   unnamed.taken = {"_1", "_2"};
   EXPECT_EQ(claim_free_name(
                 "", [&](const std::string& n) { return unnamed.claim(n); },
-                [] { return std::vector<std::uint64_t>{1, 2}; }),
+                [] {
+                  return std::vector<std::uint64_t>{1, 2};
+                }),
             "_3");
   EXPECT_EQ(unnamed.offered, (std::vector<std::string>{"_1", "_3"}));
 }
@@ -440,13 +481,13 @@ TEST(ClaimFreeName, RefusesNamesThatAreNotReduced) {
     return true;
   };
   const std::vector<std::string> bad = {
-      "a/b",     // a path
-      "..",      // the parent folder
-      ".",       // the folder itself
-      "a.txt ",  // a trailing space
-      "CON",     // a device name
-      "a\0b"s,   // NUL
-      "\xff",    // invalid UTF-8
+      "a/b",             // a path
+      "..",              // the parent folder
+      ".",               // the folder itself
+      "a.txt ",          // a trailing space
+      "CON",             // a device name
+      "a\0b"s,           // NUL
+      "\xff",            // invalid UTF-8
       repeat("a", 235),  // too long for every suffix to fit
   };
   for (const auto& name : bad)

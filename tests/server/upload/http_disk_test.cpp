@@ -55,9 +55,10 @@ class SmallDiskTest : public ServerTest {
   }
 
   static std::string chunked_upload(const std::string& body) {
-    std::string req = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
-                      "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
-                      "\r\n\r\n";
+    std::string req =
+        "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+        "Content-Type: multipart/form-data; boundary=" +
+        std::string(BOUNDARY) + "\r\n\r\n";
     constexpr std::size_t CHUNK = 64 * 1024;
     for (std::size_t at = 0; at < body.size(); at += CHUNK) {
       std::string piece = body.substr(at, CHUNK);
@@ -86,9 +87,10 @@ TEST_F(SmallDiskTest, AnUploadThatFitsAboveTheReserveIsSaved) {
 TEST_F(SmallDiskTest, AContentLengthPastTheReserveGets507BeforeItsBody) {
   TestClient client(port());
   const std::uint64_t length = available() - RESERVE + 1;
-  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-                          "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
-                          "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n"));
+  ASSERT_TRUE(client.send(
+      "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+      "Content-Type: multipart/form-data; boundary=" +
+      std::string(BOUNDARY) + "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n"));
   auto reply = client.read_reply(std::chrono::seconds(5));
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 507);  // not 100: the body is never asked for
@@ -124,9 +126,9 @@ TEST(DiskReserve, IsOnePercentBetween64MiBAnd1GiBUnlessSet) {
     std::uint64_t want;
   };
   const Case cases[] = {
-      {DISK, 64 * MiB},                            // a small disk: the floor, even above its size
-      {10000 * MiB, 100 * MiB},                    // 1 %
-      {200000 * MiB, 1024 * MiB},                  // the ceiling
+      {DISK, 64 * MiB},            // a small disk: the floor, even above its size
+      {10000 * MiB, 100 * MiB},    // 1 %
+      {200000 * MiB, 1024 * MiB},  // the ceiling
   };
   for (const auto& c : cases) {
     struct statvfs fs {};

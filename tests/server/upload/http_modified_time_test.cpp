@@ -30,19 +30,19 @@ TEST(ModifiedTimeField, AcceptsMillisecondsFrom1980ToADayAhead) {
   };
   const Case cases[] = {
       {"1622550896789", TAKEN_MS},
-      {"315532800000", 315532800000},  // 1980-01-01T00:00:00Z exactly
+      {"315532800000", 315532800000},    // 1980-01-01T00:00:00Z exactly
       {"1766386400000", 1766386400000},  // exactly a day ahead
-      {"0001622550896789", TAKEN_MS},   // leading zeros are still digits
+      {"0001622550896789", TAKEN_MS},    // leading zeros are still digits
       {"315532799999", std::nullopt},    // one millisecond before 1980
       {"0", std::nullopt},               // the epoch itself
       {"1766386400001", std::nullopt},   // more than a day ahead
       {"", std::nullopt},                // empty field
       {"-1622550896789", std::nullopt},  // a sign
       {"+1622550896789", std::nullopt},
-      {" 1622550896789", std::nullopt},  // whitespace
-      {"1622550896789.5", std::nullopt},  // a fraction
-      {"1.6e12", std::nullopt},           // an exponent
-      {"2021-06-01", std::nullopt},       // a date text
+      {" 1622550896789", std::nullopt},         // whitespace
+      {"1622550896789.5", std::nullopt},        // a fraction
+      {"1.6e12", std::nullopt},                 // an exponent
+      {"2021-06-01", std::nullopt},             // a date text
       {"99999999999999999999", std::nullopt},   // 20 digits: past uint64
       {"000000001622550896789", std::nullopt},  // 21 bytes: longer than any valid value
   };

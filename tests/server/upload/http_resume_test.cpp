@@ -1,7 +1,7 @@
 // Resumable uploads: an upload that carries an id and is cut off keeps what arrived in a hidden
 // partial, GET /upload/<id> tells how much, and a later request sends the rest.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -17,7 +17,6 @@
 
 namespace tolvane::test {
 namespace {
-
 
 std::string upload_id(int n) {
   std::string digits = std::to_string(n);
@@ -107,8 +106,12 @@ TEST_F(ResumeTest, ACutAtAnyPointLeavesAPartialThatTheRestCompletes) {
     EXPECT_GE(static_cast<std::size_t>(have) + 72, cut);
     EXPECT_TRUE(take_events().empty()) << cut;
 
-    HttpReply reply = send_piece(port(), {id, content.size(), static_cast<std::uint64_t>(have), {},
-                                          name, content.substr(static_cast<std::size_t>(have))});
+    HttpReply reply = send_piece(port(), {id,
+                                          content.size(),
+                                          static_cast<std::uint64_t>(have),
+                                          {},
+                                          name,
+                                          content.substr(static_cast<std::size_t>(have))});
     EXPECT_EQ(reply.status, 200) << cut;
     EXPECT_EQ(reply.body, "ok");
     EXPECT_TRUE(read_received(name) == content) << cut;
@@ -143,7 +146,11 @@ TEST_F(ResumeTest, APartialOutlivesARestartAndExpiresADayAfterItsLastByte) {
   EXPECT_EQ(held(port(), old_id), -1);
   EXPECT_EQ(held(port(), id), have);
 
-  EXPECT_EQ(send_piece(port(), {id, content.size(), static_cast<std::uint64_t>(have), {}, "a.bin",
+  EXPECT_EQ(send_piece(port(), {id,
+                                content.size(),
+                                static_cast<std::uint64_t>(have),
+                                {},
+                                "a.bin",
                                 content.substr(static_cast<std::size_t>(have))})
                 .status,
             200);
@@ -162,8 +169,9 @@ TEST_F(ResumeTest, AWrongOffsetOrASecondLiveRequestGets409WithTheHeldNumber) {
   send_cut({id, content.size(), 0, {}, "c.bin", content}, 150000);
   const auto have = static_cast<std::uint64_t>(held(port(), id));
   for (std::uint64_t wrong : {std::uint64_t{0}, have - 1, have + 1}) {
-    HttpReply reply = send_piece(port(), {id, content.size(), wrong, {}, "c.bin",
-                                          content.substr(static_cast<std::size_t>(wrong))});
+    HttpReply reply = send_piece(
+        port(),
+        {id, content.size(), wrong, {}, "c.bin", content.substr(static_cast<std::size_t>(wrong))});
     EXPECT_EQ(reply.status, 409) << wrong;
     EXPECT_EQ(held_in_body(reply), have) << wrong;
   }
@@ -197,8 +205,9 @@ TEST_F(ResumeTest, ARequestOnADeadLinkIsCutOffByTheNextOneOnItsId) {
   // From its new network the phone asks and tries: refused while the old request holds the id,
   // which that try cuts off, so the next one resumes.
   const auto have = static_cast<std::uint64_t>(held(port(), id));
-  EXPECT_EQ(send_piece(port(), {id, content.size(), have, {}, "d.bin", content.substr(have)}).status,
-            409);
+  EXPECT_EQ(
+      send_piece(port(), {id, content.size(), have, {}, "d.bin", content.substr(have)}).status,
+      409);
   EXPECT_TRUE(roamed.wait_closed(std::chrono::seconds(5)));
   ASSERT_TRUE(wait_idle());
   const auto now = static_cast<std::uint64_t>(held(port(), id));
@@ -265,13 +274,14 @@ TEST_F(ResumePiecesTest, AFileLargerThanTheBodyLimitArrivesInPiecesOfOneId) {
   const std::string content = pattern_bytes(150000, 7);
   const std::string id = upload_id(1);
   // Whole, it does not fit one request.
-  EXPECT_EQ(send_piece(port(), {upload_id(2), content.size(), 0, {}, "big.bin", content}).status, 413);
+  EXPECT_EQ(send_piece(port(), {upload_id(2), content.size(), 0, {}, "big.bin", content}).status,
+            413);
   std::uint64_t at = 0;
   int requests = 0;
   while (at < content.size()) {
     const std::uint64_t end = std::min<std::uint64_t>(content.size(), at + 60000);
-    HttpReply reply = send_piece(port(), {id, content.size(), at, end, "big.bin",
-                                          content.substr(at, end - at)});
+    HttpReply reply =
+        send_piece(port(), {id, content.size(), at, end, "big.bin", content.substr(at, end - at)});
     ++requests;
     if (end < content.size()) {
       ASSERT_EQ(reply.status, 202) << reply.body;

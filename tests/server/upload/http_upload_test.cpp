@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/internal/upload/file_naming.h"
@@ -26,7 +26,6 @@ HttpReply post(std::uint16_t port, std::string_view raw_request) {
   if (!reply) throw std::runtime_error("no answer to the upload");
   return *reply;
 }
-
 
 TEST_F(UploadTest, SavesTheFileWholeAndPutsItsEvent) {
   std::string content = pattern_bytes(3 * 1024 * 1024 + 5, 1);  // several body reads
@@ -60,9 +59,9 @@ TEST_F(UploadTest, FreeNameSearch) {
       {"archive.tar.gz", "archive.tar_1.gz"},
       {"README", "README_1"},
       {"notes.txt", "notes_1.txt"},
-      {"", "upload"},                  // empty file name
+      {"", "upload"},  // empty file name
       {"", "upload_1"},
-      {"..", "_1"},                    // reduces to nothing
+      {"..", "_1"},  // reduces to nothing
       {"..", "_2"},
       {"../../etc/passwd", reduce_file_name("../../etc/passwd")},  // stays in the folder
   };
@@ -122,10 +121,10 @@ TEST_F(UploadTest, EveryFilePartNamedFileIsSavedWithItsOwnEvent) {
 TEST_F(UploadTest, ABadSecondPartKeepsTheWholeFirstFileAndNothingOfTheSecond) {
   // The second part's header block never ends: the body is malformed from there on.
   const std::string first = form_body({{"file", "first.bin", pattern_bytes(300000, 3)}});
-  const std::string body = first.substr(0, first.size() - 4) + "\r\n" +
-                           "Content-Disposition: form-data; name=\"file\"; filename=\"second.bin\"\r\n" +
-                           "X: " + std::string(20000, 'x') + "\r\n\r\nsecond\r\n--" +
-                           std::string(BOUNDARY) + "--\r\n";
+  const std::string body =
+      first.substr(0, first.size() - 4) + "\r\n" +
+      "Content-Disposition: form-data; name=\"file\"; filename=\"second.bin\"\r\n" +
+      "X: " + std::string(20000, 'x') + "\r\n\r\nsecond\r\n--" + std::string(BOUNDARY) + "--\r\n";
   HttpReply reply = post(port(), upload_request(body));
   EXPECT_EQ(reply.status, 400);
   EXPECT_EQ(received_names(), std::vector<std::string>{"first.bin"});
@@ -146,11 +145,15 @@ TEST_F(UploadTest, BadBodiesGive400AndLeaveNothing) {
       {"no parts at all", upload_request("--" + std::string(BOUNDARY) + "--\r\n")},
       {"no closing delimiter", upload_request(good.substr(0, good.size() - 4))},
       {"garbage after a delimiter", upload_request("--" + std::string(BOUNDARY) + "xyz\r\n\r\n")},
-      {"not multipart", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
-                        "Content-Length: 3\r\n\r\nabc"},
-      {"no content type", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc"},
-      {"no body", "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
-                  "boundary=" + std::string(BOUNDARY) + "\r\n\r\n"},
+      {"not multipart",
+       "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
+       "Content-Length: 3\r\n\r\nabc"},
+      {"no content type",
+       "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc"},
+      {"no body",
+       "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
+       "boundary=" +
+           std::string(BOUNDARY) + "\r\n\r\n"},
   };
   for (const auto& c : cases) {
     HttpReply reply = post(port(), c.request);
@@ -164,7 +167,8 @@ TEST_F(UploadTest, TheConnectionStaysUsableAfterAnUpload) {
   TestClient client(port());
   std::string body = form_body({{"file", "a.txt", "abc"}});
   // The upload and a pipelined request in one send: the body must be read exactly.
-  ASSERT_TRUE(client.send(upload_request(body) + "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  ASSERT_TRUE(
+      client.send(upload_request(body) + "GET /desktop-files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   auto first = client.read_reply();
   auto second = client.read_reply();
   ASSERT_TRUE(first && second);
@@ -301,9 +305,10 @@ TEST_F(UploadTest, WriteFailureGives500AndLeavesNothing) {
 
 TEST_F(UploadTest, TheProgramsLimitIsTwoGiBOfBody) {
   // Judged on the header: 2147483648 bytes are asked for, one byte more is refused at once.
-  const std::string header = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-                             "Content-Type: multipart/form-data; boundary=" +
-                             std::string(BOUNDARY) + "\r\nContent-Length: ";
+  const std::string header =
+      "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+      "Content-Type: multipart/form-data; boundary=" +
+      std::string(BOUNDARY) + "\r\nContent-Length: ";
   {
     TestClient client(port());
     ASSERT_TRUE(client.send(header + "2147483648\r\n\r\n"));
@@ -334,9 +339,10 @@ class UploadLimitTest : public ServerTest {
     return form_body({{"file", "f.bin", std::string(size - framing.size(), 'z')}});
   }
   static std::string chunked_upload(const std::string& body, std::size_t chunk) {
-    std::string req = "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
-                      "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
-                      "\r\n\r\n";
+    std::string req =
+        "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+        "Content-Type: multipart/form-data; boundary=" +
+        std::string(BOUNDARY) + "\r\n\r\n";
     for (std::size_t at = 0; at < body.size(); at += chunk) {
       std::string piece = body.substr(at, chunk);
       char size_hex[32];
@@ -364,9 +370,10 @@ TEST_F(UploadLimitTest, ExactlyTheLimitIsAcceptedOneByteMoreIsNot) {
 
 TEST_F(UploadLimitTest, OversizedContentLengthIsRefusedBeforeAnyBodyOrContinue) {
   TestClient client(port());
-  ASSERT_TRUE(client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-                          "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) +
-                          "\r\nContent-Length: 999999999999\r\n\r\n"));
+  ASSERT_TRUE(
+      client.send("POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+                  "Content-Type: multipart/form-data; boundary=" +
+                  std::string(BOUNDARY) + "\r\nContent-Length: 999999999999\r\n\r\n"));
   auto reply = client.read_reply(std::chrono::seconds(5));
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 413);  // not 100: the body is never asked for

@@ -52,7 +52,8 @@ class Recorder : public MultipartReader::Handler {
 };
 
 // Feeds body cut at the given positions (ascending), then finishes.
-Outcome read_cut(std::string_view body, const std::string& boundary, const std::vector<std::size_t>& cuts) {
+Outcome read_cut(std::string_view body, const std::string& boundary,
+                 const std::vector<std::size_t>& cuts) {
   MultipartReader reader(boundary);
   Recorder rec;
   Outcome out;
@@ -74,7 +75,9 @@ Outcome read_cut(std::string_view body, const std::string& boundary, const std::
   return out;
 }
 
-Outcome read_whole(std::string_view body, const std::string& boundary) { return read_cut(body, boundary, {}); }
+Outcome read_whole(std::string_view body, const std::string& boundary) {
+  return read_cut(body, boundary, {});
+}
 
 Outcome read_in_chunks(std::string_view body, const std::string& boundary, std::size_t chunk) {
   std::vector<std::size_t> cuts;
@@ -126,12 +129,16 @@ std::vector<BodyCase> well_formed_cases() {
       {"--bound\r\ncontent-DISPOSITION: form-data;\r\n name=\"f\"\r\nX-Extra: 1\r\nCONTENT-TYPE:image/png\r\n\r\nz\r\n--bound--",
        {{{"f", std::nullopt, "image/png", "z", true}}, ""}},
       // Data that nearly holds the delimiter is kept intact.
-      {"--bound\r\n" + file_part("a\r\n--boun\r\n-\r\r\n--bou\nx--bound\n--bound\r--bound\r\n--boun") +
+      {"--bound\r\n" +
+           file_part("a\r\n--boun\r\n-\r\r\n--bou\nx--bound\n--bound\r--bound\r\n--boun") +
            "\r\n--bound--",
        {{file_want("a\r\n--boun\r\n-\r\r\n--bou\nx--bound\n--bound\r--bound\r\n--boun")}, ""}},
       // Several parts, one after the other.
       {"--bound\r\n\r\n1\r\n--bound\r\n\r\n\r\n--bound\r\n\r\n333\r\n--bound--",
-       {{{"", std::nullopt, "", "1", true}, {"", std::nullopt, "", "", true}, {"", std::nullopt, "", "333", true}}, ""}},
+       {{{"", std::nullopt, "", "1", true},
+         {"", std::nullopt, "", "", true},
+         {"", std::nullopt, "", "333", true}},
+        ""}},
   };
 }
 
@@ -144,7 +151,8 @@ std::vector<BodyCase> malformed_cases() {
       // Bad: the closing delimiter is missing.
       {"--bound\r\n" + file_part("hello"), {{{"file", "a.txt", "text/plain", "", false}}, end}},
       // Bad: the closing delimiter lacks its "--"; the part never ends.
-      {"--bound\r\n" + file_part("hello") + "\r\n--bound", {{{"file", "a.txt", "text/plain", "", false}}, end}},
+      {"--bound\r\n" + file_part("hello") + "\r\n--bound",
+       {{{"file", "a.txt", "text/plain", "", false}}, end}},
       // Bad: the body ends in a boundary line's CRLF... with no part after it.
       {"--bound\r\n" + file_part("hello") + "\r\n--bound\r\n", {{file_want("hello")}, in_headers}},
       // Bad: the boundary never appears.
@@ -153,22 +161,26 @@ std::vector<BodyCase> malformed_cases() {
       {"", {{}, end}},
       // Bad: garbage right after a boundary.
       {"--boundX\r\n" + file_part("hello") + "\r\n--bound--", {{}, after}},
-      {"--bound\r\n" + file_part("hello") + "\r\n--bound-x", {{{"file", "a.txt", "text/plain", "", false}}, after}},
+      {"--bound\r\n" + file_part("hello") + "\r\n--bound-x",
+       {{{"file", "a.txt", "text/plain", "", false}}, after}},
       // Bad: garbage after padding, and CR without LF.
       {"--bound  x\r\n\r\n", {{}, after}},
       {"--bound\r\r\n\r\n", {{}, after}},
       // Bad: too much padding.
       {"--bound" + std::string(300, ' ') + "\r\n\r\nx\r\n--bound--", {{}, after}},
       // Bad: headers without the blank line; the next boundary line has no colon.
-      {"--bound\r\nContent-Disposition: form-data; name=\"a\"\r\n--bound\r\n\r\nx\r\n--bound--", {{}, no_colon}},
+      {"--bound\r\nContent-Disposition: form-data; name=\"a\"\r\n--bound\r\n\r\nx\r\n--bound--",
+       {{}, no_colon}},
       // Bad: headers without the blank line, and the body ends.
       {"--bound\r\nContent-Disposition: form-data; name=\"a\"\r\n--bound--\r\n", {{}, in_headers}},
       // Bad: a header line without a colon.
       {"--bound\r\nnot a header\r\n\r\nx\r\n--bound--", {{}, no_colon}},
       // Bad: a header line without a name.
-      {"--bound\r\n: value\r\n\r\nx\r\n--bound--", {{}, "multipart: part header line without a name"}},
+      {"--bound\r\n: value\r\n\r\nx\r\n--bound--",
+       {{}, "multipart: part header line without a name"}},
       // Bad: a header block that begins with a folded line.
-      {"--bound\r\n folded\r\n\r\nx\r\n--bound--", {{}, "multipart: part header block starts with a folded line"}},
+      {"--bound\r\n folded\r\n\r\nx\r\n--bound--",
+       {{}, "multipart: part header block starts with a folded line"}},
       // Bad: an unterminated quoted string.
       {"--bound\r\nContent-Disposition: form-data; name=\"file\r\n\r\nx\r\n--bound--",
        {{}, "multipart: unterminated quoted string in Content-Disposition"}},
@@ -224,7 +236,8 @@ struct InfoCase {
 TEST(MultipartReader, PartInfoFromHeaders) {
   const std::string cd = "Content-Disposition: form-data; ";
   const std::vector<InfoCase> cases = {
-      {cd + "name=\"file\"; filename=\"IMG 1.jpg\"\r\nContent-Type: image/jpeg\r\n", "file", "IMG 1.jpg", "image/jpeg"},
+      {cd + "name=\"file\"; filename=\"IMG 1.jpg\"\r\nContent-Type: image/jpeg\r\n", "file",
+       "IMG 1.jpg", "image/jpeg"},
       {cd + "name=\"file\"\r\n", "file", std::nullopt, ""},
       {cd + "name=\"file\"; filename=\"\"\r\n", "file", "", ""},
       {cd + "name=file; filename=plain.txt\r\n", "file", "plain.txt", ""},  // tokens, no quotes
@@ -239,18 +252,21 @@ TEST(MultipartReader, PartInfoFromHeaders) {
       {cd + "name=\"file\"; filename=\"%41%2F100%.txt\"\r\n", "file", "%41%2F100%.txt", ""},
       {cd + "name=\"file\"; filename=\"%2\"\r\n", "file", "%2", ""},
       // Backslash-escaped quotes and backslashes (curl, RFC 9110 quoted-pair).
-      {cd + "name=\"file\"; filename=\"say \\\"hi\\\" \\\\ x.txt\"\r\n", "file", "say \"hi\" \\ x.txt", ""},
+      {cd + "name=\"file\"; filename=\"say \\\"hi\\\" \\\\ x.txt\"\r\n", "file",
+       "say \"hi\" \\ x.txt", ""},
       // A lone backslash stays (old browsers sent "C:\path\name").
-      {cd + "name=\"file\"; filename=\"C:\\Users\\me\\a.jpg\"\r\n", "file", "C:\\Users\\me\\a.jpg", ""},
+      {cd + "name=\"file\"; filename=\"C:\\Users\\me\\a.jpg\"\r\n", "file", "C:\\Users\\me\\a.jpg",
+       ""},
       // A name that ends in a backslash, sent raw as browsers do: not an escaped quote.
       {cd + "name=\"file\"; filename=\"back\\\"\r\n", "file", "back\\", ""},
       {cd + "name=\"file\"; filename=\"a\\\\\\\"\r\n", "file", "a\\\\\\", ""},
       // A semicolon inside quotes does not end the value.
       {cd + "name=\"file\"; filename=\"a;b=c.txt\"\r\n", "file", "a;b=c.txt", ""},
       // filename* wins over filename when present.
-      {cd + "name=\"file\"; filename=\"fallback.txt\"; filename*=UTF-8''%E6%96%87%E4%BB%B6.pdf\r\n", "file",
-       "\xe6\x96\x87\xe4\xbb\xb6.pdf", ""},
-      {cd + "name=\"file\"; filename*=utf-8'en'a%20b.txt; filename=\"fallback.txt\"\r\n", "file", "a b.txt", ""},
+      {cd + "name=\"file\"; filename=\"fallback.txt\"; filename*=UTF-8''%E6%96%87%E4%BB%B6.pdf\r\n",
+       "file", "\xe6\x96\x87\xe4\xbb\xb6.pdf", ""},
+      {cd + "name=\"file\"; filename*=utf-8'en'a%20b.txt; filename=\"fallback.txt\"\r\n", "file",
+       "a b.txt", ""},
       {cd + "name=\"file\"; filename*=iso-8859-1''caf%E9.txt\r\n", "file", "caf\xc3\xa9.txt", ""},
       // Bad filename*: malformed escapes, an unknown charset, no quotes; filename is used.
       {cd + "name=\"file\"; filename=\"f.txt\"; filename*=UTF-8''bad%zz\r\n", "file", "f.txt", ""},
@@ -259,7 +275,8 @@ TEST(MultipartReader, PartInfoFromHeaders) {
       {cd + "name=\"file\"; filename=\"f.txt\"; filename*=noquotes\r\n", "file", "f.txt", ""},
       {cd + "name=\"file\"; filename*=UTF-8''bad%zz\r\n", "file", std::nullopt, ""},
       // The first of repeated parameters and headers counts.
-      {cd + "name=\"a\"; name=\"b\"; filename=\"1\"; filename=\"2\"\r\nContent-Disposition: form-data; name=\"c\"\r\n",
+      {cd +
+           "name=\"a\"; name=\"b\"; filename=\"1\"; filename=\"2\"\r\nContent-Disposition: form-data; name=\"c\"\r\n",
        "a", "1", ""},
       // Stray parameters without "=" and trailing ";" are skipped.
       {cd + "name=\"file\"; junk; ; filename=\"f\";\r\n", "file", "f", ""},
@@ -288,7 +305,8 @@ TEST(MultipartReader, BoundaryFromContentType) {
       {"multipart/form-data; boundary=abc", "abc"},
       {"multipart/form-data; boundary=\"abc\"", "abc"},
       {"Multipart/Form-Data;BOUNDARY=abc", "abc"},
-      {"multipart/form-data; boundary=----WebKitFormBoundary7MA4YWxkTrZu0gW", "----WebKitFormBoundary7MA4YWxkTrZu0gW"},
+      {"multipart/form-data; boundary=----WebKitFormBoundary7MA4YWxkTrZu0gW",
+       "----WebKitFormBoundary7MA4YWxkTrZu0gW"},
       {"multipart/form-data; charset=utf-8; boundary=x", "x"},
       {"multipart/form-data; boundary=\"a b'()+_,-./:=?\"", "a b'()+_,-./:=?"},
       {"multipart/form-data; boundary=" + std::string(70, 'b'), std::string(70, 'b')},
@@ -314,7 +332,8 @@ TEST(MultipartReader, BoundaryFromContentType) {
       {"", std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(MultipartReader::boundary_from_content_type(c.content_type), c.want) << c.content_type;
+    EXPECT_EQ(MultipartReader::boundary_from_content_type(c.content_type), c.want)
+        << c.content_type;
 }
 
 TEST(MultipartReader, RefusesInvalidBoundaries) {
@@ -324,8 +343,9 @@ TEST(MultipartReader, RefusesInvalidBoundaries) {
 }
 
 TEST(MultipartReader, OnlyWantedPartsAreHandedOver) {
-  const std::string body = "--bound\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nskip me\r\n--bound\r\n" +
-                           file_part("keep") + "\r\n--bound\r\n" + file_part("second", "b.txt") + "\r\n--bound--";
+  const std::string body =
+      "--bound\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nskip me\r\n--bound\r\n" +
+      file_part("keep") + "\r\n--bound\r\n" + file_part("second", "b.txt") + "\r\n--bound--";
   MultipartReader reader(B);
   Recorder rec;
   int seen = 0;
@@ -367,7 +387,8 @@ TEST(MultipartReader, HandlerExceptionsPropagate) {
     void on_part_data(std::string_view) override { throw std::runtime_error("disk full"); }
   } rec;
   MultipartReader reader(B);
-  EXPECT_THROW(reader.feed("--bound\r\n" + file_part("data") + "\r\n--bound--", rec), std::runtime_error);
+  EXPECT_THROW(reader.feed("--bound\r\n" + file_part("data") + "\r\n--bound--", rec),
+               std::runtime_error);
   EXPECT_THROW(reader.feed("more", rec), MultipartError);
 }
 
@@ -394,7 +415,8 @@ TEST(MultipartReader, LargeRandomDataRoundTrips) {
     const std::size_t at = rng() % (data.size() - len);
     data.replace(at, len, delimiter.substr(0, len));
   }
-  const std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nn\r\n--" +
+  const std::string body = "--" + boundary +
+                           "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nn\r\n--" +
                            boundary + "\r\n" + file_part(data, "big.bin") + delimiter + "--\r\n";
   for (int round = 0; round < 6; ++round) {
     MultipartReader reader(boundary);

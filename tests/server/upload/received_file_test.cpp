@@ -73,7 +73,8 @@ TEST_P(ReceivedFileTest, AMissingFolderIsMadeAgainWithItsParents) {
   {
     ReceivedFile file(dir_ / "home" / "Downloads" / "Tolvane_Received", GetParam());
     file.write("abc");
-    EXPECT_EQ(file.commit("a.txt").path, dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt");
+    EXPECT_EQ(file.commit("a.txt").path,
+              dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt");
   }
   EXPECT_EQ(read_file(dir_ / "home" / "Downloads" / "Tolvane_Received" / "a.txt"), "abc");
   write_file(dir_ / "plain", "a file where the folder should be");

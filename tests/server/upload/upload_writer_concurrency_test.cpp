@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,9 +27,9 @@ namespace tolvane::test {
 namespace {
 
 using detail::ReceivedFile;
+using detail::UploadWriter;
 using tolvane::MultipartReader;
 using tolvane::PartInfo;
-using detail::UploadWriter;
 
 constexpr std::size_t BLOCK = UploadWriter::BLOCK_SIZE;
 
@@ -82,11 +82,19 @@ TEST_P(UploadWriterTest, EverySizeComesBackWhole) {
     std::size_t before = 0;  // written to the file before the writer takes over
   };
   const Case cases[] = {
-      {0, 1},           {1, 1},          {4095, 1000},        {BLOCK - 1, 65536},
-      {BLOCK, 65536},   {BLOCK + 1, 7},  {BLOCK + 4096, BLOCK}, {2 * BLOCK, 3 * BLOCK},
+      {0, 1},
+      {1, 1},
+      {4095, 1000},
+      {BLOCK - 1, 65536},
+      {BLOCK, 65536},
+      {BLOCK + 1, 7},
+      {BLOCK + 4096, BLOCK},
+      {2 * BLOCK, 3 * BLOCK},
       {5 * BLOCK + 4097, 122 * 1024 + 3},
       // A connection that earned its grant mid-upload: the file already holds bytes.
-      {3 * BLOCK, 65536, 65536 + 17}, {2 * BLOCK + 5, BLOCK, 1}, {BLOCK, 4000, 4096},
+      {3 * BLOCK, 65536, 65536 + 17},
+      {2 * BLOCK + 5, BLOCK, 1},
+      {BLOCK, 4000, 4096},
       {100, 100, 4000},
   };
   int n = 0;
@@ -164,9 +172,11 @@ TEST_P(UploadWriterTest, PiecesFromAReusedBufferComeBackWhole) {
   std::string data = pattern_bytes(3 * BLOCK + 12345, 7);
   for (std::size_t at = 1000; at + 8 < data.size(); at += 4099)
     data.replace(at, 7, at % 3 ? "\r\n--Xy!" : "\r\n-\r\n-!");
-  const std::string body = "--XyZ\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n"
-                           "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; "
-                           "filename=\"a.bin\"\r\n\r\n" + data + "\r\n--XyZ--\r\n";
+  const std::string body =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n"
+      "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; "
+      "filename=\"a.bin\"\r\n\r\n" +
+      data + "\r\n--XyZ--\r\n";
   for (const std::size_t read_size : {std::size_t{256 * 1024}, std::size_t{122 * 1024 + 1},
                                       std::size_t{4093}, std::size_t{70001}}) {
     SCOPED_TRACE("reads of " + std::to_string(read_size));
