@@ -23,7 +23,7 @@
 # end; a new case goes in as a section of its own (a few functions and a loop of rounds) before
 # "report", with its lines beside the others.
 #
-# Usage: bench/run.sh            (ten to fifteen minutes after the first build; about 6 GB of free disk)
+# Usage: bench/run.sh            (about ten minutes with its Release builds; about 6 GB of free disk)
 # Results go to standard output, progress to standard error.
 # Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
 # (a missing tool, a server that did not start). Temp files and the processes it started are
