@@ -67,9 +67,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     return print(text);
   }
   if (parser.isSet(version))
-    return print(QStringLiteral("tolvane ") +
-                 QString::fromUtf8(product::VERSION.data(),
-                                   static_cast<qsizetype>(product::VERSION.size())) +
+    return print(QStringLiteral("tolvane ") + QString::fromUtf8(product::VERSION) +
                  QStringLiteral("\n"));
 
   LaunchOptions options;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <string_view>
 
 #include "desktop/cards/link_label.h"
 #include "desktop/style/fonts.h"
@@ -18,10 +17,6 @@ namespace tolvane {
 namespace {
 
 constexpr int ROW_LABEL_CHARS = 10;
-
-QString qstr(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A frame on bg whose layout keeps the given margins around child; padding is set through a
 // layout, since a style sheet may reset a label's own margins.
@@ -96,10 +91,10 @@ void AboutCard::add_rows() {
     QString value;
   };
   const Row rows[] = {
-      {"Developer", qstr(product::DEVELOPER_NAME)},
-      {"Address", qstr(product::POSTAL_ADDRESS)},
-      {"Website", qstr(product::WEBSITE_TEXT)},
-      {"Version", qstr(product::VERSION) + QStringLiteral("  (2025)")},
+      {"Developer", QString::fromUtf8(product::DEVELOPER_NAME)},
+      {"Address", QString::fromUtf8(product::POSTAL_ADDRESS)},
+      {"Website", QString::fromUtf8(product::WEBSITE_TEXT)},
+      {"Version", QString::fromUtf8(product::VERSION) + QStringLiteral("  (2025)")},
   };
 
   auto* block = new QFrame(this);
@@ -126,7 +121,7 @@ void AboutCard::add_rows() {
     // The link is chosen by the label, not by the row's place.
     QLabel* value = nullptr;
     if (label_text == QLatin1String("Website")) {
-      value = new LinkLabel(row.value, QUrl(qstr(product::WEBSITE_URL)), frame);
+      value = new LinkLabel(row.value, QUrl(QString::fromUtf8(product::WEBSITE_URL)), frame);
       QFont font = ui_font(8);
       font.setUnderline(true);
       value->setFont(font);
@@ -155,7 +150,7 @@ void AboutCard::add_licence() {
                              Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
   column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
-  auto* licence = wrapped_label(block, qstr(product::LICENCE_TEXT), ui_font(7),
+  auto* licence = wrapped_label(block, QString::fromUtf8(product::LICENCE_TEXT), ui_font(7),
                                 Palette::secondary_text, Palette::highlight);
   licence->setObjectName(QStringLiteral("about_licence_text"));
   auto* licence_box = new QFrame(block);

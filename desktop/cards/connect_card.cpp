@@ -81,10 +81,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
   stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
 
-  const QString version_text =
-      QStringLiteral("Tolvane v") +
-      QString::fromUtf8(product::VERSION.data(), static_cast<qsizetype>(product::VERSION.size())) +
-      QStringLiteral(" \u00B7 Local Network Transfer");
+  const QString version_text = QStringLiteral("Tolvane v") + QString::fromUtf8(product::VERSION) +
+                               QStringLiteral(" \u00B7 Local Network Transfer");
   auto* version = make_label(body, version_text, ui_font(7), Palette::muted_text, Palette::card);
   version->setObjectName(QStringLiteral("version_label"));
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
