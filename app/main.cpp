@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/command_line.h"
 #include "core/constants.h"
 #include "core/net/local_ip.h"
@@ -33,6 +35,19 @@ QString runtime_folder() {
   const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!folder.isEmpty()) return folder;
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+// Once the server listens, its address goes to standard output, for a user over ssh or a
+// script. A private link's key goes only to a terminal: a launcher sends standard output to
+// the session's journal, which must not keep the key.
+void print_address(const std::string& url, const std::string& link_path) {
+  if (link_path.empty())
+    std::printf("%s\n", url.c_str());
+  else if (::isatty(STDOUT_FILENO))
+    std::printf("%s%s\n", url.c_str(), link_path.c_str());
+  else
+    std::printf("%s (private link: scan the QR code in the window)\n", url.c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -106,7 +121,7 @@ int main(int argc, char** argv) {
   // The listener thread starts once the window is built, and never keeps the process alive:
   // the process ends with quick_exit below, without joining it. A port that cannot be opened
   // leaves the window running; it shows why from the server's state.
-  server->start();
+  if (server->start()) print_address(url, server->link_path());
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());
