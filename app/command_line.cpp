@@ -35,6 +35,16 @@ std::optional<std::uint16_t> port_number(const QString& text) {
   return static_cast<std::uint16_t>(value);
 }
 
+// An unknown option as the user typed it: Qt names "--bogus" and "-x" alike by the bare name.
+QString typed_option(const QStringList& arguments, const QString& name) {
+  const QString long_form = QStringLiteral("--") + name;
+  for (const QString& argument : arguments) {
+    if (argument == QStringLiteral("--")) break;
+    if (argument == long_form || argument.startsWith(long_form + u'=')) return long_form;
+  }
+  return QStringLiteral("-") + name;
+}
+
 }  // namespace
 
 CommandLine read_command_line(int argc, const char* const* argv) {
@@ -58,7 +68,13 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   // Arguments are file names first of all, so they are decoded as the file system names them.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(QFile::decodeName(argv[i]));
-  if (!parser.parse(arguments)) return fail(parser.errorText());
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+      return fail(
+          QStringLiteral("Unknown option '%1'.").arg(typed_option(arguments, unknown.first())));
+    return fail(parser.errorText());
+  }
 
   if (parser.isSet(help)) {
     // Without an application object Qt does not know the program's name.

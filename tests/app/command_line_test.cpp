@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <string>
 #include <vector>
+
+#include "tests/support/stderr_capture.h"
 
 namespace tolvane::test {
 namespace {
@@ -48,6 +51,31 @@ TEST(CommandLine, PortTakesOneToAnyTCPPortAndNothingElse) {
       ASSERT_TRUE(line.launch) << c.args.back();
       EXPECT_EQ(line.launch->port, c.want_port);
     }
+  }
+}
+
+// A wrong option is named on one line as the user typed it, whatever Qt calls it inside.
+TEST(CommandLine, AWrongOptionIsNamedAsTyped) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string want;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "tolvane: Unknown option '--bogus'. Try 'tolvane --help'.\n"},
+      {{"--bogus=3"}, "tolvane: Unknown option '--bogus'. Try 'tolvane --help'.\n"},
+      {{"-x"}, "tolvane: Unknown option '-x'. Try 'tolvane --help'.\n"},
+      {{"-vx"}, "tolvane: Unknown option '-x'. Try 'tolvane --help'.\n"},  // short ones packed
+      {{"--x"}, "tolvane: Unknown option '--x'. Try 'tolvane --help'.\n"},
+      // a file named like the option, after "--", is no reason to call the option typed long
+      {{"-x", "--", "--x"}, "tolvane: Unknown option '-x'. Try 'tolvane --help'.\n"},
+      {{"--port"}, "tolvane: Missing value after '--port'. Try 'tolvane --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line;
+    const std::string error = standard_error_of([&] { line = read(c.args); });
+    EXPECT_EQ(error, c.want) << c.args.front();
+    EXPECT_FALSE(line.launch);
+    EXPECT_EQ(line.exit_code, 2);
   }
 }
 
