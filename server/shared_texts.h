@@ -26,7 +26,7 @@ class SharedTexts {
  public:
   enum class Refusal { None, Empty, TooLarge, NotUtf8 };
   struct Added {
-    std::optional<std::string> id;  // the new text's id; empty when refused
+    std::optional<std::string> id;    // the new text's id; empty when refused
     Refusal refusal = Refusal::None;  // why, when refused
   };
 
