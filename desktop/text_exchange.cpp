@@ -48,8 +48,8 @@ void TextExchange::share(const QString& text) {
       Q_EMIT log_lines({QStringLiteral("Not shared: the text is empty")});
       return;
     case SharedTexts::Refusal::TooLarge:
-      Q_EMIT log_lines({QStringLiteral("Not shared: the text is larger than %1 KB")
-                            .arg(MAX_TEXT_BYTES / 1024)});
+      Q_EMIT log_lines(
+          {QStringLiteral("Not shared: the text is larger than %1 KB").arg(MAX_TEXT_BYTES / 1024)});
       return;
     case SharedTexts::Refusal::NotUtf8:  // not from a QString, which converts to UTF-8
       Q_EMIT log_lines({QStringLiteral("Not shared: the text is not valid UTF-8")});

@@ -43,7 +43,8 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   cancel->setObjectName(QStringLiteral("cancel_button"));
   row->addWidget(cancel);
   row->addSpacing(8);
-  ok_ = make_button(buttons, QStringLiteral("OK"), [this] { accept(); }, true);
+  ok_ = make_button(
+      buttons, QStringLiteral("OK"), [this] { accept(); }, true);
   ok_->setObjectName(QStringLiteral("ok_button"));
   row->addWidget(ok_);
   column->addWidget(buttons);
@@ -58,9 +59,9 @@ QString ShareTextDialog::text() const { return box_->toPlainText(); }
 void ShareTextDialog::check() {
   const qsizetype bytes = text().toUtf8().size();
   const bool too_long = static_cast<std::uint64_t>(bytes) > MAX_TEXT_BYTES;
-  problem_->setText(too_long ? QStringLiteral("Too long for the phones: %1 KB at most")
-                                   .arg(MAX_TEXT_BYTES / 1024)
-                             : QString());
+  problem_->setText(
+      too_long ? QStringLiteral("Too long for the phones: %1 KB at most").arg(MAX_TEXT_BYTES / 1024)
+               : QString());
   ok_->setEnabled(bytes > 0 && !too_long);
 }
 

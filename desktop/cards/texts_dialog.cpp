@@ -43,8 +43,8 @@ QVBoxLayout* add_section(QWidget* parent, QVBoxLayout* column, const QString& ti
   scroll->setWidgetResizable(true);
   scroll->setFixedHeight(LIST_HEIGHT);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; }")
-                            .arg(QLatin1String(Palette::border)));
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea { border: 1px solid %1; }").arg(QLatin1String(Palette::border)));
   auto* list = new QFrame(scroll);
   fill(list, Palette::inset);
   auto* rows = make_column(list, {6, 6, 6, 6});
@@ -109,13 +109,13 @@ TextsDialog::TextsDialog(const TextHistory& history, SharedTexts& shared, QWidge
   auto* buttons = new QFrame(this);
   fill(buttons, Palette::card);
   auto* row = make_row(buttons);
-  withdraw_all_ = make_button(buttons, QStringLiteral("Stop Sharing All"), [this] {
-    withdraw_all();
-  });
+  withdraw_all_ =
+      make_button(buttons, QStringLiteral("Stop Sharing All"), [this] { withdraw_all(); });
   withdraw_all_->setObjectName(QStringLiteral("withdraw_all_button"));
   row->addWidget(withdraw_all_);
   row->addStretch(1);
-  auto* close = make_button(buttons, QStringLiteral("Close"), [this] { hide(); }, true);
+  auto* close = make_button(
+      buttons, QStringLiteral("Close"), [this] { hide(); }, true);
   close->setObjectName(QStringLiteral("close_button"));
   row->addWidget(close);
   column->addWidget(buttons);
@@ -141,7 +141,8 @@ void TextsDialog::fill_received() {
     const QString text = received.text;
     if (const QUrl link = web_link(text); link.isValid())
       add_button(row, QStringLiteral("Open"), [link] { QDesktopServices::openUrl(link); });
-    add_button(row, QStringLiteral("Copy"), [text] { QGuiApplication::clipboard()->setText(text); });
+    add_button(row, QStringLiteral("Copy"),
+               [text] { QGuiApplication::clipboard()->setText(text); });
     received_rows_->insertWidget(received_rows_->count() - 1, row);
   }
 }
@@ -159,7 +160,8 @@ void TextsDialog::fill_shared() {
     const QDateTime when = QDateTime::fromSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::seconds>(shared.shared.time_since_epoch()).count());
     QFrame* row = text_row(list, preview, QStringLiteral("Shared ") + time_text(when));
-    add_button(row, QStringLiteral("Copy"), [text] { QGuiApplication::clipboard()->setText(text); });
+    add_button(row, QStringLiteral("Copy"),
+               [text] { QGuiApplication::clipboard()->setText(text); });
     const QString id = QString::fromStdString(shared.id);
     add_button(row, QStringLiteral("Stop Sharing"), [this, id, preview] { withdraw(id, preview); });
     shared_rows_->insertWidget(shared_rows_->count() - 1, row);

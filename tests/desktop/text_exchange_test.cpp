@@ -44,7 +44,8 @@ QStringList rows_of(const TextsDialog* dialog, const char* list) {
     auto* row = qobject_cast<QWidget*>(child);
     if (!row || row->objectName() != QLatin1String("text_row")) continue;
     QString shown = row->findChild<QLabel*>(QStringLiteral("text_preview"))->text();
-    for (QPushButton* button : row->findChildren<QPushButton*>()) shown += " [" + button->text() + "]";
+    for (QPushButton* button : row->findChildren<QPushButton*>())
+      shown += " [" + button->text() + "]";
     out << shown;
   }
   return out;
@@ -80,16 +81,24 @@ class TextExchangeTest : public tolvane::test::WindowTestBase {
   void preview_is_one_cut_line_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("want");
-    QTest::newRow("short") << "a link" << "a link";
-    QTest::newRow("more lines") << "first\nsecond" << "first\u2026";
-    QTest::newRow("carriage return") << "first\r\nsecond" << "first\u2026";
-    QTest::newRow("line separator") << "a\u2028b" << "a\u2026";
-    QTest::newRow("cut to ten") << "0123456789abc" << "012345678\u2026";
-    QTest::newRow("exactly ten") << "0123456789" << "0123456789";
-    QTest::newRow("controls marked") << "a\x1b[31mb\tc" << "a\uFFFD[31mb\tc";
-    QTest::newRow("empty first line") << "\nrest" << "\u2026";
-    QTest::newRow("pair kept whole") << QString("12345678") + QString::fromUcs4(U"\U0001F600xx")
-                                     << "12345678\u2026";
+    QTest::newRow("short") << "a link"
+                           << "a link";
+    QTest::newRow("more lines") << "first\nsecond"
+                                << "first\u2026";
+    QTest::newRow("carriage return") << "first\r\nsecond"
+                                     << "first\u2026";
+    QTest::newRow("line separator") << "a\u2028b"
+                                    << "a\u2026";
+    QTest::newRow("cut to ten") << "0123456789abc"
+                                << "012345678\u2026";
+    QTest::newRow("exactly ten") << "0123456789"
+                                 << "0123456789";
+    QTest::newRow("controls marked") << "a\x1b[31mb\tc"
+                                     << "a\uFFFD[31mb\tc";
+    QTest::newRow("empty first line") << "\nrest"
+                                      << "\u2026";
+    QTest::newRow("pair kept whole")
+        << QString("12345678") + QString::fromUcs4(U"\U0001F600xx") << "12345678\u2026";
   }
   void preview_is_one_cut_line() {
     QFETCH(QString, text);
