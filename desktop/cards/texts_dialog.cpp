@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "desktop/cards/text_history.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr qsizetype PREVIEW_CHARS = 90;
 constexpr int LIST_HEIGHT = 210;
+constexpr int COPIED_MS = 1500;
 
 void clear_rows(QVBoxLayout* rows) {
   while (QLayoutItem* item = rows->takeAt(0)) {
@@ -73,11 +75,22 @@ QFrame* text_row(QWidget* parent, const QString& preview, const QString& when) {
   return row;
 }
 
-void add_button(QFrame* row, const QString& label, std::function<void()> action) {
+QPushButton* add_button(QFrame* row, const QString& label, std::function<void()> action) {
   auto* button = make_button(row, label, std::move(action));
   button->setObjectName(label);
   static_cast<QHBoxLayout*>(row->layout())->addSpacing(6);
   static_cast<QHBoxLayout*>(row->layout())->addWidget(button);
+  return button;
+}
+
+// Copy: the whole text on the clipboard, and the button says so for a moment.
+void add_copy_button(QFrame* row, const QString& text) {
+  QPushButton* button = add_button(row, QStringLiteral("Copy"), [] {});
+  QObject::connect(button, &QPushButton::clicked, button, [button, text] {
+    QGuiApplication::clipboard()->setText(text);
+    button->setText(QStringLiteral("Copied \u2713"));
+    QTimer::singleShot(COPIED_MS, button, [button] { button->setText(QStringLiteral("Copy")); });
+  });
 }
 
 QString time_text(const QDateTime& when) {
@@ -141,8 +154,7 @@ void TextsDialog::fill_received() {
     const QString text = received.text;
     if (const QUrl link = web_link(text); link.isValid())
       add_button(row, QStringLiteral("Open"), [link] { QDesktopServices::openUrl(link); });
-    add_button(row, QStringLiteral("Copy"),
-               [text] { QGuiApplication::clipboard()->setText(text); });
+    add_copy_button(row, text);
     received_rows_->insertWidget(received_rows_->count() - 1, row);
   }
 }
@@ -160,8 +172,7 @@ void TextsDialog::fill_shared() {
     const QDateTime when = QDateTime::fromSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::seconds>(shared.shared.time_since_epoch()).count());
     QFrame* row = text_row(list, preview, QStringLiteral("Shared ") + time_text(when));
-    add_button(row, QStringLiteral("Copy"),
-               [text] { QGuiApplication::clipboard()->setText(text); });
+    add_copy_button(row, text);
     const QString id = QString::fromStdString(shared.id);
     add_button(row, QStringLiteral("Stop Sharing"), [this, id, preview] { withdraw(id, preview); });
     shared_rows_->insertWidget(shared_rows_->count() - 1, row);

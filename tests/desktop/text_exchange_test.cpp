@@ -157,9 +157,12 @@ class TextExchangeTest : public tolvane::test::WindowTestBase {
     for (QLabel* label : list->findChildren<QLabel*>(QStringLiteral("text_preview")))
       QCOMPARE(label->textFormat(), Qt::PlainText);
 
-    button_in_row(list, "received_texts", 1, QStringLiteral("Copy"))->click();
+    QPushButton* copy = button_in_row(list, "received_texts", 1, QStringLiteral("Copy"));
+    copy->click();
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("<b>not bold</b>\n\x1b[2Jsecond line"));  // the whole text
+    QCOMPARE(copy->text(), QStringLiteral("Copied \u2713"));
+    QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("Copy"), WAIT_MS);
     button_in_row(list, "received_texts", 0, QStringLiteral("Open"))->click();
     QCOMPARE(browser.opened(), (QList<QUrl>{QUrl(QString::fromStdString(link))}));
 
