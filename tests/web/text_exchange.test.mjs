@@ -138,5 +138,12 @@ describe('texts from the desktop', () => {
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), text);
     // The copy went through a selection of the page's own, which leaves nothing behind.
     assert.equal(await page.locator('textarea').count(), 1);
+
+    // A browser that refuses the copy: the toast says how to copy by hand, and the text is
+    // selected for it.
+    await page.evaluate(() => { document.execCommand = () => false; });
+    await page.locator('#deskTexts button', { hasText: 'Copy' }).tap();
+    assert.deepEqual(await lastToast(page), ['toast show err', 'Copy blocked — hold the text to copy it']);
+    assert.equal(await page.evaluate(() => String(window.getSelection())), text);
   });
 });
