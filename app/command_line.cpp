@@ -45,6 +45,18 @@ QString typed_option(const QStringList& arguments, const QString& name) {
   return QStringLiteral("-") + name;
 }
 
+// The text of --share-text: the value itself, or standard input to its end for "-".
+QString share_text_value(const QString& value) {
+  if (value != QLatin1String("-")) return value;
+  QFile in;
+  if (!in.open(stdin, QIODevice::ReadOnly)) return {};
+  QString text = QString::fromUtf8(in.readAll());
+  // `echo link | tolvane --share-text -` means the link, not the link and a line break.
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
+  return text;
+}
+
 }  // namespace
 
 CommandLine read_command_line(int argc, const char* const* argv) {
@@ -61,7 +73,12 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   const QCommandLineOption private_link(
       QStringLiteral("private"),
       QStringLiteral("Let in only the phones that scan this window's QR code."));
-  parser.addOptions({help, version, port, private_link});
+  const QCommandLineOption share_text(
+      QStringLiteral("share-text"),
+      QStringLiteral("Share TEXT with phones (\"-\": standard input), in the running window if "
+                     "there is one."),
+      QStringLiteral("TEXT"));
+  parser.addOptions({help, version, port, private_link, share_text});
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
                                QStringLiteral("[FILE...]"));
 
@@ -94,6 +111,14 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     if (!number)
       return fail(QStringLiteral("--port takes a number from 1 to 65535, not '%1'.").arg(value));
     options.port = *number;
+  }
+  if (parser.isSet(share_text)) {
+    const QString text = share_text_value(parser.value(share_text));
+    if (text.isEmpty()) return fail(QStringLiteral("--share-text needs a text that is not empty."));
+    if (static_cast<std::uint64_t>(text.toUtf8().size()) > MAX_TEXT_BYTES)
+      return fail(
+          QStringLiteral("--share-text takes at most %1 KB of text.").arg(MAX_TEXT_BYTES / 1024));
+    options.text = text;
   }
   for (const QString& file : parser.positionalArguments())
     options.files.push_back(file.isEmpty() ? file : QFileInfo(file).absoluteFilePath());

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
 
   // The options come first: --help, --version and a wrong option end here, needing no
   // display, socket or folder. Every other argument is a file to share ("Open with Tolvane"
-  // passes them). The toolkit reads the token that lets a window come forward on Wayland at
-  // start, so it is kept before.
+  // passes them); --share-text brings a text to share. The toolkit reads the token that lets
+  // a window come forward on Wayland at start, so it is kept before.
   const CommandLine command_line = read_command_line(argc, argv);
   if (!command_line.launch) return command_line.exit_code;
   const LaunchOptions& options = *command_line.launch;
@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   if (role == SingleInstance::Role::Secondary) {
-    if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
-    std::fprintf(stderr, "Tolvane is already running but did not take the files: %s\n",
-                 qPrintable(instance.problem()));
+    if (instance.hand_over(launch_files, activation_token, options.text)) return EXIT_SUCCESS;
+    std::fprintf(stderr, "Tolvane is already running but did not take the %s: %s\n",
+                 options.text ? "text" : "files", qPrintable(instance.problem()));
     return EXIT_FAILURE;
   }
 
@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
                 instance.problem());
   deliver_launches(instance, *window);
   window->queue_outside_files(launch_files);
+  if (options.text) window->share_text(*options.text);
   window->show();
   const int rc = app.exec();  // returns once the closed window has been destroyed
 

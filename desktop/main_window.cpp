@@ -30,6 +30,7 @@
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "desktop/style/uncut_column.h"
+#include "desktop/text_exchange.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -66,9 +67,15 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   build();
   set_up_keyboard();
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
-  new FileDropTarget(
+  texts_ = new TextExchange(this, events_.texts(), shares_.texts());
+  connect(texts_, &TextExchange::log_lines, log_card_, &LogCard::log_lines);
+  connect(texts_, &TextExchange::arrived, arrivals_, &ArrivalNotifier::notify_text);
+  connect(share_card_, &ShareCard::share_text_requested, this, &MainWindow::share_text);
+  connect(share_card_, &ShareCard::texts_requested, texts_, &TextExchange::show_list);
+  auto* drops = new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
       [this](const QString& msg) { log(msg); });
+  connect(drops, &FileDropTarget::text_dropped, this, &MainWindow::share_text);
   // The program starts the server right after the window is built; the ready mark and the
   // watch read its state.
   QTimer::singleShot(READY_DELAY_MS, this, &MainWindow::mark_ready);
@@ -92,6 +99,8 @@ void MainWindow::queue_outside_files(const QStringList& paths) {
 }
 
 void MainWindow::log(const QString& msg) { log_card_->log(msg); }
+
+void MainWindow::share_text(const QString& text) { texts_->share(text); }
 
 void MainWindow::set_icon() {
   try {
@@ -124,6 +133,9 @@ void MainWindow::set_up_keyboard() {
     if (auto* button = share_card_->findChild<QPushButton*>(QStringLiteral("choose_button")))
       button->click();
   });
+  // Ctrl+T shows the texts of this run.
+  auto* texts = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+  connect(texts, &QShortcut::activated, this, [this] { texts_->show_list(); });
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -231,6 +243,7 @@ void MainWindow::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(events_);
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
+  texts_->take();
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &MainWindow::poll);
 }
 

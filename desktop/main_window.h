@@ -18,11 +18,12 @@ class LogCard;
 class NavBar;
 class ShareCard;
 class ShareRegistry;
+class TextExchange;
 class TransferEvents;
 
 // The main window: the navigation bar over two columns of cards. It puts the cards together,
 // marks the server live after 1400 ms (or shows why it is not serving, from the server's
-// state) and polls the transfer events every 800 ms into the log. It starts no thread: the
+// state) and polls the transfer events (and the texts phones sent) every 800 ms into the log. It starts no thread: the
 // program starts the server. GUI thread only; a QApplication must exist. The stores and the
 // server must outlive the window (the program never destroys them); the window deletes itself
 // when closed.
@@ -44,6 +45,11 @@ class MainWindow : public QWidget {
   void queue_outside_files(const QStringList& paths);
   // Writes one line to the transfer log.
   void log(const QString& msg);
+  // Shares a text with phones (from the dialog, a drop, the command line or a later launch)
+  // and logs it; an empty or too long text gets a log line instead.
+  void share_text(const QString& text);
+  // The texts of this run: the received ones, the "Texts" window.
+  TextExchange& texts() const { return *texts_; }
 
  protected:
   // The close hook: stops the poll, then lets the window close and be destroyed.
@@ -75,6 +81,7 @@ class MainWindow : public QWidget {
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
+  TextExchange* texts_ = nullptr;        // texts both ways
 };
 
 }  // namespace tolvane

@@ -57,12 +57,13 @@ struct ServerSettings {
 
 enum class ListenerState { NotStarted, Listening, Failed };
 
-// The HTTP service: the routes "/", "/upload", "/upload/<id>", "/desktop-files" and
-// "/download/<token>". It owns its listener thread, which start() begins and stop() ends. A
-// connection has a detached thread of its own while it has a request to serve; between
-// requests (and before its first) it waits in the listener's poll set, with no thread and no
-// buffer. The share registry and the event queue it is given must outlive every connection
-// thread; the program creates them and the server once and never destroys them.
+// The HTTP service: the routes "/", "/upload", "/upload/<id>", "/desktop-files",
+// "/download/<token>", and "/text" and "/desktop-texts" for texts. It owns its listener
+// thread, which start() begins and stop() ends. A connection has a detached thread of its own
+// while it has a request to serve; between requests (and before its first) it waits in the
+// listener's poll set, with no thread and no buffer. The share registry and the event queue
+// it is given must outlive every connection thread; the program creates them and the server
+// once and never destroys them.
 class HttpServer {
  public:
   // How long stop() lets the requests being served run before it cuts them off.

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/shared_texts.h"
+
 namespace tolvane {
 
 // A file the desktop user shares with phones.
@@ -32,10 +34,15 @@ class ShareRegistry {
   // A copy of every (token, entry) pair, in the order added.
   std::vector<std::pair<std::string, ShareEntry>> list() const;
 
+  // The shared texts, beside the files: a store of their own with the same rules.
+  SharedTexts& texts() { return texts_; }
+  const SharedTexts& texts() const { return texts_; }
+
  private:
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, ShareEntry>> shares_;  // guarded by mutex_
   std::unordered_map<std::string, std::size_t> index_;      // guarded by mutex_
+  SharedTexts texts_;                                       // locks itself
 };
 
 }  // namespace tolvane

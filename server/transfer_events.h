@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/received_texts.h"
+
 namespace tolvane {
 
 // Which way a file went.
@@ -50,11 +52,15 @@ class TransferEvents {
   // `max` events' work beyond freeing the rest.
   Batch take_batch(std::size_t max);
 
+  // The texts phones sent, which the window takes at the same poll: a queue of their own.
+  ReceivedTexts& texts() { return texts_; }
+
  private:
   const std::size_t capacity_;
   std::mutex mutex_;
   std::deque<TransferEvent> events_;       // guarded by mutex_
   std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
+  ReceivedTexts texts_;                    // locks itself
 };
 
 }  // namespace tolvane

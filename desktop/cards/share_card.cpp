@@ -1,10 +1,12 @@
 #include "desktop/cards/share_card.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include "desktop/cards/queue_view.h"
+#include "desktop/cards/share_text_dialog.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -63,6 +66,15 @@ void ShareCard::build_body() {
   clear_button->setObjectName(QStringLiteral("clear_button"));
   buttons->addWidget(clear_button);
   buttons->addStretch(1);
+  auto* text_button =
+      make_button(button_row, QStringLiteral("Share Text…"), [this] { ask_for_text(); });
+  text_button->setObjectName(QStringLiteral("share_text_button"));
+  buttons->addWidget(text_button);
+  buttons->addSpacing(8);
+  auto* texts_button =
+      make_button(button_row, QStringLiteral("Texts"), [this] { Q_EMIT texts_requested(); });
+  texts_button->setObjectName(QStringLiteral("texts_button"));
+  buttons->addWidget(texts_button);
   stack->addWidget(button_row);
 
   auto* area = new QFrame(body);
@@ -92,6 +104,15 @@ void ShareCard::set_file_chooser(FileChooser chooser) { choose_files_ = std::mov
 const std::vector<QueueRow*>& ShareCard::rows() const { return queue_view_->rows(); }
 
 void ShareCard::choose() { add_files(choose_files_(window())); }
+
+void ShareCard::ask_for_text() {
+  // Window-modal and not waited for: the poll and the log go on while it is open.
+  auto* dialog = new ShareTextDialog(QGuiApplication::clipboard()->text(), window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this,
+          [this, dialog] { Q_EMIT share_text_requested(dialog->text()); });
+  dialog->open();
+}
 
 void ShareCard::show_state() { share_button_->setEnabled(queue_.rowCount() > 0); }
 

@@ -19,7 +19,9 @@ class ShareRegistry;
 // The share card: 📤 "Send File to Mobile". The user chooses files into the share queue, removes
 // single items or clears it, and shares it: every item enters the share registry under its own
 // token and gets a "[→ Mobile]" log line, the queue empties and an information box says so.
-// The card owns the queue (a list model) and its view. GUI thread only.
+// The card owns the queue (a list model) and its view. "Share Text…" asks for a text (the
+// clipboard's, to start with) and "Texts" asks for the window's list of texts; the window
+// does both through the signals. GUI thread only.
 class ShareCard : public CardFrame {
   Q_OBJECT
 
@@ -44,12 +46,20 @@ class ShareCard : public CardFrame {
   void set_file_chooser(FileChooser chooser);
 
   const std::vector<QueueItem>& queue() const { return queue_.items(); }
+
   // The rows in sight, top to bottom; the items out of sight have none.
   const std::vector<QueueRow*>& rows() const;
+
+ Q_SIGNALS:
+  // The user shared this text in the "Share Text…" dialog.
+  void share_text_requested(const QString& text);
+  // The user pressed "Texts".
+  void texts_requested();
 
  private:
   void build_body();
   void choose();
+  void ask_for_text();
   void show_state();
   void share();
 

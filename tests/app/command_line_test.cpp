@@ -79,5 +79,35 @@ TEST(CommandLine, AWrongOptionIsNamedAsTyped) {
   }
 }
 
+TEST(CommandLine, ShareTextTakesOneTextThatPhonesCanBeGiven) {
+  const std::string full(64 * 1024, 'x');
+  struct Case {
+    std::vector<const char*> args;
+    const char* want;  // nullptr: the launch ends with exit code 2
+  };
+  const Case cases[] = {
+      {{"--share-text", "https://example.org/a b"}, "https://example.org/a b"},
+      {{"--share-text=line 1\nline 2", "f.txt"}, "line 1\nline 2"},  // and a file beside it
+      {{"--share-text", "--port"}, "--port"},                        // a value, not an option
+      {{"--share-text", full.c_str()}, full.c_str()},
+      {{"--share-text", ""}, nullptr},  // nothing to share
+      {{"--share-text"}, nullptr},      // no value
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = read(c.args);
+    if (!c.want) {
+      EXPECT_FALSE(line.launch) << c.args.size();
+      EXPECT_EQ(line.exit_code, 2);
+      continue;
+    }
+    ASSERT_TRUE(line.launch);
+    ASSERT_TRUE(line.launch->text);
+    EXPECT_EQ(line.launch->text->toStdString(), c.want);
+  }
+  const std::string past = full + "x";
+  EXPECT_FALSE(read({"--share-text", past.c_str()}).launch);  // past what a phone takes
+  EXPECT_FALSE(read({"f.txt"}).launch->text);
+}
+
 }  // namespace
 }  // namespace tolvane::test

@@ -3,11 +3,13 @@
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
 //                            [--add NAME]... [--share] [--taken-port] [--private]
+//                            [--texts TEXTS.png]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
+//   --texts TEXTS.png  two texts from a phone and two shared, and the "Texts" window saved
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,9 @@
 #include <optional>
 
 #include "desktop/cards/share_card.h"
+#include "desktop/cards/texts_dialog.h"
 #include "desktop/main_window.h"
+#include "desktop/text_exchange.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
 #include "tests/support/port_holder.h"
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share] [--taken-port] [--private]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private] [--texts TEXTS.png]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   bool share = false;
   bool taken_port = false;
   bool private_link = false;
+  QString texts_out;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -61,6 +66,8 @@ int main(int argc, char** argv) {
       queued = QByteArray(argv[++i]).toInt();
     else if (arg == "--add" && has_value)
       names << QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--texts" && has_value)
+      texts_out = QString::fromLocal8Bit(argv[++i]);
     else if (arg == "--share")
       share = true;
     else if (arg == "--taken-port")
@@ -91,9 +98,15 @@ int main(int argc, char** argv) {
   }
   auto* card = app->findChild<tolvane::ShareCard*>();
   card->add_files(paths);
+  if (!texts_out.isEmpty()) {
+    harness.events().texts().put("Meeting moved to 3 pm, room B\nBring the printouts.");
+    harness.events().texts().put("https://example.org/tickets/4711?seat=12");
+    app->share_text(QStringLiteral("Wi-Fi: tolvane-guest / code 8812-3340"));
+    app->share_text(QStringLiteral("https://example.org/recipe"));
+  }
 
   // After the ready mark, so the live status shows.
-  QTimer::singleShot(2000, app, [app, card, out, share] {
+  QTimer::singleShot(2000, app, [app, card, out, share, texts_out] {
     if (share) {
       tolvane::test::answer_message_box([](QMessageBox* box) { box->accept(); });
       card->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
@@ -102,7 +115,15 @@ int main(int argc, char** argv) {
     std::printf("url %s\n", qPrintable(app->link_url()));
     const bool on_screen = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPixmap shot = on_screen ? app->screen()->grabWindow(app->winId()) : app->grab();
-    const bool ok = shot.save(out, "PNG");
+    bool ok = shot.save(out, "PNG");
+    if (!texts_out.isEmpty()) {
+      app->texts().show_list();
+      QApplication::processEvents();
+      QWidget* list = app->texts().list_window();
+      ok = (on_screen ? list->screen()->grabWindow(list->winId()) : list->grab())
+               .save(texts_out, "PNG") &&
+           ok;
+    }
     std::fprintf(ok ? stdout : stderr, ok ? "saved %s\n" : "cannot save %s\n", qPrintable(out));
     QApplication::exit(ok ? 0 : 1);
   });

@@ -1,18 +1,22 @@
 // Serves the real HTTP service on 127.0.0.1 for browser tests and benchmarks.
 // Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--reserve BYTES]
-//        [--share PATH]... [--private]
+//        [--share PATH]... [--share-text TEXT]... [--private]
 // Prints "cap <n>" (the connection cap in force), with --private "link <path>" (the path that
 // lets a phone in) and "listening <port>" on lines of their own once the port is open, then
 // serves until killed.
 // Each --share registers PATH under a fresh token; the tokens are printed as "share <token> <path>".
-#include <unistd.h>
+// Each --share-text shares TEXT, printed as "shared-text <id>". Every text a phone sends is
+// taken as the window takes it, and printed as "text <JSON string>".
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "server/http_server.h"
@@ -38,7 +42,7 @@ std::string random_uuid(std::mt19937_64& rng) {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
-               "[--reserve BYTES] [--share PATH]... [--private]\n");
+               "[--reserve BYTES] [--share PATH]... [--share-text TEXT]... [--private]\n");
   std::exit(2);
 }
 
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
   settings.bind_address = "127.0.0.1";
   settings.port = 0;
   std::vector<std::string> share_paths;
+  std::vector<std::string> share_texts;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--private") {
@@ -67,6 +72,8 @@ int main(int argc, char** argv) {
       settings.disk_reserve = std::stoull(value);
     else if (arg == "--share")
       share_paths.push_back(value);
+    else if (arg == "--share-text")
+      share_texts.push_back(value);
     else
       usage();
   }
@@ -81,6 +88,11 @@ int main(int argc, char** argv) {
     shares->add(token, path, std::filesystem::path(path).filename().string());
     std::printf("share %s %s\n", token.c_str(), path.c_str());
   }
+  for (auto& text : share_texts) {
+    auto added = shares->texts().add(std::move(text));
+    if (!added.id) usage();
+    std::printf("shared-text %s\n", added.id->c_str());
+  }
   auto* server = new tolvane::HttpServer(settings, *shares, *events);
   if (!server->start()) {
     std::fprintf(stderr, "cannot listen: %s\n", server->failure_reason().c_str());
@@ -90,5 +102,11 @@ int main(int argc, char** argv) {
   if (settings.private_link) std::printf("link %s\n", server->link_path().c_str());
   std::printf("listening %u\n", unsigned{server->port()});
   std::fflush(stdout);
-  for (;;) ::pause();  // the listener thread serves
+  // The listener thread serves; this one takes the texts phones send, as the window's poll.
+  for (;;) {
+    for (const auto& text : events->texts().take().texts)
+      std::printf("text %s\n", nlohmann::json(text).dump().c_str());
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }

@@ -44,19 +44,23 @@ export function tempDir(prefix = 'tolvane-web-') {
 // Starts tolvane_test_server on an ephemeral port with a fresh received folder (or `dir`, as
 // when the program starts again on the same folder; `reserve` sets the disk reserve).
 // With private, only the key lets a request in: link is the path that sets its cookie.
-// Resolves to { url, dir, shares: [{ token, path }], link, stop(), kill() }; kill() ends the
-// server at once (SIGKILL, as when the program is killed) and leaves the folder.
+// shareText shares texts, oldest first. Resolves to { url, dir, shares: [{ token, path }],
+// link, texts, stop(), kill() }; texts fills with the texts phones send, as the window takes
+// them. kill() ends the server at once (SIGKILL, as when the program is killed) and leaves
+// the folder.
 export function startServer({ limit, reserve, dir = tempDir('tolvane-received-'), share = [],
-                              private: privateLink = false } = {}) {
+                              shareText = [], private: privateLink = false } = {}) {
   const exe = process.env.TOLVANE_TEST_SERVER;
   if (!exe) throw new Error('TOLVANE_TEST_SERVER is not set');
   const args = ['--port', '0', '--dir', dir];
   if (limit !== undefined) args.push('--limit', String(limit));
   if (reserve !== undefined) args.push('--reserve', String(reserve));
   for (const p of share) args.push('--share', p);
+  for (const t of shareText) args.push('--share-text', t);
   if (privateLink) args.push('--private');
   const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const shares = [];
+  const texts = [];
   let link;
   return new Promise((resolve, reject) => {
     child.once('error', reject);
@@ -64,6 +68,8 @@ export function startServer({ limit, reserve, dir = tempDir('tolvane-received-')
     createInterface({ input: child.stdout }).on('line', line => {
       const share = line.match(/^share (\S+) (.*)$/);
       if (share) shares.push({ token: share[1], path: share[2] });
+      const text = line.match(/^text (.*)$/);
+      if (text) texts.push(JSON.parse(text[1]));
       link = line.match(/^link (\S+)$/)?.[1] ?? link;
       const listening = line.match(/^listening (\d+)$/);
       if (listening) {
@@ -73,6 +79,7 @@ export function startServer({ limit, reserve, dir = tempDir('tolvane-received-')
           dir,
           shares,
           link,
+          texts,
           async stop() {
             if (child.exitCode === null) {
               const gone = new Promise(r => child.once('exit', r));

@@ -47,6 +47,8 @@ RouteMatch match_route(std::string_view target) {
   if (path == "/upload") return {Route::Upload, {}};
   if (path == "/desktop-files") return {Route::DesktopFiles, {}};
   if (path == "/favicon.ico") return {Route::Favicon, {}};
+  if (path == "/text") return {Route::Text, {}};
+  if (path == "/desktop-texts") return {Route::DesktopTexts, {}};
   if (auto token = segment_after(path, DOWNLOAD_PREFIX))
     return {Route::Download, std::move(*token)};
   if (auto id = segment_after(path, UPLOAD_PREFIX)) return {Route::UploadStatus, std::move(*id)};
@@ -57,6 +59,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
   using boost::beast::http::verb;
   switch (route) {
     case Route::Upload:
+    case Route::Text:
       return method == verb::post;
     case Route::UploadStatus:
       return method == verb::get || method == verb::head || method == verb::delete_;
@@ -64,6 +67,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
     case Route::DesktopFiles:
     case Route::Download:
     case Route::Favicon:
+    case Route::DesktopTexts:
       return method == verb::get || method == verb::head;
     case Route::None:
       break;
@@ -73,7 +77,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
 
 std::string_view allowed_methods(Route route) {
   if (route == Route::UploadStatus) return "GET, HEAD, DELETE";
-  return route == Route::Upload ? "POST" : "GET, HEAD";
+  return route == Route::Upload || route == Route::Text ? "POST" : "GET, HEAD";
 }
 
 }  // namespace tolvane::detail

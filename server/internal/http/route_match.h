@@ -6,7 +6,17 @@
 
 namespace tolvane::detail {
 
-enum class Route { None, Index, Upload, UploadStatus, DesktopFiles, Download, Favicon };
+enum class Route {
+  None,
+  Index,
+  Upload,
+  UploadStatus,
+  DesktopFiles,
+  Download,
+  Favicon,
+  Text,
+  DesktopTexts,
+};
 
 struct RouteMatch {
   Route route = Route::None;
@@ -19,7 +29,7 @@ struct RouteMatch {
 RouteMatch match_route(std::string_view target);
 
 // Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files", downloads and
-// "/favicon.ico", "/upload/<id>" (DELETE too), POST for "/upload".
+// "/favicon.ico", "/desktop-texts", "/upload/<id>" (DELETE too), POST for "/upload" and "/text".
 bool route_allows(Route route, boost::beast::http::verb method);
 
 // The Allow header for a route: "GET, HEAD", "GET, HEAD, DELETE" or "POST".

@@ -213,12 +213,28 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     QCOMPARE(app_->grab().toImage(), before);
   }
 
-  void drops_without_files_are_ignored() {
+  void drops_without_files_share_their_text_or_are_ignored() {
     open();
     const QPoint spot = centre_in_window(log_card_of(*app_)->log_box());
+    // A text, and a link dragged from a browser (its URL and its text), are shared as texts.
     QMimeData text;
-    text.setText(QStringLiteral("just some text"));
-    const DropResult result = drag_and_drop(app_, spot, text);
+    text.setText(QStringLiteral("just some <b>text</b>\nand more"));
+    QVERIFY(drag_and_drop(app_, spot, text).drop_accepted);
+    QCOMPARE(messages(*app_).last(),
+             QStringLiteral("[\u2192 Mobile] Text: just some <b>text</b>\u2026"));
+    QMimeData link;
+    link.setUrls({QUrl(QStringLiteral("https://example.org/a"))});
+    link.setText(QStringLiteral("https://example.org/a"));
+    QVERIFY(drag_and_drop(app_, spot, link).drop_accepted);
+    const auto shared = harness_->shares().texts().list();
+    QCOMPARE(shared.size(), 2u);
+    QCOMPARE(shared[0].text, std::string("https://example.org/a"));
+    QCOMPARE(shared[1].text, std::string("just some <b>text</b>\nand more"));
+    QVERIFY(queued_paths(*app_).isEmpty());
+
+    QMimeData nothing;
+    nothing.setData(QStringLiteral("application/x-other"), "x");
+    const DropResult result = drag_and_drop(app_, spot, nothing);
     QVERIFY(result.enter_accepted);  // the usual feedback, then the drop is refused
     QVERIFY(!result.drop_accepted);
     QCOMPARE(messages(*app_).last(), QStringLiteral("Not queued: the drop holds no files"));
