@@ -101,12 +101,13 @@ int main(int argc, char** argv) {
 
   // The address is found once; the window keeps showing it whatever the network does later.
   const std::string url = server_url(get_local_ip(), options.port);
+  // The listener thread starts before the window is built, so the window's first line knows
+  // whether it serves; it never keeps the process alive: the process ends with quick_exit
+  // below, without joining it. A port that cannot be opened leaves the window running; it
+  // shows why from the server's state and offers another try.
+  server->start();
   auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
                                 *events, *server);
-  // The listener thread starts once the window is built, and never keeps the process alive:
-  // the process ends with quick_exit below, without joining it. A port that cannot be opened
-  // leaves the window running; it shows why from the server's state.
-  server->start();
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());

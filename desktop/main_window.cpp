@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "core/net/free_port.h"
+#include "core/server_url.h"
 #include "desktop/cards/about_card.h"
 #include "desktop/cards/connect_card.h"
 #include "desktop/cards/log_card.h"
@@ -46,12 +48,13 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
-                       const HttpServer& server, QWidget* parent)
+                       HttpServer& server, QWidget* parent)
     : QWidget(parent),
       settings_(std::move(settings)),
       shares_(shares),
       events_(events),
-      server_(server) {
+      server_(server),
+      port_(settings_.port) {
   setWindowTitle(QStringLiteral("Tolvane"));
   fill(this, Palette::window);
   resize(920, 720);
@@ -59,6 +62,7 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   setAttribute(Qt::WA_DeleteOnClose);
 
   url_ = qstr(settings_.url);
+  address_ = url_.section(QStringLiteral("://"), 1).section(QLatin1Char(':'), 0, 0);
   link_url_ = url_ + qstr(server_.link_path());
 
   setup_theme();
@@ -165,6 +169,9 @@ void MainWindow::build_columns(QWidget* body) {
   auto* left_stack = make_column(left_column);
   connect_card_ = new ConnectCard(link_url_, settings_.upload_dir, left_column);
   if (link_url_ != url_) connect_card_->make_private();
+  connect(connect_card_, &ConnectCard::retry_requested, this, [this] { retry_listener(port_); });
+  connect(connect_card_, &ConnectCard::port_requested, this,
+          [this](quint16 port) { retry_listener(port); });
   left_stack->addWidget(connect_card_);
   left_stack->addSpacing(10);
   left_stack->addWidget(new AboutCard(left_column));
@@ -181,50 +188,70 @@ void MainWindow::build_columns(QWidget* body) {
       shares_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
   right_stack->addWidget(share_card_);
   right_stack->addSpacing(14);
-  log_card_ = new LogCard(right_column);
+  // A port that could not be opened gets no "waiting for connections" line.
+  log_card_ =
+      new LogCard(server_.state() == ListenerState::Failed ? QStringLiteral("Tolvane started")
+                                                           : LogCard::started_line(),
+                  right_column);
   right_stack->addWidget(log_card_, 1);  // takes every pixel the column gains in height
 }
 
 void MainWindow::watch_listener() {
   // The connect card must stop sending phones here as soon as the port is known to be taken,
   // not only when the status changes.
-  switch (server_.state()) {
-    case ListenerState::NotStarted:
-      QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::watch_listener);
-      return;
-    case ListenerState::Listening:
-      return;
-    case ListenerState::Failed:
-      break;
+  if (server_.state() == ListenerState::NotStarted) {
+    QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::watch_listener);
+    return;
   }
-  const QString port = QString::number(settings_.port);
-  const bool in_use = server_.failure() == std::errc::address_in_use;
-  connect_card_->show_not_serving(
-      in_use ? QStringLiteral("Port %1 is in use by another program").arg(port)
-             : QStringLiteral("Port %1 cannot be opened: ").arg(port) +
-                   qstr(server_.failure_reason()));
+  show_listener_state(false);
 }
 
 void MainWindow::mark_ready() {
-  const QString port = QString::number(settings_.port);
-  switch (server_.state()) {
-    case ListenerState::NotStarted:
-      QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::mark_ready);
-      return;
-    case ListenerState::Listening:
-      // The URL without its "http://": the address and the port.
-      nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
-      log_card_->log(QStringLiteral("Server live \u2014 ") + url_);
-      return;
-    case ListenerState::Failed:
-      break;
+  if (server_.state() == ListenerState::NotStarted) {
+    QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::mark_ready);
+    return;
   }
-  // The port could not be opened: say so instead of claiming the server is live.
+  ready_marked_ = true;
+  show_listener_state(true);
+}
+
+void MainWindow::retry_listener(std::uint16_t port) {
+  if (server_.state() == ListenerState::Listening) return;
+  if (server_.start_on(port)) set_url(address_, port);
+  show_listener_state(ready_marked_);
+}
+
+void MainWindow::set_url(const QString& address, std::uint16_t port) {
+  address_ = address;
+  port_ = port;
+  url_ = qstr(server_url(address_.toStdString(), port_));
+  link_url_ = url_ + qstr(server_.link_path());
+}
+
+void MainWindow::show_listener_state(bool log_it) {
+  const QString port = QString::number(port_);
+  if (server_.state() == ListenerState::Listening) {
+    if (!connect_card_->is_serving()) connect_card_->show_url(link_url_);
+    if (!ready_marked_) return;
+    // The URL without its "http://": the address and the port.
+    nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
+    if (log_it) log_card_->log(QStringLiteral("Server live \u2014 ") + url_);
+    return;
+  }
+  // The port could not be opened: say so instead of claiming the server is live, and offer
+  // another try, on this port or the next free one.
   const bool in_use = server_.failure() == std::errc::address_in_use;
+  connect_card_->show_not_serving(
+      in_use
+          ? QStringLiteral("Port %1 is in use by another program").arg(port)
+          : QStringLiteral("Port %1 cannot be opened: ").arg(port) + qstr(server_.failure_reason()),
+      next_free_port(server_.settings().bind_address, port_));
+  if (!ready_marked_) return;
   nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
                              : QStringLiteral(" Port %1 unavailable").arg(port));
-  log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
-                 qstr(server_.failure_reason()));
+  if (log_it)
+    log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
+                   qstr(server_.failure_reason()));
 }
 
 void MainWindow::poll() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 
 #include "desktop/desktop_settings.h"
 
@@ -31,7 +32,7 @@ class MainWindow : public QWidget {
 
  public:
   MainWindow(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
-             const HttpServer& server, QWidget* parent = nullptr);
+             HttpServer& server, QWidget* parent = nullptr);
 
   const QString& url() const { return url_; }  // settings.url
   // What the connect card shows: url(), and with a private link "/k/" and its key after it.
@@ -58,13 +59,21 @@ class MainWindow : public QWidget {
   void build_columns(QWidget* body);
   void mark_ready();
   void watch_listener();
+  // Tries the listener again, on port (the card's "Try again" passes the current one).
+  void retry_listener(std::uint16_t port);
+  // The connect card and, once marked ready, the status say what the listener does now.
+  void show_listener_state(bool log_it);
+  void set_url(const QString& address, std::uint16_t port);
   void poll();
 
   const DesktopSettings settings_;
   ShareRegistry& shares_;
   TransferEvents& events_;
-  const HttpServer& server_;
+  HttpServer& server_;
 
+  QString address_;     // the LAN address in url_
+  std::uint16_t port_;  // the port in url_: settings.port, or the one the user chose after it
+  bool ready_marked_ = false;
   QString url_;
   QString link_url_;
   bool running_ = true;  // until the window is closed: no poll arms another after it

@@ -9,7 +9,11 @@
 
 namespace tolvane {
 
-LogCard::LogCard(QWidget* parent)
+QString LogCard::started_line() {
+  return QStringLiteral("Tolvane started \u2014 waiting for connections\u2026");
+}
+
+LogCard::LogCard(const QString& first_line, QWidget* parent)
     : CardFrame(QStringLiteral("\U0001F4CB"), QStringLiteral("Transfer Log"), Palette::blue,
                 parent) {
   setObjectName(QStringLiteral("log_card"));
@@ -21,7 +25,7 @@ LogCard::LogCard(QWidget* parent)
   inner->addWidget(log_box_);
   body_layout()->addWidget(body, 1);
 
-  log(QStringLiteral("Tolvane started \u2014 waiting for connections\u2026"));
+  log(first_line);
 }
 
 void LogCard::log(const QString& msg) { log_box_->append_line(msg); }

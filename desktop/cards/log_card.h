@@ -9,12 +9,15 @@ namespace tolvane {
 class LogBox;
 
 // The transfer log card: 📋 "Transfer Log", and under it the log box, which holds one line per
-// message and opens with "Tolvane started — waiting for connections…". GUI thread only.
+// message and opens with first_line. GUI thread only.
 class LogCard : public CardFrame {
   Q_OBJECT
 
  public:
-  explicit LogCard(QWidget* parent = nullptr);
+  // The first line when the server listens (or is about to).
+  static QString started_line();
+
+  explicit LogCard(const QString& first_line = started_line(), QWidget* parent = nullptr);
 
   // Appends "[HH:MM:SS]  " + msg and scrolls to the end.
   void log(const QString& msg);
