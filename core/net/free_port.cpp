@@ -19,8 +19,8 @@ bool can_listen(in_addr address, std::uint16_t port) {
   sa.sin_family = AF_INET;
   sa.sin_port = htons(port);
   sa.sin_addr = address;
-  const bool ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) == 0 &&
-                  ::listen(fd, 1) == 0;
+  const bool ok =
+      ::bind(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa) == 0 && ::listen(fd, 1) == 0;
   ::close(fd);
   return ok;
 }
