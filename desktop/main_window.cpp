@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyleFactory>
 #include <QTimer>
@@ -39,6 +41,9 @@
 namespace tolvane {
 namespace {
 
+constexpr QSize FIRST_SIZE(920, 720);
+constexpr QSize MIN_SIZE(800, 620);
+constexpr int GOLD_STRIP_PX = 3;
 constexpr int READY_DELAY_MS = 1400;
 constexpr int POLL_INTERVAL_MS = 800;
 constexpr int READY_RECHECK_MS = 100;  // while the listener has not yet tried its port
@@ -57,8 +62,6 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
       port_(settings_.port) {
   setWindowTitle(QStringLiteral("Tolvane"));
   fill(this, Palette::window);
-  resize(920, 720);
-  setMinimumSize(800, 620);
   setAttribute(Qt::WA_DeleteOnClose);
 
   url_ = qstr(settings_.url);
@@ -68,6 +71,7 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   setup_theme();
   set_icon();
   build();
+  fit_to_screen();
   set_up_keyboard();
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   new FileDropTarget(
@@ -141,15 +145,46 @@ void MainWindow::build() {
   auto* root = make_column(this);
   nav_bar_ = new NavBar(settings_.icon_path, this);
   root->addWidget(nav_bar_);
-  auto* strip = make_band(this, Palette::gold, 0, 3);
+  auto* strip = make_band(this, Palette::gold, 0, GOLD_STRIP_PX);
   strip->setObjectName(QStringLiteral("gold_strip"));
   root->addWidget(strip);
 
-  auto* body = new QFrame(this);
+  // The body scrolls only in a window smaller than its own minimum, which a small or scaled
+  // screen may force; the bars stay in view.
+  body_scroll_ = new QScrollArea(this);
+  body_scroll_->setObjectName(QStringLiteral("body_scroll"));
+  body_scroll_->setFrameShape(QFrame::NoFrame);
+  body_scroll_->setFocusPolicy(Qt::NoFocus);
+  body_scroll_->setWidgetResizable(true);
+  fill(body_scroll_->viewport(), Palette::window);
+  auto* body = new QFrame();
   body->setObjectName(QStringLiteral("body"));
   fill(body, Palette::window);
-  root->addWidget(body, 1);
   build_columns(body);
+  body_scroll_->setWidget(body);
+  root->addWidget(body_scroll_, 1);
+}
+
+void MainWindow::fit_to_screen() {
+  // The body keeps what the whole window needs at its minimum size; the window itself never
+  // asks for more than the screen has.
+  const int bars = nav_bar_->sizeHint().height() + GOLD_STRIP_PX;
+  body_scroll_->widget()->setMinimumSize(MIN_SIZE.width(), MIN_SIZE.height() - bars);
+  // The frame the window manager adds is known once the window exists; before, none.
+  const QRect available_area = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize available = available_area.size() - frame;
+  setMinimumSize(MIN_SIZE.boundedTo(available));
+  resize(FIRST_SIZE.boundedTo(available));
+  if (isVisible() && !available_area.contains(frameGeometry())) move(available_area.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!fitted_on_show_) {
+    fitted_on_show_ = true;
+    fit_to_screen();
+  }
+  QWidget::showEvent(event);
 }
 
 void MainWindow::build_columns(QWidget* body) {

@@ -9,6 +9,8 @@
 #include "desktop/desktop_settings.h"
 
 class QCloseEvent;
+class QScrollArea;
+class QShowEvent;
 
 namespace tolvane {
 
@@ -49,6 +51,8 @@ class MainWindow : public QWidget {
  protected:
   // The close hook: stops the poll, then lets the window close and be destroyed.
   void closeEvent(QCloseEvent* event) override;
+  // The first show fits the window to its screen again, now that its frame is known.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void set_icon();
@@ -56,6 +60,9 @@ class MainWindow : public QWidget {
   // Return on buttons, the focus ring, Ctrl+O for "Choose Files" and Ctrl+Q to close.
   void set_up_keyboard();
   void build();
+  // First size 920 x 720 and minimum 800 x 620, each cut to the screen's available area less
+  // the window's frame.
+  void fit_to_screen();
   void build_columns(QWidget* body);
   void mark_ready();
   void watch_listener();
@@ -74,12 +81,14 @@ class MainWindow : public QWidget {
   QString address_;     // the LAN address in url_
   std::uint16_t port_;  // the port in url_: settings.port, or the one the user chose after it
   bool ready_marked_ = false;
+  bool fitted_on_show_ = false;
   QString url_;
   QString link_url_;
   bool running_ = true;  // until the window is closed: no poll arms another after it
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;
+  QScrollArea* body_scroll_ = nullptr;
   ConnectCard* connect_card_ = nullptr;
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
