@@ -35,8 +35,7 @@ class ScreenFitTest : public QObject {
     auto* scroll = app->findChild<QScrollArea*>(QStringLiteral("body_scroll"));
     QVERIFY(scroll);
     const bool cut = room.width() < 800 || room.height() < 620;
-    QCOMPARE(scroll->verticalScrollBar()->isVisible() ||
-                 scroll->horizontalScrollBar()->isVisible(),
+    QCOMPARE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible(),
              cut);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
