@@ -21,6 +21,7 @@
 #include "core/server_url.h"
 #include "desktop/cards/about_card.h"
 #include "desktop/cards/connect_card.h"
+#include "desktop/cards/live_transfers_view.h"
 #include "desktop/cards/log_card.h"
 #include "desktop/cards/share_card.h"
 #include "desktop/cards/transfer_log_feed.h"
@@ -291,6 +292,8 @@ void MainWindow::show_listener_state(bool log_it) {
 
 void MainWindow::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(events_);
+  log_card_->live_view()->show_transfers(
+      rates_.update(events_.live().snapshot(), std::chrono::steady_clock::now()));
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &MainWindow::poll);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "desktop/cards/transfer_rates.h"
 #include "desktop/desktop_settings.h"
 
 class QCloseEvent;
@@ -93,6 +94,7 @@ class MainWindow : public QWidget {
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
+  TransferRates rates_;                  // of the transfers in flight, from poll to poll
 };
 
 }  // namespace tolvane

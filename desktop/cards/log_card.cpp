@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "desktop/cards/live_transfers_view.h"
 #include "desktop/cards/log_box.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -19,10 +20,12 @@ LogCard::LogCard(const QString& first_line, QWidget* parent)
   setObjectName(QStringLiteral("log_card"));
   auto* body = new QFrame(this);
   fill(body, Palette::card);
-  auto* inner = make_row(body, {14, 8, 14, 14});
+  auto* inner = make_column(body, {14, 8, 14, 14});
+  live_view_ = new LiveTransfersView(body);
+  inner->addWidget(live_view_);
   log_box_ = new LogBox(body);
   log_box_->setObjectName(QStringLiteral("log_box"));
-  inner->addWidget(log_box_);
+  inner->addWidget(log_box_, 1);
   body_layout()->addWidget(body, 1);
 
   log(first_line);

@@ -6,10 +6,12 @@
 
 namespace tolvane {
 
+class LiveTransfersView;
 class LogBox;
 
 // The transfer log card: 📋 "Transfer Log", and under it the log box, which holds one line per
-// message and opens with first_line. GUI thread only.
+// message and opens with first_line; above it, while files move, the transfers in flight.
+// GUI thread only.
 class LogCard : public CardFrame {
   Q_OBJECT
 
@@ -25,9 +27,12 @@ class LogCard : public CardFrame {
   void log_lines(const QStringList& msgs);
 
   LogBox* log_box() const { return log_box_; }
+  // The transfers in flight, above the log.
+  LiveTransfersView* live_view() const { return live_view_; }
 
  private:
-  LogBox* log_box_;
+  LiveTransfersView* live_view_ = nullptr;
+  LogBox* log_box_ = nullptr;
 };
 
 }  // namespace tolvane

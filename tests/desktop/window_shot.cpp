@@ -8,6 +8,7 @@
 //   --share    then shares them and closes the information box before the shot
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
+//   --transfers N  N uploads from loopback clients, held part-way, so they show in flight
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,16 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "desktop/cards/share_card.h"
 #include "desktop/main_window.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
+#include "tests/support/http_client.h"
 #include "tests/support/port_holder.h"
 
 namespace {
@@ -39,7 +44,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share] [--taken-port] [--private]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private] [--transfers N]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -50,6 +55,7 @@ int main(int argc, char** argv) {
   bool share = false;
   bool taken_port = false;
   bool private_link = false;
+  int transfers = 0;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -67,6 +73,8 @@ int main(int argc, char** argv) {
       taken_port = true;
     else if (arg == "--private")
       private_link = true;
+    else if (arg == "--transfers" && has_value)
+      transfers = QByteArray(argv[++i]).toInt();
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;
@@ -91,6 +99,18 @@ int main(int argc, char** argv) {
   }
   auto* card = app->findChild<tolvane::ShareCard*>();
   card->add_files(paths);
+
+  // Each upload sends a different share of its file, then waits.
+  std::vector<std::unique_ptr<tolvane::test::TestClient>> uploads;
+  for (int i = 0; i < transfers; ++i) {
+    const std::string bytes = tolvane::test::pattern_bytes(3000000, static_cast<std::uint32_t>(i));
+    const std::string request = tolvane::test::upload_request(
+        tolvane::test::form_body({{"size", std::nullopt, "3000000"},
+                                  {"file", std::string(SAMPLE_NAMES[(i + 6) % 8]), bytes}}));
+    uploads.push_back(std::make_unique<tolvane::test::TestClient>(harness.port()));
+    uploads.back()->send(std::string_view(request).substr(
+        0, request.find(bytes.substr(0, 64)) + 3000000 / 4 * static_cast<std::size_t>(1 + i % 3)));
+  }
 
   // After the ready mark, so the live status shows.
   QTimer::singleShot(2000, app, [app, card, out, share] {
