@@ -27,6 +27,7 @@
 #include "desktop/cards/transfer_log_feed.h"
 #include "desktop/imaging/icon_file.h"
 #include "desktop/imaging/lanczos.h"
+#include "desktop/platform/address_watch.h"
 #include "desktop/platform/arrival_notifier.h"
 #include "desktop/platform/file_drop_target.h"
 #include "desktop/platform/outside_files.h"
@@ -46,6 +47,7 @@ constexpr QSize FIRST_SIZE(920, 720);
 constexpr QSize MIN_SIZE(800, 620);
 constexpr int GOLD_STRIP_PX = 3;
 constexpr int READY_DELAY_MS = 1400;
+constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr int POLL_INTERVAL_MS = 800;
 constexpr int READY_RECHECK_MS = 100;  // while the listener has not yet tried its port
 
@@ -74,6 +76,11 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   build();
   fit_to_screen();
   set_up_keyboard();
+  address_watch_ = new AddressWatch(this);
+  connect(address_watch_, &AddressWatch::changed, this,
+          [this](const QStringList& addresses) { follow_addresses(addresses, true); });
+  connect(connect_card_, &ConnectCard::url_chosen, this, &MainWindow::choose_url);
+  follow_addresses(address_watch_->addresses(), false);
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
@@ -260,15 +267,66 @@ void MainWindow::retry_listener(std::uint16_t port) {
 void MainWindow::set_url(const QString& address, std::uint16_t port) {
   address_ = address;
   port_ = port;
-  url_ = qstr(server_url(address_.toStdString(), port_));
+  // Without a network the URL is the loopback one, which only this computer can open.
+  url_ =
+      qstr(server_url(address_.isEmpty() ? std::string(LOOPBACK) : address_.toStdString(), port_));
   link_url_ = url_ + qstr(server_.link_path());
+}
+
+QStringList MainWindow::choice_urls() const {
+  QStringList urls;
+  for (const QString& address : lan_addresses_)
+    urls << qstr(server_url(address.toStdString(), port_)) + qstr(server_.link_path());
+  return urls;
+}
+
+void MainWindow::follow_addresses(const QStringList& addresses, bool log_it) {
+  lan_addresses_ = addresses;
+  QStringList sorted = addresses;
+  sorted.sort();
+  QString pick = addresses.isEmpty() ? QString() : addresses.first();
+  const QString chosen = chosen_addresses_.value(sorted.join(QLatin1Char(',')));
+  if (addresses.contains(chosen)) pick = chosen;
+  const QString before = address_;
+  set_url(pick, port_);
+  show_listener_state(false);
+  if (!log_it || pick == before) return;
+  if (pick.isEmpty())
+    log_card_->log(
+        QStringLiteral("Network lost \u2014 connect this computer to Wi-Fi or Ethernet"
+                       " so that phones can reach it"));
+  else if (before.isEmpty())
+    log_card_->log(QStringLiteral("Network found \u2014 ") + url_);
+  else
+    log_card_->log(QStringLiteral("Address changed \u2014 ") + url_);
+}
+
+void MainWindow::choose_url(const QString& url) {
+  const QString address = url.section(QStringLiteral("://"), 1).section(QLatin1Char(':'), 0, 0);
+  if (!lan_addresses_.contains(address)) return;
+  QStringList sorted = lan_addresses_;
+  sorted.sort();
+  chosen_addresses_.insert(sorted.join(QLatin1Char(',')), address);
+  follow_addresses(lan_addresses_, true);
 }
 
 void MainWindow::show_listener_state(bool log_it) {
   const QString port = QString::number(port_);
   if (server_.state() == ListenerState::Listening) {
-    if (!connect_card_->is_serving()) connect_card_->show_url(link_url_);
+    if (address_.isEmpty())
+      connect_card_->show_no_network();
+    else
+      connect_card_->show_url(link_url_, choice_urls());
     if (!ready_marked_) return;
+    if (address_.isEmpty()) {
+      // Serving, but no phone can reach it: not green.
+      nav_bar_->show_down(QStringLiteral(" No network"));
+      if (log_it)
+        log_card_->log(QStringLiteral("Server live on port %1 \u2014 no network: connect this"
+                                      " computer to Wi-Fi or Ethernet")
+                           .arg(port));
+      return;
+    }
     // The URL without its "http://": the address and the port.
     nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
     if (log_it) log_card_->log(QStringLiteral("Server live \u2014 ") + url_);

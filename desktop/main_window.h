@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +16,7 @@ class QShowEvent;
 
 namespace tolvane {
 
+class AddressWatch;
 class ArrivalNotifier;
 class ConnectCard;
 class HttpServer;
@@ -72,6 +74,12 @@ class MainWindow : public QWidget {
   // The connect card and, once marked ready, the status say what the listener does now.
   void show_listener_state(bool log_it);
   void set_url(const QString& address, std::uint16_t port);
+  // The LAN addresses are now `addresses` (best first; none without a network): the URL takes
+  // the user's choice for this set, else the best, and the card and the status follow.
+  void follow_addresses(const QStringList& addresses, bool log_it);
+  // The card's URL box picked url.
+  void choose_url(const QString& url);
+  QStringList choice_urls() const;
   void poll();
 
   const DesktopSettings settings_;
@@ -79,7 +87,11 @@ class MainWindow : public QWidget {
   TransferEvents& events_;
   HttpServer& server_;
 
-  QString address_;     // the LAN address in url_
+  QString address_;            // the LAN address in url_; empty without a network
+  QStringList lan_addresses_;  // every LAN address now, best first
+  // The address the user picked, by the set of addresses it was picked among (sorted, joined).
+  QMap<QString, QString> chosen_addresses_;
+  AddressWatch* address_watch_ = nullptr;
   std::uint16_t port_;  // the port in url_: settings.port, or the one the user chose after it
   bool ready_marked_ = false;
   bool fitted_on_show_ = false;

@@ -16,8 +16,8 @@ namespace tolvane {
 struct LiveTransfer {
   std::uint64_t id = 0;  // unique for the life of the table, so a reader can follow one
   TransferDirection direction = TransferDirection::Upload;
-  std::string name;        // the file's name as the phone sent it (upload) or the share's
-  std::uint64_t done = 0;  // bytes of the file held (upload) or sent (download), from its start
+  std::string name;         // the file's name as the phone sent it (upload) or the share's
+  std::uint64_t done = 0;   // bytes of the file held (upload) or sent (download), from its start
   std::uint64_t total = 0;  // the whole file's bytes; for an upload of unknown size, its body's
   std::uint64_t first_done = 0;  // done when it entered the table (held or skipped bytes)
   std::chrono::steady_clock::time_point started;

@@ -24,7 +24,8 @@ QString size_text(double bytes) {
 // m:ss, or h:mm:ss from an hour on, rounded up.
 QString clock_text(double seconds) {
   const auto s = static_cast<long long>(std::ceil(seconds));
-  const QString mmss = QStringLiteral("%1:%2").arg(s / 60 % 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+  const QString mmss =
+      QStringLiteral("%1:%2").arg(s / 60 % 60).arg(s % 60, 2, 10, QLatin1Char('0'));
   if (s < 3600) return mmss;
   return QStringLiteral("%1:%2").arg(s / 3600).arg(mmss, 5, QLatin1Char('0'));
 }
@@ -41,8 +42,7 @@ LiveTransferRow::LiveTransferRow(QWidget* parent) : QFrame(parent) {
   title_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(title_label_, 1);
   row->addSpacing(10);
-  numbers_label_ =
-      make_label(this, {}, ui_font(8), Palette::secondary_text, Palette::highlight);
+  numbers_label_ = make_label(this, {}, ui_font(8), Palette::secondary_text, Palette::highlight);
   numbers_label_->setObjectName(QStringLiteral("live_numbers"));
   row->addWidget(numbers_label_, 0, Qt::AlignRight);
 }
@@ -56,10 +56,11 @@ QString LiveTransferRow::title(const LiveTransfer& t) {
 QString LiveTransferRow::numbers(std::uint64_t done, std::uint64_t total,
                                  std::optional<double> bytes_per_second) {
   const int percent =
-      total == 0 ? 100 : static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100);
-  QStringList parts{QStringLiteral("%1 %").arg(percent),
-                    size_text(static_cast<double>(done)) + QStringLiteral(" of ") +
-                        size_text(static_cast<double>(total))};
+      total == 0 ? 100
+                 : static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100);
+  QStringList parts{QStringLiteral("%1 %").arg(percent), size_text(static_cast<double>(done)) +
+                                                             QStringLiteral(" of ") +
+                                                             size_text(static_cast<double>(total))};
   if (bytes_per_second && *bytes_per_second > 0) {
     parts << size_text(*bytes_per_second) + QStringLiteral("/s");
     if (done < total)
@@ -69,8 +70,7 @@ QString LiveTransferRow::numbers(std::uint64_t done, std::uint64_t total,
   return parts.join(QStringLiteral(" \u00B7 "));
 }
 
-void LiveTransferRow::show_transfer(const LiveTransfer& t,
-                                    std::optional<double> bytes_per_second) {
+void LiveTransferRow::show_transfer(const LiveTransfer& t, std::optional<double> bytes_per_second) {
   title_label_->setText(title(t));
   title_label_->setToolTip(QString::fromStdString(t.name));
   numbers_label_->setText(numbers(t.done, t.total, bytes_per_second));

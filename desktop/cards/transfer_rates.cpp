@@ -4,8 +4,8 @@
 
 namespace tolvane {
 
-std::vector<TransferRates::Rated> TransferRates::update(
-    const std::vector<LiveTransfer>& snapshot, std::chrono::steady_clock::time_point now) {
+std::vector<TransferRates::Rated> TransferRates::update(const std::vector<LiveTransfer>& snapshot,
+                                                        std::chrono::steady_clock::time_point now) {
   std::vector<Rated> out;
   out.reserve(snapshot.size());
   std::set<std::uint64_t> seen;
@@ -21,8 +21,8 @@ std::vector<TransferRates::Rated> TransferRates::update(
     const Sample& first = samples.front();
     const auto span = now - first.at;
     if (span >= MIN_SPAN && t.done >= first.done) {
-      rated.bytes_per_second = static_cast<double>(t.done - first.done) /
-                               std::chrono::duration<double>(span).count();
+      rated.bytes_per_second =
+          static_cast<double>(t.done - first.done) / std::chrono::duration<double>(span).count();
     }
     out.push_back(std::move(rated));
   }

@@ -93,9 +93,11 @@ TEST_F(LiveTransfersTest, SlowUploadShowsItsProgress) {
   const std::string bytes = pattern_bytes(200000, 7);
   const std::string id(32, 'c');
   // First, 50000 bytes of the file held for a resume.
-  const std::string held_request = upload_request(form_body(
-      {{"uploadId", std::nullopt, id}, {"size", std::nullopt, "200000"},
-       {"end", std::nullopt, "50000"}, {"file", "resumed.bin", bytes.substr(0, 50000)}}));
+  const std::string held_request =
+      upload_request(form_body({{"uploadId", std::nullopt, id},
+                                {"size", std::nullopt, "200000"},
+                                {"end", std::nullopt, "50000"},
+                                {"file", "resumed.bin", bytes.substr(0, 50000)}}));
   {
     TestClient client(port());
     client.send(held_request);

@@ -39,7 +39,8 @@ class LiveTransfersViewTest : public test::WindowTestBase {
         << 1048576ull << 4294967296ull << 1024.0 * 1024
         << QStringLiteral("0 % \u00B7 1.0 MB of 4.00 GB \u00B7 1.0 MB/s \u00B7 1:08:15 left");
     QTest::newRow("all in, not yet answered")
-        << 5000ull << 5000ull << 2048.0 << QStringLiteral("100 % \u00B7 4.9 KB of 4.9 KB \u00B7 2.0 KB/s");
+        << 5000ull << 5000ull << 2048.0
+        << QStringLiteral("100 % \u00B7 4.9 KB of 4.9 KB \u00B7 2.0 KB/s");
     QTest::newRow("empty file") << 0ull << 0ull << 0.0 << QStringLiteral("100 % \u00B7 0 B of 0 B");
   }
   void numbers() {
@@ -65,7 +66,8 @@ class LiveTransfersViewTest : public test::WindowTestBase {
     };
     QVERIFY(!at(200ms, 4'200'000));
     QCOMPARE(*at(1000ms, 5'000'000), 1'000'000.0);  // from the 4 MB it began with
-    for (int s = 2; s <= 6; ++s) QCOMPARE(*at(s * 1000ms, 4'000'000 + s * 1'000'000ull), 1'000'000.0);
+    for (int s = 2; s <= 6; ++s)
+      QCOMPARE(*at(s * 1000ms, 4'000'000 + s * 1'000'000ull), 1'000'000.0);
     // Twice as fast from 6 s on: the window takes the change in as the old samples age.
     QCOMPARE(*at(7000ms, 12'000'000), (12.0 - 8.0) / 3 * 1'000'000);
     QCOMPARE(*at(9000ms, 16'000'000), 2'000'000.0);
@@ -87,9 +89,9 @@ class LiveTransfersViewTest : public test::WindowTestBase {
     std::vector<std::string> rests;
     for (int i = 0; i < 4; ++i) {
       const std::string bytes = test::pattern_bytes(100000, static_cast<std::uint32_t>(i));
-      const std::string request = test::upload_request(test::form_body(
-          {{"size", std::nullopt, "100000"},
-           {"file", "clip" + std::to_string(i) + ".mov", bytes}}));
+      const std::string request = test::upload_request(
+          test::form_body({{"size", std::nullopt, "100000"},
+                           {"file", "clip" + std::to_string(i) + ".mov", bytes}}));
       const std::size_t half = request.find(bytes.substr(0, 64)) + 25000;
       uploads.push_back(std::make_unique<test::TestClient>(port));
       uploads.back()->send(std::string_view(request).substr(0, half));
@@ -107,15 +109,17 @@ class LiveTransfersViewTest : public test::WindowTestBase {
     harness_->shares().add("00000000-0000-4000-8000-000000000001", movie, "movie.mp4");
     QTest::qWait(100);
     test::TestClient download(port);
-    download.send("GET /download/00000000-0000-4000-8000-000000000001 HTTP/1.1\r\n"
-                  "Host: 127.0.0.1\r\n\r\n");
+    download.send(
+        "GET /download/00000000-0000-4000-8000-000000000001 HTTP/1.1\r\n"
+        "Host: 127.0.0.1\r\n\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && view->more_label()->isVisible() &&
                                  view->more_label()->text() == QStringLiteral("and 2 more"),
                              5000);
     const QList<LiveTransferRow*> rows = view->rows();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0]->title_label()->text(), QStringLiteral("\u2193 clip0.mov"));
-    QVERIFY2(rows[0]->numbers_label()->text().startsWith(QStringLiteral("25 % \u00B7 24.4 KB of 97.7 KB")),
+    QVERIFY2(rows[0]->numbers_label()->text().startsWith(
+                 QStringLiteral("25 % \u00B7 24.4 KB of 97.7 KB")),
              qPrintable(rows[0]->numbers_label()->text()));
     QCOMPARE(rows[0]->fraction(), 0.25);
     for (std::size_t i = 0; i < uploads.size(); ++i) {
