@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   server_settings.private_link = options.private_link;
   auto* server = new HttpServer(server_settings, *shares, *events);
 
-  // The address is found once; the window keeps showing it whatever the network does later.
+  // The address at start; the window then follows the network's changes itself.
   const std::string url = server_url(get_local_ip(), options.port);
   // The listener thread starts before the window is built, so the window's first line knows
   // whether it serves; it never keeps the process alive: the process ends with quick_exit
