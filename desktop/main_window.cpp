@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "core/net/free_port.h"
-#include "core/server_url.h"
 #include "desktop/cards/about_card.h"
 #include "desktop/cards/connect_card.h"
 #include "desktop/cards/live_transfers_view.h"
@@ -47,7 +46,6 @@ constexpr QSize FIRST_SIZE(920, 720);
 constexpr QSize MIN_SIZE(800, 620);
 constexpr int GOLD_STRIP_PX = 3;
 constexpr int READY_DELAY_MS = 1400;
-constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr int POLL_INTERVAL_MS = 800;
 constexpr int READY_RECHECK_MS = 100;  // while the listener has not yet tried its port
 
@@ -62,14 +60,13 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
       shares_(shares),
       events_(events),
       server_(server),
-      port_(settings_.port) {
+      serving_(QString::fromStdString(settings_.url)
+                   .section(QStringLiteral("://"), 1)
+                   .section(QLatin1Char(':'), 0, 0),
+               settings_.port, QString::fromStdString(server.link_path())) {
   setWindowTitle(QStringLiteral("Tolvane"));
   fill(this, Palette::window);
   setAttribute(Qt::WA_DeleteOnClose);
-
-  url_ = qstr(settings_.url);
-  address_ = url_.section(QStringLiteral("://"), 1).section(QLatin1Char(':'), 0, 0);
-  link_url_ = url_ + qstr(server_.link_path());
 
   setup_theme();
   set_icon();
@@ -78,9 +75,10 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   set_up_keyboard();
   address_watch_ = new AddressWatch(this);
   connect(address_watch_, &AddressWatch::changed, this,
-          [this](const QStringList& addresses) { follow_addresses(addresses, true); });
-  connect(connect_card_, &ConnectCard::url_chosen, this, &MainWindow::choose_url);
-  follow_addresses(address_watch_->addresses(), false);
+          [this](const QStringList& addresses) { show_address(serving_.follow(addresses), true); });
+  connect(connect_card_, &ConnectCard::url_chosen, this,
+          [this](const QString& url) { show_address(serving_.choose(url), true); });
+  show_address(serving_.follow(address_watch_->addresses()), false);
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
@@ -210,9 +208,10 @@ void MainWindow::build_columns(QWidget* body) {
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, Palette::window);
   auto* left_stack = make_column(left_column);
-  connect_card_ = new ConnectCard(link_url_, settings_.upload_dir, left_column);
-  if (link_url_ != url_) connect_card_->make_private();
-  connect(connect_card_, &ConnectCard::retry_requested, this, [this] { retry_listener(port_); });
+  connect_card_ = new ConnectCard(link_url(), settings_.upload_dir, left_column);
+  if (link_url() != url()) connect_card_->make_private();
+  connect(connect_card_, &ConnectCard::retry_requested, this,
+          [this] { retry_listener(serving_.port()); });
   connect(connect_card_, &ConnectCard::port_requested, this,
           [this](quint16 port) { retry_listener(port); });
   left_stack->addWidget(connect_card_);
@@ -260,65 +259,33 @@ void MainWindow::mark_ready() {
 
 void MainWindow::retry_listener(std::uint16_t port) {
   if (server_.state() == ListenerState::Listening) return;
-  if (server_.start_on(port)) set_url(address_, port);
+  if (server_.start_on(port)) serving_.set_port(port);
   show_listener_state(ready_marked_);
 }
 
-void MainWindow::set_url(const QString& address, std::uint16_t port) {
-  address_ = address;
-  port_ = port;
-  // Without a network the URL is the loopback one, which only this computer can open.
-  url_ =
-      qstr(server_url(address_.isEmpty() ? std::string(LOOPBACK) : address_.toStdString(), port_));
-  link_url_ = url_ + qstr(server_.link_path());
-}
-
-QStringList MainWindow::choice_urls() const {
-  QStringList urls;
-  for (const QString& address : lan_addresses_)
-    urls << qstr(server_url(address.toStdString(), port_)) + qstr(server_.link_path());
-  return urls;
-}
-
-void MainWindow::follow_addresses(const QStringList& addresses, bool log_it) {
-  lan_addresses_ = addresses;
-  QStringList sorted = addresses;
-  sorted.sort();
-  QString pick = addresses.isEmpty() ? QString() : addresses.first();
-  const QString chosen = chosen_addresses_.value(sorted.join(QLatin1Char(',')));
-  if (addresses.contains(chosen)) pick = chosen;
-  const QString before = address_;
-  set_url(pick, port_);
+void MainWindow::show_address(bool changed, bool log_it) {
   show_listener_state(false);
-  if (!log_it || pick == before) return;
-  if (pick.isEmpty())
+  if (!log_it || !changed) return;
+  if (serving_.address().isEmpty())
     log_card_->log(
         QStringLiteral("Network lost \u2014 connect this computer to Wi-Fi or Ethernet"
                        " so that phones can reach it"));
-  else if (before.isEmpty())
-    log_card_->log(QStringLiteral("Network found \u2014 ") + url_);
+  else if (serving_.previous().isEmpty())
+    log_card_->log(QStringLiteral("Network found \u2014 ") + url());
   else
-    log_card_->log(QStringLiteral("Address changed \u2014 ") + url_);
-}
-
-void MainWindow::choose_url(const QString& url) {
-  const QString address = url.section(QStringLiteral("://"), 1).section(QLatin1Char(':'), 0, 0);
-  if (!lan_addresses_.contains(address)) return;
-  QStringList sorted = lan_addresses_;
-  sorted.sort();
-  chosen_addresses_.insert(sorted.join(QLatin1Char(',')), address);
-  follow_addresses(lan_addresses_, true);
+    log_card_->log(QStringLiteral("Address changed \u2014 ") + url());
 }
 
 void MainWindow::show_listener_state(bool log_it) {
-  const QString port = QString::number(port_);
+  const QString port = QString::number(serving_.port());
+  const bool no_network = serving_.address().isEmpty();
   if (server_.state() == ListenerState::Listening) {
-    if (address_.isEmpty())
+    if (no_network)
       connect_card_->show_no_network();
     else
-      connect_card_->show_url(link_url_, choice_urls());
+      connect_card_->show_url(link_url(), serving_.choice_urls());
     if (!ready_marked_) return;
-    if (address_.isEmpty()) {
+    if (no_network) {
       // Serving, but no phone can reach it: not green.
       nav_bar_->show_down(QStringLiteral(" No network"));
       if (log_it)
@@ -328,8 +295,8 @@ void MainWindow::show_listener_state(bool log_it) {
       return;
     }
     // The URL without its "http://": the address and the port.
-    nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
-    if (log_it) log_card_->log(QStringLiteral("Server live \u2014 ") + url_);
+    nav_bar_->show_live(url().section(QStringLiteral("://"), 1));
+    if (log_it) log_card_->log(QStringLiteral("Server live \u2014 ") + url());
     return;
   }
   // The port could not be opened: say so instead of claiming the server is live, and offer
@@ -339,7 +306,7 @@ void MainWindow::show_listener_state(bool log_it) {
       in_use
           ? QStringLiteral("Port %1 is in use by another program").arg(port)
           : QStringLiteral("Port %1 cannot be opened: ").arg(port) + qstr(server_.failure_reason()),
-      next_free_port(server_.settings().bind_address, port_));
+      next_free_port(server_.settings().bind_address, serving_.port()));
   if (!ready_marked_) return;
   nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
                              : QStringLiteral(" Port %1 unavailable").arg(port));

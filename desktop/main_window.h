@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +8,7 @@
 
 #include "desktop/cards/transfer_rates.h"
 #include "desktop/desktop_settings.h"
+#include "desktop/serving_address.h"
 
 class QCloseEvent;
 class QScrollArea;
@@ -39,9 +39,10 @@ class MainWindow : public QWidget {
   MainWindow(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
              HttpServer& server, QWidget* parent = nullptr);
 
-  const QString& url() const { return url_; }  // settings.url
+  // The server URL shown now: settings.url at first, then as the network and the port change.
+  QString url() const { return serving_.url(); }
   // What the connect card shows: url(), and with a private link "/k/" and its key after it.
-  const QString& link_url() const { return link_url_; }
+  QString link_url() const { return serving_.link_url(); }
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
 
@@ -73,13 +74,8 @@ class MainWindow : public QWidget {
   void retry_listener(std::uint16_t port);
   // The connect card and, once marked ready, the status say what the listener does now.
   void show_listener_state(bool log_it);
-  void set_url(const QString& address, std::uint16_t port);
-  // The LAN addresses are now `addresses` (best first; none without a network): the URL takes
-  // the user's choice for this set, else the best, and the card and the status follow.
-  void follow_addresses(const QStringList& addresses, bool log_it);
-  // The card's URL box picked url.
-  void choose_url(const QString& url);
-  QStringList choice_urls() const;
+  // The address changed (or, with log_it false, may have): the card and the status follow.
+  void show_address(bool changed, bool log_it);
   void poll();
 
   const DesktopSettings settings_;
@@ -87,16 +83,10 @@ class MainWindow : public QWidget {
   TransferEvents& events_;
   HttpServer& server_;
 
-  QString address_;            // the LAN address in url_; empty without a network
-  QStringList lan_addresses_;  // every LAN address now, best first
-  // The address the user picked, by the set of addresses it was picked among (sorted, joined).
-  QMap<QString, QString> chosen_addresses_;
+  ServingAddress serving_;  // the address and port phones use, and the URLs of them
   AddressWatch* address_watch_ = nullptr;
-  std::uint16_t port_;  // the port in url_: settings.port, or the one the user chose after it
   bool ready_marked_ = false;
   bool fitted_on_show_ = false;
-  QString url_;
-  QString link_url_;
   bool running_ = true;  // until the window is closed: no poll arms another after it
   QImage icon_;
 

@@ -155,8 +155,6 @@ void ConnectCard::show_no_network() {
   retry_row_->hide();
 }
 
-bool ConnectCard::is_serving() const { return qr_label_->has_code(); }
-
 void ConnectCard::show_url(const QString& url, const QStringList& choices) {
   url_ = url;
   retry_row_->hide();

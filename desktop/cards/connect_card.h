@@ -37,7 +37,6 @@ class ConnectCard : public CardFrame {
   // (url_chosen); fewer than two: no choice.
   void show_url(const QString& url, const QStringList& choices = {});
 
-  bool is_serving() const;
   QComboBox* url_choice() const { return url_choice_; }
   QPushButton* retry_button() const { return retry_button_; }
   QPushButton* other_port_button() const { return other_port_button_; }
