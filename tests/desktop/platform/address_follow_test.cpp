@@ -2,19 +2,11 @@
 // anything else runs, so every thread of the window lives in it): loopback only at first, then
 // a LAN link appears, gets a second address, loses it and goes. Nothing leaves the namespace.
 // Skipped where namespaces or the links cannot be made.
-#include <sched.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
 
 #include "desktop/cards/connect_card.h"
@@ -24,8 +16,10 @@
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/qr_decode.h"
 #include "tests/desktop/support/window_test_base.h"
+#include "tests/support/network_namespace.h"
 
 using namespace tolvane;
+using tolvane::test::sh;
 
 namespace {
 
@@ -33,38 +27,6 @@ namespace {
 std::string& namespace_problem() {
   static std::string problem;
   return problem;
-}
-
-// Runs a shell command quietly; true when it exited with 0.
-bool sh(const std::string& command) {
-  const std::string quiet = "(" + command + ") >/dev/null 2>&1";
-  const int rc = std::system(quiet.c_str());
-  return rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0;
-}
-
-bool write_text(const char* path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
-
-// Directly with the privilege, else inside a user namespace that maps the caller to root.
-std::string enter_new_network_namespace() {
-  if (!sh("command -v ip")) return "iproute2's ip command is not installed";
-  if (::unshare(CLONE_NEWNET) != 0) {
-    const std::string direct = std::strerror(errno);
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-      return "unshare(CLONE_NEWNET): " + direct +
-             "; with a user namespace: " + std::strerror(errno);
-    if (!write_text("/proc/self/setgroups", "deny") ||
-        !write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-        !write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-      return "cannot map the user into the new user namespace";
-  }
-  if (!sh("ip link set lo up")) return "cannot bring up lo";
-  return "";
 }
 
 // A LAN link with the address: a bridge with a veth port (a bridge has a carrier only with a
@@ -151,7 +113,7 @@ class AddressFollowTest : public test::WindowTestBase {
 
 int main(int argc, char** argv) {
   // Before any thread exists: a thread started earlier would stay in the machine's namespace.
-  namespace_problem() = enter_new_network_namespace();
+  namespace_problem() = test::enter_new_network_namespace();
   QApplication app(argc, argv);
   AddressFollowTest test;
   return QTest::qExec(&test, argc, argv);
