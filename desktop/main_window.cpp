@@ -277,6 +277,7 @@ void MainWindow::show_address(bool changed, bool log_it) {
 }
 
 void MainWindow::show_listener_state(bool log_it) {
+  if (server_.state() == ListenerState::NotStarted) return;  // the watch comes back to it
   const QString port = QString::number(serving_.port());
   const bool no_network = serving_.address().isEmpty();
   if (server_.state() == ListenerState::Listening) {

@@ -33,8 +33,8 @@ std::string enter_new_network_namespace() {
     const uid_t uid = ::getuid();
     const gid_t gid = ::getgid();
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-      return "unshare(CLONE_NEWNET): " + direct + "; with a user namespace: " +
-             std::strerror(errno);
+      return "unshare(CLONE_NEWNET): " + direct +
+             "; with a user namespace: " + std::strerror(errno);
     if (!write_text("/proc/self/setgroups", "deny") ||
         !write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
         !write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
