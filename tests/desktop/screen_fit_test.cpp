@@ -1,5 +1,5 @@
 // The window on the screen it opens on (run on offscreen screens of several sizes and scales):
-// its first size and its minimum fit the screen's available area, the specified 920 x 720
+// its first size and its minimum fit the screen's available area, its own 920 x 720
 // wherever it fits, and a body cut short by the screen scrolls to its end.
 #include <QGuiApplication>
 #include <QPointer>
@@ -30,7 +30,7 @@ class ScreenFitTest : public QObject {
     if (available.width() >= 1920 && qApp->devicePixelRatio() == 1)
       QCOMPARE(app->size(), QSize(920, 720));
 
-    // The body scrolls exactly when the window is smaller than the specified minimum, and
+    // The body scrolls exactly when the window is smaller than its own 800 x 620, and
     // then its last card comes wholly into view.
     auto* scroll = app->findChild<QScrollArea*>(QStringLiteral("body_scroll"));
     QVERIFY(scroll);
