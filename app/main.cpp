@@ -114,14 +114,15 @@ int main(int argc, char** argv) {
   server_settings.private_link = options.private_link;
   auto* server = new HttpServer(server_settings, *shares, *events);
 
-  // The address is found once; the window keeps showing it whatever the network does later.
+  // The address at start; the window then follows the network's changes itself.
   const std::string url = server_url(get_local_ip(), options.port);
+  // The listener thread starts before the window is built, so the window's first line knows
+  // whether it serves; it never keeps the process alive: the process ends with quick_exit
+  // below, without joining it. A port that cannot be opened leaves the window running; it
+  // shows why from the server's state and offers another try.
+  if (server->start()) print_address(url, server->link_path());
   auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
                                 *events, *server);
-  // The listener thread starts once the window is built, and never keeps the process alive:
-  // the process ends with quick_exit below, without joining it. A port that cannot be opened
-  // leaves the window running; it shows why from the server's state.
-  if (server->start()) print_address(url, server->link_path());
   if (role == SingleInstance::Role::Alone)
     window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
                 instance.problem());

@@ -4,13 +4,19 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 
+#include "desktop/cards/transfer_rates.h"
 #include "desktop/desktop_settings.h"
+#include "desktop/serving_address.h"
 
 class QCloseEvent;
+class QScrollArea;
+class QShowEvent;
 
 namespace tolvane {
 
+class AddressWatch;
 class ArrivalNotifier;
 class ConnectCard;
 class HttpServer;
@@ -32,11 +38,12 @@ class MainWindow : public QWidget {
 
  public:
   MainWindow(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
-             const HttpServer& server, QWidget* parent = nullptr);
+             HttpServer& server, QWidget* parent = nullptr);
 
-  const QString& url() const { return url_; }  // settings.url
+  // The server URL shown now: settings.url at first, then as the network and the port change.
+  QString url() const { return serving_.url(); }
   // What the connect card shows: url(), and with a private link "/k/" and its key after it.
-  const QString& link_url() const { return link_url_; }
+  QString link_url() const { return serving_.link_url(); }
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
 
@@ -54,6 +61,8 @@ class MainWindow : public QWidget {
  protected:
   // The close hook: stops the poll, then lets the window close and be destroyed.
   void closeEvent(QCloseEvent* event) override;
+  // The first show fits the window to its screen again, now that its frame is known.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void set_icon();
@@ -61,27 +70,40 @@ class MainWindow : public QWidget {
   // Return on buttons, the focus ring, Ctrl+O for "Choose Files" and Ctrl+Q to close.
   void set_up_keyboard();
   void build();
+  // First size 920 x 720 and minimum 800 x 620, each cut to the screen's available area less
+  // the window's frame.
+  void fit_to_screen();
   void build_columns(QWidget* body);
   void mark_ready();
   void watch_listener();
+  // Tries the listener again, on port (the card's "Try again" passes the current one).
+  void retry_listener(std::uint16_t port);
+  // The connect card and, once marked ready, the status say what the listener does now.
+  void show_listener_state(bool log_it);
+  // The address changed (or, with log_it false, may have): the card and the status follow.
+  void show_address(bool changed, bool log_it);
   void poll();
 
   const DesktopSettings settings_;
   ShareRegistry& shares_;
   TransferEvents& events_;
-  const HttpServer& server_;
+  HttpServer& server_;
 
-  QString url_;
-  QString link_url_;
+  ServingAddress serving_;  // the address and port phones use, and the URLs of them
+  AddressWatch* address_watch_ = nullptr;
+  bool ready_marked_ = false;
+  bool fitted_on_show_ = false;
   bool running_ = true;  // until the window is closed: no poll arms another after it
   QImage icon_;
 
   NavBar* nav_bar_ = nullptr;
+  QScrollArea* body_scroll_ = nullptr;
   ConnectCard* connect_card_ = nullptr;
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
   TextExchange* texts_ = nullptr;        // texts both ways
+  TransferRates rates_;                  // of the transfers in flight, from poll to poll
 };
 
 }  // namespace tolvane

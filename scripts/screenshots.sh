@@ -3,7 +3,8 @@
 # page in headless Chromium at a phone's size, both against servers on 127.0.0.1 only.
 # Usage: scripts/screenshots.sh [--more]
 #   writes docs/screenshots/window.png (three files queued), window-scale2.png (the same on a
-#   screen scaled 2) and docs/screenshots/phone.png; --more also writes window-empty.png,
+#   screen scaled 2), window-transfers.png (five uploads in flight), docs/screenshots/phone.png
+#   and phone-sending.png (a send run on a slow link); --more also writes window-empty.png,
 #   window-queued.png (five files, scrolling), window-shared.png (after sharing),
 #   window-taken-port.png (another program holds the port), window-private.png (a private
 #   link) and phone-refused.png (what a private link shows a phone without its key) into
@@ -62,6 +63,7 @@ window_shot() {  # OUT.png [tool options...]; a taken port shows no QR code to r
 
 window_shot "$out_dir/window.png" --queue 3
 QT_SCALE_FACTOR=2 window_shot "$out_dir/window-scale2.png" --queue 3
+window_shot "$out_dir/window-transfers.png" --queue 2 --transfers 5
 if $more; then
   window_shot "$extra_dir/window-empty.png"
   window_shot "$extra_dir/window-queued.png" --queue 5
@@ -99,6 +101,10 @@ printf 'Quarterly report, first draft.\n' >"$work/report-draft.txt"
 head -c 2400000 /dev/zero >"$work/holiday-video.mp4"
 phone_shot page "$out_dir/phone.png" \
   --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
+
+# A send run under way, on a throttled link (playwright drives Chromium for that).
+(cd tests/web && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 || npm ci --no-audit --no-fund; })
+TOLVANE_TEST_SERVER="$PWD/$test_server" node tests/web/sending_shot.mjs "$out_dir/phone-sending.png"
 
 # A private link's refusal, as a phone that never scanned the code sees it.
 if $more; then

@@ -73,12 +73,8 @@ void AboutCard::add_header() {
 void AboutCard::add_description() {
   auto* block = new QFrame(this);
   fill(block, Palette::card);
-  auto* description = wrapped_label(
-      block,
-      QStringLiteral("Tolvane is a free, open local-network file transfer utility that lets you "
-                     "move files between your Windows desktop and any mobile device on the same "
-                     "Wi-Fi \u2014 no cables, no cloud, no sign-in."),
-      ui_font(8), Palette::text, Palette::card);
+  auto* description = wrapped_label(block, QString::fromUtf8(product::DESCRIPTION), ui_font(8),
+                                    Palette::text, Palette::card);
   description->setObjectName(QStringLiteral("about_description"));
   auto* column = make_column(block, {12, 9, 12, 9});
   column->addWidget(description, 0, Qt::AlignLeft);
@@ -94,7 +90,8 @@ void AboutCard::add_rows() {
       {"Developer", QString::fromUtf8(product::DEVELOPER_NAME)},
       {"Address", QString::fromUtf8(product::POSTAL_ADDRESS)},
       {"Website", QString::fromUtf8(product::WEBSITE_TEXT)},
-      {"Version", QString::fromUtf8(product::VERSION) + QStringLiteral("  (2025)")},
+      {"Version", QString::fromUtf8(product::VERSION) + QStringLiteral("  (") +
+                      QString::fromUtf8(product::YEAR) + QLatin1Char(')')},
   };
 
   auto* block = new QFrame(this);

@@ -10,6 +10,7 @@
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
 //   --texts TEXTS.png  two texts from a phone and two shared, and the "Texts" window saved
+//   --transfers N  N uploads from loopback clients, held part-way, so they show in flight
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,10 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "desktop/cards/share_card.h"
 #include "desktop/cards/texts_dialog.h"
@@ -28,6 +32,7 @@
 #include "desktop/text_exchange.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
+#include "tests/support/http_client.h"
 #include "tests/support/port_holder.h"
 
 namespace {
@@ -43,7 +48,8 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share] [--taken-port] [--private] [--texts TEXTS.png]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private] [--texts TEXTS.png]"
+                 " [--transfers N]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
   bool taken_port = false;
   bool private_link = false;
   QString texts_out;
+  int transfers = 0;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -74,6 +81,8 @@ int main(int argc, char** argv) {
       taken_port = true;
     else if (arg == "--private")
       private_link = true;
+    else if (arg == "--transfers" && has_value)
+      transfers = QByteArray(argv[++i]).toInt();
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;
@@ -103,6 +112,18 @@ int main(int argc, char** argv) {
     harness.events().texts().put("https://example.org/tickets/4711?seat=12");
     app->share_text(QStringLiteral("Wi-Fi: tolvane-guest / code 8812-3340"));
     app->share_text(QStringLiteral("https://example.org/recipe"));
+  }
+
+  // Each upload sends a different share of its file, then waits.
+  std::vector<std::unique_ptr<tolvane::test::TestClient>> uploads;
+  for (int i = 0; i < transfers; ++i) {
+    const std::string bytes = tolvane::test::pattern_bytes(3000000, static_cast<std::uint32_t>(i));
+    const std::string request = tolvane::test::upload_request(
+        tolvane::test::form_body({{"size", std::nullopt, "3000000"},
+                                  {"file", std::string(SAMPLE_NAMES[(i + 6) % 8]), bytes}}));
+    uploads.push_back(std::make_unique<tolvane::test::TestClient>(harness.port()));
+    uploads.back()->send(std::string_view(request).substr(
+        0, request.find(bytes.substr(0, 64)) + 3000000 / 4 * static_cast<std::size_t>(1 + i % 3)));
   }
 
   // After the ready mark, so the live status shows.

@@ -138,8 +138,12 @@ export async function until(fn, what = 'condition', ms = 10000) {
   }
 }
 
+// The product settings as the program shows them: "{YEAR}" stands for the year.
 export function productSettings() {
-  return JSON.parse(readFileSync(new URL('../../product/product_settings.json', import.meta.url)));
+  const raw = JSON.parse(
+    readFileSync(new URL('../../product/product_settings.json', import.meta.url)));
+  return Object.fromEntries(
+    Object.entries(raw).map(([key, value]) => [key, value.replaceAll('{YEAR}', raw.YEAR)]));
 }
 
 // Deterministic bytes that differ from file to file, so a mix-up shows.

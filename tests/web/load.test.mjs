@@ -100,15 +100,18 @@ describe('load', () => {
       ['.about-ico', ['📡']],
       ['.about-app', ['Tolvane']],
       ['.about-tagline', ['Local Network File Transfer · v1.0.0']],
-      ['.about-desc', ['Tolvane is a free, open local-network file transfer utility. Move files ' +
-        'between your Windows desktop and any mobile device on the same Wi-Fi — instantly, ' +
-        'privately, without cables, cloud storage, or account sign-in.']],
       ['.about-label', ['Developer', 'Address', 'Website', 'Publisher']],
       ['.lic-title', ['License & Terms of Use']],
     ];
     for (const [sel, want] of cases) assert.deepEqual(await text(sel), want, sel);
 
     const p = productSettings();
+    // The description is the product's own, and names no operating system.
+    const [desc] = await text('.about-desc');
+    assert.equal(desc, p.PAGE_DESCRIPTION);
+    assert.match(desc, /your computer/);
+    assert.doesNotMatch(desc, /Windows|Linux|mac ?OS/i);
+    assert.match(p.LICENCE_TEXT, new RegExp(`© ${p.YEAR} `));
     assert.deepEqual(await text('.about-value'),
       [p.DEVELOPER_NAME, p.POSTAL_ADDRESS, p.WEBSITE_TEXT + ' ↗', p.PUBLISHER_NAME]);
     assert.deepEqual([...await text('.lic-text'), ...await text('.lic-copy')],

@@ -110,13 +110,19 @@ void download(Exchange& ex, const std::string& token) {
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
   ex.server().events.put({TransferDirection::Download, entry->name, size, entry->path});
+  // In the window's table while it goes: of the whole file, from where its range starts.
+  LiveTransfers::Handle live =
+      ex.server().events.live().begin(TransferDirection::Download, entry->name, size, range.first);
   ex.send_header(res);
   // Between large steps, and before the last byte, the file is looked at again: one that
   // changes under the download ends it short, so the phone sees a failed download instead of
   // saving old and new bytes mixed.
-  ex.send_file(file.get(), range.first, count, [&] {
-    if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
-  });
+  ex.send_file(
+      file.get(), range.first, count,
+      [&] {
+        if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
+      },
+      live.counter());
 }
 
 }  // namespace tolvane::detail

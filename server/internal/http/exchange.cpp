@@ -97,8 +97,8 @@ void Exchange::send_header(http::response<http::empty_body>& res) {
 }
 
 void Exchange::send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
-                         const std::function<void()>& check) {
-  stream_.send_file(file_fd, offset, count, check);
+                         const std::function<void()>& check, std::atomic<std::uint64_t>* sent) {
+  stream_.send_file(file_fd, offset, count, check, sent);
 }
 
 }  // namespace tolvane::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/buffer_body.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -109,9 +110,9 @@ class Exchange {
   void send_header(http::response<http::empty_body>& res);
   // Sends `count` bytes of the open file `file_fd` from `offset`, the kernel copying them
   // (PollStream::send_file); `check` runs between large steps and before the last byte, and
-  // throws to end the answer short.
+  // throws to end the answer short; each byte sent is added to *sent, if given.
   void send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
-                 const std::function<void()>& check);
+                 const std::function<void()>& check, std::atomic<std::uint64_t>* sent = nullptr);
 
   bool response_started() const { return response_started_; }
   // The status of the answer once it has started.

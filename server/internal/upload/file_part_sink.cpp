@@ -25,8 +25,12 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 }  // namespace
 
 FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
-                           int socket)
-    : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {
+                           int socket, std::optional<std::uint64_t> body_length)
+    : server_(server),
+      body_buffer_(body_buffer),
+      client_(client),
+      socket_(socket),
+      body_length_(body_length) {
   // A slow body gives its grant back: the writer stops first, the file goes on here.
   body_buffer_.on_release([this] { stop_writer(); });
 }
@@ -81,6 +85,7 @@ void FilePartSink::on_part_data(std::string_view data) {
     }
   }
   write_file_data(data);
+  live_.add(data.size());
 }
 
 void FilePartSink::on_part_end() {
@@ -96,8 +101,13 @@ void FilePartSink::begin_file(const std::string& filename) {
   more_to_come_.reset();
   if (fields_.upload_id.empty()) {
     file_.emplace(server_.upload_dir);
+    const auto size = parse_number(fields_.size);
+    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                        size ? *size : body_length_.value_or(0));
   } else {
     begin_partial();
+    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                        size_, received_);
   }
   file_->keep_reserve(server_.settings.disk_reserve);
 }
@@ -176,6 +186,7 @@ void FilePartSink::commit() {
     file_->set_modified_time(*when);
   ReceivedFile::Saved saved = file_->commit(reduce_file_name(filename_));
   if (end_) end_partial(PartialUploads::End::Finished);
+  live_.reset();
   file_.reset();
   fields_ = {};
   ++saved_;
@@ -183,6 +194,7 @@ void FilePartSink::commit() {
 }
 
 void FilePartSink::end_partial(PartialUploads::End how) {
+  live_.reset();
   if (!end_) return;
   if (how == PartialUploads::End::Discarded && file_) file_->discard();
   if (how == PartialUploads::End::Kept && writer_) {

@@ -12,6 +12,7 @@
 #include "server/internal/upload/partial_uploads.h"
 #include "server/internal/upload/received_file.h"
 #include "server/internal/upload/upload_writer.h"
+#include "server/live_transfers.h"
 
 namespace tolvane::detail {
 
@@ -45,11 +46,14 @@ inline constexpr std::string_view END_FIELD = "end";  // where they end; the siz
 //
 // Once the connection holds a large-buffer grant, a file goes through an UploadWriter in the
 // grant's blocks; until then, and on a connection that never earns one (a slow or small
-// upload, or every grant taken), it is written right here.
+// upload, or every grant taken), it is written right here. While a file part is read it
+// stands in the live transfer table (a resumed one from the bytes held).
 class FilePartSink : public MultipartReader::Handler {
  public:
-  // `client` is the client's IPv4 address, `socket` the connection's.
-  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client, int socket);
+  // `client` is the client's IPv4 address, `socket` the connection's; `body_length` the
+  // request body's, when known (the live table's total for a file that declares no size).
+  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client, int socket,
+               std::optional<std::uint64_t> body_length = std::nullopt);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
   FilePartSink(const FilePartSink&) = delete;
@@ -84,6 +88,8 @@ class FilePartSink : public MultipartReader::Handler {
   BodyBuffer& body_buffer_;
   const std::uint32_t client_;
   const int socket_;
+  const std::optional<std::uint64_t> body_length_;
+  LiveTransfers::Handle live_;                        // the file part being read, in the live table
   std::chrono::steady_clock::time_point told_moved_;  // when the partials last heard of bytes
   Fields fields_;
   std::string* field_ = nullptr;  // the field part being read, if any

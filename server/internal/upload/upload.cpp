@@ -53,7 +53,9 @@ void upload(Exchange& ex) {
   // A file is named only once its part has arrived whole, so a cut-off, refused or malformed
   // upload leaves nothing under a name in the received folder (an unnamed temp goes with the
   // sink; a resumable upload's partial stays hidden, to be resumed).
-  FilePartSink sink(ex.server(), ex.body_buffer(), ex.client_address(), ex.socket());
+  std::optional<std::uint64_t> body_length;
+  if (!ex.parser().chunked() && length) body_length = *length;
+  FilePartSink sink(ex.server(), ex.body_buffer(), ex.client_address(), ex.socket(), body_length);
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
