@@ -1,0 +1,109 @@
+#include "server/internal/upload/finished_uploads.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <system_error>
+#include <vector>
+
+namespace tolvane::detail {
+
+namespace {
+
+// A size line and a name line; a name never holds a line break (file_naming.h).
+constexpr std::size_t MAX_RECORD_BYTES = 4096;
+
+[[noreturn]] void throw_errno(const char* what) {
+  throw std::system_error(errno, std::system_category(), what);
+}
+
+bool expired(const struct stat& st, std::chrono::seconds lifetime) {
+  return st.st_mtim.tv_sec + lifetime.count() < ::time(nullptr);
+}
+
+std::optional<FinishedUploads::Record> parse_record(std::string_view text) {
+  const std::size_t line_end = text.find('\n');
+  if (line_end == std::string_view::npos || !text.ends_with('\n')) return std::nullopt;
+  FinishedUploads::Record record;
+  const auto [end, err] = std::from_chars(text.data(), text.data() + line_end, record.size);
+  if (err != std::errc() || end != text.data() + line_end) return std::nullopt;
+  record.name = std::string(text.substr(line_end + 1, text.size() - line_end - 2));
+  if (record.name.empty() || record.name.find('\n') != std::string::npos) return std::nullopt;
+  return record;
+}
+
+}  // namespace
+
+FinishedUploads::FinishedUploads(const std::filesystem::path& dir, std::chrono::seconds lifetime)
+    : dir_(dir), lifetime_(lifetime) {
+  std::vector<std::string> old;
+  if (DIR* listing = ::opendir(dir.c_str())) {
+    while (const dirent* entry = ::readdir(listing)) {
+      const std::string_view name = entry->d_name;
+      struct stat st {};
+      if (name.starts_with(FINISHED_PREFIX) && ::fstatat(::dirfd(listing), entry->d_name, &st,
+                                                         AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(st.st_mode) && expired(st, lifetime_))
+        old.emplace_back(name);
+    }
+    ::closedir(listing);
+  }
+  for (const std::string& name : old) ::unlink((dir_ / name).c_str());
+}
+
+std::filesystem::path FinishedUploads::path_of(std::string_view id) const {
+  return dir_ / (std::string(FINISHED_PREFIX) + std::string(id));
+}
+
+void FinishedUploads::remember(std::string_view id, const Record& record) const {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, record.size).ptr;
+  std::string text(digits, end);
+  text.append("\n").append(record.name).append("\n");
+  const std::string path = path_of(id).string();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw_errno("record finished upload");
+  std::string_view left = text;
+  while (!left.empty()) {
+    const ssize_t n = ::write(fd, left.data(), left.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(fd);
+      throw std::system_error(err, std::system_category(), "record finished upload");
+    }
+    left.remove_prefix(static_cast<std::size_t>(n));
+  }
+  const bool synced = ::fsync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  if (!synced) throw std::system_error(err, std::system_category(), "sync finished upload");
+  const int dir_fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) throw_errno("sync received folder");
+  const bool dir_synced = ::fsync(dir_fd) == 0;
+  ::close(dir_fd);
+  if (!dir_synced) throw_errno("sync received folder");
+}
+
+std::optional<FinishedUploads::Record> FinishedUploads::find(std::string_view id) const {
+  const std::string path = path_of(id).string();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  char text[MAX_RECORD_BYTES];
+  ssize_t n = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) n = ::read(fd, text, sizeof text);
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  if (expired(st, lifetime_)) {
+    ::unlink(path.c_str());
+    return std::nullopt;
+  }
+  return parse_record(std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+}  // namespace tolvane::detail
