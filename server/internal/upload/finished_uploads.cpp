@@ -36,19 +36,26 @@ std::optional<FinishedUploads::Record> parse_record(std::string_view text) {
   return record;
 }
 
+bool sync_folder(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
 }  // namespace
 
 FinishedUploads::FinishedUploads(const std::filesystem::path& dir, std::chrono::seconds lifetime)
-    : dir_(dir), lifetime_(lifetime) {
+    : dir_(dir / FINISHED_FOLDER), lifetime_(lifetime) {
   std::vector<std::string> old;
-  if (DIR* listing = ::opendir(dir.c_str())) {
+  if (DIR* listing = ::opendir(dir_.c_str())) {
     while (const dirent* entry = ::readdir(listing)) {
-      const std::string_view name = entry->d_name;
       struct stat st {};
-      if (name.starts_with(FINISHED_PREFIX) && ::fstatat(::dirfd(listing), entry->d_name, &st,
-                                                         AT_SYMLINK_NOFOLLOW) == 0 &&
+      if (entry->d_name[0] != '.' &&
+          ::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
           S_ISREG(st.st_mode) && expired(st, lifetime_))
-        old.emplace_back(name);
+        old.emplace_back(entry->d_name);
     }
     ::closedir(listing);
   }
@@ -56,7 +63,7 @@ FinishedUploads::FinishedUploads(const std::filesystem::path& dir, std::chrono::
 }
 
 std::filesystem::path FinishedUploads::path_of(std::string_view id) const {
-  return dir_ / (std::string(FINISHED_PREFIX) + std::string(id));
+  return dir_ / std::string(id);
 }
 
 void FinishedUploads::remember(std::string_view id, const Record& record) const {
@@ -64,6 +71,11 @@ void FinishedUploads::remember(std::string_view id, const Record& record) const 
   const auto end = std::to_chars(digits, digits + sizeof digits, record.size).ptr;
   std::string text(digits, end);
   text.append("\n").append(record.name).append("\n");
+  if (::mkdir(dir_.c_str(), 0755) == 0) {
+    if (!sync_folder(dir_.parent_path())) throw_errno("sync received folder");
+  } else if (errno != EEXIST) {
+    throw_errno("make the folder of finished uploads");
+  }
   const std::string path = path_of(id).string();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw_errno("record finished upload");
@@ -82,11 +94,7 @@ void FinishedUploads::remember(std::string_view id, const Record& record) const 
   const int err = errno;
   ::close(fd);
   if (!synced) throw std::system_error(err, std::system_category(), "sync finished upload");
-  const int dir_fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd < 0) throw_errno("sync received folder");
-  const bool dir_synced = ::fsync(dir_fd) == 0;
-  ::close(dir_fd);
-  if (!dir_synced) throw_errno("sync received folder");
+  if (!sync_folder(dir_)) throw_errno("sync the folder of finished uploads");
 }
 
 std::optional<FinishedUploads::Record> FinishedUploads::find(std::string_view id) const {

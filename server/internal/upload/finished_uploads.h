@@ -8,19 +8,20 @@
 #include <string_view>
 
 // The resumable uploads whose file is saved, remembered in the received folder itself: one
-// hidden record ".tolvane-done-<id>" per id, holding the size and the name the file got, made
-// durable before the phone hears "ok". A phone whose "ok" was lost asks again after a restart
-// too, and learns the name instead of sending the file a second time. A record lasts as long
-// as a partial may (its modification time is the moment the file was saved); nothing but its
-// age removes it, so no other phone's uploads can push it out. Each record stands beside the
-// received file it names and costs less than that file. Any thread.
+// record per id in the hidden folder ".tolvane-finished", holding the size and the name the
+// file got, made durable before the phone hears "ok". A phone whose "ok" was lost asks again
+// after a restart too, and learns the name instead of sending the file a second time. A
+// record lasts as long as a partial may (its modification time is the moment the file was
+// saved); nothing but its age removes it, so no other phone's uploads can push it out. Each
+// record stands for a received file and costs less than that file. Any thread.
 namespace tolvane::detail {
 
-inline constexpr std::string_view FINISHED_PREFIX = ".tolvane-done-";
+inline constexpr std::string_view FINISHED_FOLDER = ".tolvane-finished";
 
 class FinishedUploads {
  public:
-  // Removes the records in `dir` older than `lifetime`.
+  // Keeps its records in FINISHED_FOLDER of the received folder `dir` (made with the first
+  // one) and removes those older than `lifetime`.
   FinishedUploads(const std::filesystem::path& dir, std::chrono::seconds lifetime);
 
   struct Record {
@@ -37,7 +38,7 @@ class FinishedUploads {
  private:
   std::filesystem::path path_of(std::string_view id) const;
 
-  const std::filesystem::path dir_;
+  const std::filesystem::path dir_;  // FINISHED_FOLDER in the received folder
   const std::chrono::seconds lifetime_;
 };
 

@@ -198,7 +198,7 @@ TEST_F(SmallDiskTest, AnIdlePartialGivesWayToALiveUpload) {
     EXPECT_TRUE(read_received("piece.bin") == content) << c.what;
     EXPECT_EQ(held_bytes(port(), idle), -1) << c.what;
     EXPECT_GE(available(), RESERVE);
-    for (const auto& name : received_names()) std::filesystem::remove(received_dir_ / name);
+    for (const auto& name : received_names()) std::filesystem::remove_all(received_dir_ / name);
   }
 }
 

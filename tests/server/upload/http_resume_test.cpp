@@ -86,7 +86,7 @@ class ResumeTest : public ServerTest {
 std::vector<std::string> files_but_records(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   for (const auto& name : names)
-    if (!name.starts_with(detail::FINISHED_PREFIX)) out.push_back(name);
+    if (name != detail::FINISHED_FOLDER) out.push_back(name);
   return out;
 }
 
