@@ -1,7 +1,7 @@
 // Shared pieces of the browser tests: the real server on 127.0.0.1 in a temp folder, Debian's
 // Chromium driven by playwright-core, and a phone-sized page.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { connect, createServer } from 'node:net';
@@ -129,6 +129,13 @@ export async function until(fn, what = 'condition', ms = 10000) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await new Promise(r => setTimeout(r, 25));
   }
+}
+
+// Every file in a received folder by name, its bytes as the value: hidden ones (partials)
+// included, the folder in which the desktop remembers its finished uploads left out.
+export function receivedFiles(dir) {
+  return Object.fromEntries(readdirSync(dir).filter(n => n !== '.tolvane-finished')
+    .map(n => [n, readFileSync(join(dir, n))]));
 }
 
 export function productSettings() {

@@ -89,7 +89,7 @@ describe('load', () => {
       ['.card-ico', ['📤', '📥']],
       ['.card-title', ['Send Files to Desktop', 'Files from Desktop']],
       ['.dz-ico', ['📂']],
-      ['.drop-zone p', ['Tap to choose files', 'Any file type · Up to 2 GB each']],
+      ['.drop-zone p', ['Tap to choose files', 'Any file type · Any size']],
       ['.drop-zone p:first-of-type > b', ['Tap to choose files']],
       ['#ptxt', ['Uploading…']],
       ['#sendBtn', ['↑ \u00a0Send to Desktop']],

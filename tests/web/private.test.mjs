@@ -2,9 +2,9 @@
 // and a browser that never scanned it sees only the refusal page.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, phonePage, tempDir, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, tempDir, useBrowser } from './harness.mjs';
 
 const REFUSAL = 'This desktop shares privately — scan its QR code again.';
 
@@ -35,7 +35,7 @@ describe('private link', () => {
       [{ name: 'photo.jpg', mimeType: 'image/jpeg', buffer: bytes(300_000, 4) }]);
     await page.locator('#sendBtn').tap();
     await page.waitForFunction(() => document.getElementById('toast').classList.contains('ok'));
-    assert.deepEqual(readdirSync(fx.server.dir), ['photo.jpg']);
+    assert.deepEqual(Object.keys(receivedFiles(fx.server.dir)), ['photo.jpg']);
     assert.ok(readFileSync(join(fx.server.dir, 'photo.jpg')).equals(bytes(300_000, 4)));
 
     await page.locator('#tab-receive').tap();
@@ -68,7 +68,7 @@ describe('private link', () => {
     const upload = await page.evaluate(async () => (await fetch('/upload', { method: 'POST',
       body: new FormData() })).status);
     assert.equal(upload, 403);
-    assert.deepEqual(readdirSync(fx.server.dir), ['photo.jpg']);
+    assert.deepEqual(Object.keys(receivedFiles(fx.server.dir)), ['photo.jpg']);
     await scanner.context().close();
     await page.context().close();
   });

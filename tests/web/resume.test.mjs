@@ -2,15 +2,13 @@
 // upload under its id and the file lands whole, once.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { bytes, phonePage, startCuttingProxy, startServer, tempDir, until, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, tempDir, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
 // Every file in the received folder, hidden ones (partials) included.
 function received(dir) {
-  return Object.fromEntries(readdirSync(dir).map(n => [n, readFileSync(join(dir, n))]));
+  return receivedFiles(dir);
 }
 
 // Records every toast, and every state of the status pill as [text, colour].
