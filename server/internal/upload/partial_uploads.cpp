@@ -218,13 +218,15 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
   const std::string id(id_view);
   std::unique_lock lock(mutex_);
   auto it = entries_.find(id);
+  bool sent_again = false;
   if (it != entries_.end() && it->second.live) {
-    // The newest request wins when it starts where the live one has got to (the phone's own
-    // retry after its side of the link died) or the live one brings nothing: that one is cut
-    // off and its bytes made durable, then this one is judged like any resume. Two that race
-    // cannot both write.
-    const bool at_its_end = it->second.progress && it->second.progress->position.load() == offset;
-    if (!(at_its_end || quiet(it->second)) || !cut_off(lock, id)) {
+    // The phone's own retry after its side of the link died, or its browser sending the same
+    // request again: the live one is cut off and its bytes made durable, then this one is
+    // judged like any resume. Two that race otherwise cannot both write.
+    const Entry& live = it->second;
+    sent_again = offset == live.started_at;
+    const bool at_its_end = live.progress && live.progress->position.load() == offset;
+    if (!(sent_again || at_its_end || quiet(live)) || !cut_off(lock, id)) {
       const auto bytes = synced_size(partial_name(id, it->second.size));
       return {Refusal::Busy, {}, bytes.value_or(0), {}, {}};
     }
@@ -242,7 +244,11 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
   if (it != entries_.end()) {
     if (it->second.size != size) return {Refusal::WrongSize, {}, 0, {}, {}};
     const std::string name = partial_name(id, size);
-    if (const auto held = synced_size(name)) {
+    auto held = synced_size(name);
+    if (held && sent_again && it->second.told <= offset && offset < *held &&
+        ::truncate((dir_ / name).c_str(), static_cast<off_t>(offset)) == 0)
+      held = offset;  // the bytes it replaces were never told of
+    if (held) {
       if (*held != offset) return {Refusal::WrongOffset, {}, *held, {}, {}};
       if (!could_fit_locked(size - offset, id)) return {Refusal::NoRoom, {}, *held, {}, {}};
       Entry& entry = it->second;
@@ -250,6 +256,7 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
       entry.fd = fd;
       entry.address = address;  // a phone that roamed holds it from where it is now
       entry.told = std::max(entry.told, *held);
+      entry.started_at = offset;
       entry.progress = progress;
       return {Refusal::None, name, *held, {}, progress};
     }

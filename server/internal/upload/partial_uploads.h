@@ -42,7 +42,7 @@ class PartialUploads {
   // A live request that has brought no byte for this long when its id is asked about is
   // taken for a link that died half-way (the phone's side gone, the desktop's still open, as
   // when a phone roams): it is cut off, so that the answer counts every byte it brought.
-  static constexpr std::chrono::milliseconds QUIET{1000};
+  static constexpr std::chrono::milliseconds QUIET{500};
   // How long a request that cuts off another on its id waits for that one to end.
   static constexpr std::chrono::seconds CUT_OFF_WAIT{5};
 
@@ -80,10 +80,11 @@ class PartialUploads {
 
   // Begins a request on `id` that arrives on the socket `fd`: a new partial when nothing is
   // held and `offset` is 0 (dropping idle partials past the caps), else the held one when
-  // `offset` is exactly what it holds (synced first, like held()). A request live on the id
-  // is cut off and waited for when this one starts where that one has got to, or when that
-  // one is quiet; else this one is Busy. Unless refused, the id is live until end() or
-  // finish().
+  // `offset` is exactly what it holds (synced first, like held()). The newest request wins:
+  // one live on the id is cut off and waited for when this one starts where that one has got
+  // to, or where that one started (a browser sending the same request again, whose bytes
+  // then replace that one's, none of them yet told), or when that one is quiet; else this
+  // one is Busy. Unless refused, the id is live until end() or finish().
   Start begin(std::string_view id, std::uint64_t size, std::uint64_t offset, std::uint32_t address,
               int fd = -1);
 
@@ -123,7 +124,8 @@ class PartialUploads {
     std::uint64_t size = 0;
     std::uint32_t address = 0;  // of its latest request; 0 for one found at start-up
     std::chrono::system_clock::time_point last_byte;
-    std::uint64_t told = 0;  // the most bytes an answer said it holds
+    std::uint64_t told = 0;        // the most bytes an answer said it holds
+    std::uint64_t started_at = 0;  // the live request's offset
     bool live = false;
     bool dropped = false;                // removed when its live request ends
     int fd = -1;                         // the live request's socket

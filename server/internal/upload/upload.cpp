@@ -94,11 +94,15 @@ void upload(Exchange& ex) {
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
 }
 
-Response upload_status(const Exchange& ex, const std::string& id) {
+Response upload_status(Exchange& ex, const std::string& id) {
   if (ex.request().method() == http::verb::delete_) {
     if (is_upload_id(id)) ex.server().partials.drop(id);
     return ex.response(http::status::no_content, "text/plain; charset=utf-8", "");
   }
+  // A phone asks after a cut. The rest of the file then goes on a fresh connection, which a
+  // browser never sends again by itself when it breaks in turn: the page learns of every
+  // cut and resumes from what is held, instead of the browser sending the piece again whole.
+  ex.close_after();
   auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
   if (!held) return ex.error_response(http::status::not_found);
   return ex.response(http::status::ok, "application/json",

@@ -185,18 +185,41 @@ TEST_F(ResumeTest, AWrongOffsetOrASecondLiveRequestGets409WithTheHeldNumber) {
   }
   EXPECT_EQ(send_piece(port(), {upload_id(9), 10, 5, {}, "x", "67890"}).status, 409);
 
-  // A request under way holds the id: a second one is refused while it runs.
+  // A request under way holds the id against another at an offset of its own: the loser gets
+  // the held number, and the live one goes on.
   const Piece rest{id, content.size(), have, {}, "c.bin", content.substr(have)};
   const std::string req = piece_request(rest);
   TestClient first(port());
   ASSERT_TRUE(first.send(std::string_view(req).substr(0, req.size() - 1000)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(send_piece(port(), rest).status, 409);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const Piece other{id, content.size(), have + 1000, {}, "c.bin", content.substr(have + 1000)};
+  HttpReply lost = send_piece(port(), other);
+  EXPECT_EQ(lost.status, 409);
+  EXPECT_GE(held_in_body(lost), have);
   ASSERT_TRUE(first.send(std::string_view(req).substr(req.size() - 1000)));
   auto reply = first.read_reply();
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 200);
   EXPECT_TRUE(read_received("c.bin") == content);
+  EXPECT_EQ(take_events().size(), 1u);
+}
+
+TEST_F(ResumeTest, TheSameRequestSentAgainTakesOverFromTheOneUnderWay) {
+  // A browser sends a request again by itself when its connection broke: the new one replaces
+  // the old one's bytes from where both began.
+  const std::string content = pattern_bytes(300000, 10);
+  const std::string id = upload_id(1);
+  ASSERT_EQ(send_piece(port(), {id, content.size(), 0, 100000, "s.bin", content.substr(0, 100000)})
+                .status,
+            202);
+  const Piece rest{id, content.size(), 100000, {}, "s.bin", content.substr(100000)};
+  const std::string req = piece_request(rest);
+  TestClient first(port());
+  ASSERT_TRUE(first.send(std::string_view(req).substr(0, req.size() - 50000)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(send_piece(port(), rest).status, 200);
+  EXPECT_TRUE(first.wait_closed(std::chrono::seconds(5)));
+  EXPECT_TRUE(read_received("s.bin") == content);
   EXPECT_EQ(take_events().size(), 1u);
 }
 
