@@ -16,6 +16,7 @@ namespace {
 
 // A size line and a name line; a name never holds a line break (file_naming.h).
 constexpr std::size_t MAX_RECORD_BYTES = 4096;
+constexpr std::chrono::hours SWEEP_EVERY{1};
 
 [[noreturn]] void throw_errno(const char* what) {
   throw std::system_error(errno, std::system_category(), what);
@@ -48,6 +49,11 @@ bool sync_folder(const std::filesystem::path& dir) {
 
 FinishedUploads::FinishedUploads(const std::filesystem::path& dir, std::chrono::seconds lifetime)
     : dir_(dir / FINISHED_FOLDER), lifetime_(lifetime) {
+  remove_expired();
+}
+
+void FinishedUploads::remove_expired() const {
+  next_sweep_ = ::time(nullptr) + SWEEP_EVERY.count();
   std::vector<std::string> old;
   if (DIR* listing = ::opendir(dir_.c_str())) {
     while (const dirent* entry = ::readdir(listing)) {
@@ -67,6 +73,9 @@ std::filesystem::path FinishedUploads::path_of(std::string_view id) const {
 }
 
 void FinishedUploads::remember(std::string_view id, const Record& record) const {
+  // A program that runs for days lets go of old records too, not only at its start.
+  std::int64_t due = next_sweep_;
+  if (::time(nullptr) >= due && next_sweep_.compare_exchange_strong(due, due + 1)) remove_expired();
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, record.size).ptr;
   std::string text(digits, end);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +22,7 @@ inline constexpr std::string_view FINISHED_FOLDER = ".tolvane-finished";
 class FinishedUploads {
  public:
   // Keeps its records in FINISHED_FOLDER of the received folder `dir` (made with the first
-  // one) and removes those older than `lifetime`.
+  // one) and removes those older than `lifetime`, now and about hourly while records come.
   FinishedUploads(const std::filesystem::path& dir, std::chrono::seconds lifetime);
 
   struct Record {
@@ -37,9 +38,11 @@ class FinishedUploads {
 
  private:
   std::filesystem::path path_of(std::string_view id) const;
+  void remove_expired() const;
 
   const std::filesystem::path dir_;  // FINISHED_FOLDER in the received folder
   const std::chrono::seconds lifetime_;
+  mutable std::atomic<std::int64_t> next_sweep_{0};  // seconds since the epoch
 };
 
 }  // namespace tolvane::detail

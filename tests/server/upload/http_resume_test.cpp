@@ -416,6 +416,13 @@ TEST_F(ResumeTest, AFinishedUploadIsRememberedAcrossARestartAndAFlood) {
   for (auto& t : flooders) t.join();
   is_saved("after a flood");
   EXPECT_FALSE(std::filesystem::exists(received_dir_ / "fin_1.jpg"));
+
+  // A day after the file was saved its record goes, and the id is unknown again.
+  const auto record = received_dir_ / detail::FINISHED_FOLDER / id;
+  const timespec long_ago[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 25 * 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, record.c_str(), long_ago, 0), 0);
+  EXPECT_EQ(held(port(), id), -1);
+  EXPECT_FALSE(std::filesystem::exists(record));
 }
 
 TEST_F(ResumeTest, ARefusedPieceKeepsWhatEarlierAnswersTold) {
