@@ -1,7 +1,7 @@
 // Shared pieces of the browser tests: the real server on 127.0.0.1 in a temp folder, Debian's
 // Chromium driven by playwright-core, and a phone-sized page.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { connect, createServer } from 'node:net';
@@ -138,6 +138,13 @@ export async function until(fn, what = 'condition', ms = 10000) {
   }
 }
 
+// Every file in a received folder by name, its bytes as the value: hidden ones (partials)
+// included, the folder in which the desktop remembers its finished uploads left out.
+export function receivedFiles(dir) {
+  return Object.fromEntries(readdirSync(dir).filter(n => n !== '.tolvane-finished')
+    .map(n => [n, readFileSync(join(dir, n))]));
+}
+
 // The product settings as the program shows them: "{YEAR}" stands for the year.
 export function productSettings() {
   const raw = JSON.parse(
@@ -161,14 +168,16 @@ export function bytes(size, seed) {
 // connection passes its first `passBytes` bytes from the browser, then stalls: nothing more
 // is read from the browser or passed either way, and the connection stays open, as when a
 // phone's network goes away mid-upload. Only the first `times` connections that reach
-// passBytes stall; later ones pass whole. Resolves to { url, stalled(), dropStalled(), close() };
-// stalled() counts the connections that have stalled so far, dropStalled() closes them (the
-// dead link's connections time out at last).
+// passBytes stall; later ones pass whole. Resolves to { url, stalled(), dropStalled(), thaw(),
+// close() }; stalled() counts the connections that have stalled so far, dropStalled() closes
+// them (the dead link's connections time out at last), thaw() lets them go on (the link comes
+// back).
 export function startStallingProxy(target, { passBytes, times = Infinity }) {
   const { port: targetPort } = new URL(target);
   const sockets = new Set();
   let stalls = 0;
   const stalledSockets = new Set();
+  const thawers = new Set();
   const proxy = createServer(client => {
     const upstream = connect(Number(targetPort), '127.0.0.1');
     sockets.add(client).add(upstream);
@@ -188,6 +197,13 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
         stalls++;
         stalledSockets.add(client).add(upstream);
         client.pause();
+        const held = chunk.subarray(room);  // the rest of this chunk, passed on a thaw
+        thawers.add(() => {
+          stalled = false;
+          passed = -Infinity;
+          upstream.write(held);
+          client.resume();
+        });
       }
     });
     upstream.on('data', chunk => { if (!stalled) client.write(chunk); });
@@ -205,6 +221,11 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
         for (const s of stalledSockets) s.destroy();
         stalledSockets.clear();
       },
+      thaw() {
+        for (const go of thawers) go();
+        thawers.clear();
+        stalledSockets.clear();
+      },
       close() {
         for (const s of sockets) s.destroy();
         return new Promise(r => proxy.close(r));
@@ -216,16 +237,19 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
 // A TCP proxy of the tests' own on 127.0.0.1 in front of a server URL, whose link the test
 // cuts: cutAfter(n) ends the next connection that carries more than n bytes from the browser
 // once n have passed (the bytes before go through whole, then both sides are closed, as when
-// a phone's Wi-Fi drops); down(true) refuses every connection until down(false), as a desktop
-// out of reach; retarget(url) points it at another server (the program started again).
-// Resolves to { url, sent(), cuts(), cutAfter(n), down(on), retarget(url), close() }; sent()
-// counts the bytes passed from the browser.
+// a phone's Wi-Fi drops); halfDeadAfter(n) likewise, but resets only the browser's side and
+// leaves the desktop's open and silent, as a Wi-Fi drop usually does; down(true) refuses every
+// connection until down(false), as a desktop out of reach; retarget(url) points it at another
+// server (the program started again). Resolves to { url, sent(), cuts(), cutAfter(n),
+// halfDeadAfter(n), down(on), retarget(url), close() }; sent() counts the bytes passed from
+// the browser.
 export function startCuttingProxy(target) {
   let targetPort = Number(new URL(target).port);
   const sockets = new Set();
   let sent = 0;
   let cuts = 0;
   let cutAt = null;
+  let halfDead = false;
   let refusing = false;
   const proxy = createServer(client => {
     if (refusing) {
@@ -244,8 +268,13 @@ export function startCuttingProxy(target) {
         cut = true;
         cuts++;
         sent += room;
-        upstream.end(chunk.subarray(0, room));
-        client.destroy();
+        if (halfDead) {
+          upstream.write(chunk.subarray(0, room));
+          client.resetAndDestroy();
+        } else {
+          upstream.end(chunk.subarray(0, room));
+          client.destroy();
+        }
         return;
       }
       passed += chunk.length;
@@ -253,7 +282,7 @@ export function startCuttingProxy(target) {
       upstream.write(chunk);
     });
     upstream.on('data', chunk => { if (!cut) client.write(chunk); });
-    client.on('error', () => upstream.destroy());
+    client.on('error', () => { if (!cut) upstream.destroy(); });
     client.on('close', () => { sockets.delete(client); if (!cut) upstream.destroy(); });
     upstream.on('error', () => client.destroy());
     upstream.on('close', () => { sockets.delete(upstream); client.destroy(); });
@@ -264,7 +293,8 @@ export function startCuttingProxy(target) {
       url: `http://127.0.0.1:${proxy.address().port}`,
       sent: () => sent,
       cuts: () => cuts,
-      cutAfter(n) { cutAt = n; },
+      cutAfter(n) { cutAt = n; halfDead = false; },
+      halfDeadAfter(n) { cutAt = n; halfDead = true; },
       down(on) {
         refusing = on;
         if (on) for (const s of sockets) s.destroy();

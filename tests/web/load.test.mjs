@@ -90,7 +90,7 @@ describe('load', () => {
       ['.card-title', ['Send Files to Desktop', 'Send Text to Desktop', 'Texts from Desktop',
         'Files from Desktop']],
       ['.dz-ico', ['📂']],
-      ['.drop-zone p', ['Tap to choose files', 'Any file type · Up to 2 GB each']],
+      ['.drop-zone p', ['Tap to choose files', 'Any file type · Any size']],
       ['.drop-zone p:first-of-type > b', ['Tap to choose files']],
       ['#ptxt', ['Uploading…']],
       ['#sendBtn', ['↑ \u00a0Send to Desktop']],

@@ -46,7 +46,7 @@ struct ServerContext {
   LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
   FailureLog failures{settings.failure_sink};
   // Takes over the partials an earlier run left, removing the expired ones.
-  PartialUploads partials{upload_dir};
+  PartialUploads partials{upload_dir, settings.disk_reserve};
 };
 
 // A complete answer, built by a route and written by the connection loop (Exchange::send).

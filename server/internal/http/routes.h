@@ -19,9 +19,10 @@ Response index(const Exchange& ex);
 void upload(Exchange& ex);
 
 // GET "/upload/<id>": what the desktop holds of a resumable upload, made durable first, as
-// JSON {"held":N} ("done":true once the file is saved); 404 when it holds nothing. DELETE
-// drops what is held (the phone's user removed the file), 204.
-Response upload_status(const Exchange& ex, const std::string& id);
+// JSON {"held":N} ("done":true and the received file's "name" once the file is saved); 404
+// when it holds nothing; the connection closes after it. DELETE drops what is held (the
+// phone's user removed the file), 204.
+Response upload_status(Exchange& ex, const std::string& id);
 
 // GET "/desktop-files": the shares whose files can be opened for reading now, as a JSON array,
 // registry order.

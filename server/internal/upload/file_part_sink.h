@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,7 +63,8 @@ class FilePartSink : public MultipartReader::Handler {
   void on_part_data(std::string_view data) override;
   void on_part_end() override;
 
-  // The body failed: a partial being written is kept for a resume (`keep`) or removed.
+  // The body failed: a partial being written keeps all it holds for a resume (`keep`), or
+  // only what an earlier answer told the phone it holds.
   void abandon(bool keep);
 
   // File parts saved so far.
@@ -83,14 +84,14 @@ class FilePartSink : public MultipartReader::Handler {
   void finish_file();
   void commit();
   void end_partial(PartialUploads::End how);
+  void forget_partial();
 
   ServerContext& server_;
   BodyBuffer& body_buffer_;
   const std::uint32_t client_;
   const int socket_;
   const std::optional<std::uint64_t> body_length_;
-  LiveTransfers::Handle live_;                        // the file part being read, in the live table
-  std::chrono::steady_clock::time_point told_moved_;  // when the partials last heard of bytes
+  LiveTransfers::Handle live_;  // the file part being read, in the live table
   Fields fields_;
   std::string* field_ = nullptr;  // the field part being read, if any
   std::optional<ReceivedFile> file_;
@@ -101,6 +102,7 @@ class FilePartSink : public MultipartReader::Handler {
   std::uint64_t size_ = 0;
   std::optional<std::uint64_t> end_;
   std::uint64_t received_ = 0;  // the offset this request's bytes have reached
+  std::shared_ptr<PartialUploads::Progress> progress_;  // received_, for the partials
   int saved_ = 0;
   std::optional<std::uint64_t> more_to_come_;
 };
