@@ -127,6 +127,50 @@ export async function phonePage(browser, options = {}) {
   return page;
 }
 
+// The whole program (TOLVANE_PROGRAM) serving on a loopback port of its own: `args` follow
+// --port, `env` is its environment, `input` goes to its standard input. Another process may
+// take the free port before the program binds it; the program then prints no address, and a
+// fresh port is tried. Resolves { child, url } once it answers.
+export async function startProgram(args, env, input) {
+  const exe = process.env.TOLVANE_PROGRAM;
+  if (!exe) throw new Error('TOLVANE_PROGRAM is not set');
+  for (let attempt = 0; attempt < 3; attempt++) {
+    const port = await freePort();
+    const child = spawn(exe, ['--port', String(port), ...args],
+      { env, stdio: ['pipe', 'pipe', 'inherit'] });
+    child.stdin.end(input ?? '');
+    let printed = '';
+    child.stdout.on('data', d => { printed += d; });
+    const url = `http://127.0.0.1:${port}`;
+    const served = await until(async () => {
+      if (printed.includes('\n')) {
+        try {
+          if ((await fetch(url + '/desktop-files')).ok) return 'served';
+        } catch { /* not yet */ }
+      }
+      return child.exitCode !== null || child.signalCode !== null ? 'ended' : false;
+    }, 'the program to serve', 20000).catch(() => 'silent');
+    if (served === 'served') return { child, url };
+    if (served === 'ended') throw new Error(`the program ended at start (${child.exitCode})`);
+    const gone = new Promise(resolve => child.once('exit', resolve));
+    child.kill();
+    await gone;
+  }
+  throw new Error('the program served on none of three free ports');
+}
+
+// A loopback port that was free a moment ago.
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
 // Polls fn (which may be async) in real time until it returns a truthy value.
 export async function until(fn, what = 'condition', ms = 10000) {
   const end = Date.now() + ms;

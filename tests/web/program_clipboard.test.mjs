@@ -4,9 +4,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { chmodSync, existsSync, mkdirSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { join } from 'node:path';
-import { phonePage, tempDir, until, useBrowser } from './harness.mjs';
+import { phonePage, startProgram, tempDir, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 const home = tempDir('tolvane-home-');
@@ -14,17 +13,6 @@ const runtime = join(home, 'run');
 const children = [];
 let display;
 let url;
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
 
 // What the display's clipboard holds now, as another program reads it; null for no text.
 function clipboard() {
@@ -48,22 +36,14 @@ before(async () => {
 
   mkdirSync(runtime);
   chmodSync(runtime, 0o700);
-  const port = await freePort();
-  url = `http://127.0.0.1:${port}`;
   const env = { ...process.env, HOME: home, XDG_RUNTIME_DIR: runtime, DISPLAY: display,
     QT_QPA_PLATFORM: 'xcb' };
   delete env.XDG_CONFIG_HOME;
   delete env.XDG_DOWNLOAD_DIR;
   delete env.DBUS_SESSION_BUS_ADDRESS;  // no notice goes to the desktop the tests run on
-  children.push(spawn(process.env.TOLVANE_PROGRAM, ['--port', String(port)],
-    { env, stdio: ['ignore', 'ignore', 'inherit'] }));
-  await until(async () => {
-    try {
-      return (await fetch(url + '/desktop-texts')).ok;
-    } catch {
-      return false;
-    }
-  }, 'the program to serve', 20000);
+  const program = await startProgram([], env);
+  children.push(program.child);
+  url = program.url;
 });
 
 after(async () => {

@@ -5,9 +5,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { chmodSync, mkdirSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { join } from 'node:path';
-import { phonePage, tempDir, until, useBrowser } from './harness.mjs';
+import { phonePage, startProgram, tempDir, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 const home = tempDir('tolvane-home-');
@@ -15,26 +14,19 @@ const runtime = join(home, 'run');
 let program;
 let url;
 
-// A port that was free a moment ago.
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', reject);
-    probe.listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// A launch of the program with its own HOME and runtime folder; `input` goes to its stdin.
-function launch(args, input) {
-  const exe = process.env.TOLVANE_PROGRAM;
-  if (!exe) throw new Error('TOLVANE_PROGRAM is not set');
+// The program's environment: its own HOME and runtime folder.
+function programEnv() {
   const env = { ...process.env, HOME: home, XDG_RUNTIME_DIR: runtime, QT_QPA_PLATFORM: 'offscreen' };
   delete env.XDG_CONFIG_HOME;
   delete env.XDG_DOWNLOAD_DIR;
-  const child = spawn(exe, args, { env, stdio: ['pipe', 'ignore', 'inherit'] });
+  return env;
+}
+
+// A later launch, which hands over to the running window; `input` goes to its stdin.
+function launch(args, input) {
+  const exe = process.env.TOLVANE_PROGRAM;
+  if (!exe) throw new Error('TOLVANE_PROGRAM is not set');
+  const child = spawn(exe, args, { env: programEnv(), stdio: ['pipe', 'ignore', 'inherit'] });
   child.stdin.end(input ?? '');
   return child;
 }
@@ -47,16 +39,7 @@ const ended = child => new Promise(resolve => {
 before(async () => {
   mkdirSync(runtime);
   chmodSync(runtime, 0o700);
-  const port = await freePort();
-  url = `http://127.0.0.1:${port}`;
-  program = launch(['--port', String(port), '--share-text', 'first <b>text</b>']);
-  await until(async () => {
-    try {
-      return (await fetch(url + '/desktop-texts')).ok;
-    } catch {
-      return false;
-    }
-  }, 'the program to serve', 20000);
+  ({ child: program, url } = await startProgram(['--share-text', 'first <b>text</b>'], programEnv()));
 });
 
 after(async () => {
