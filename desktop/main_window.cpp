@@ -22,6 +22,9 @@
 #include "desktop/cards/transfer_log_feed.h"
 #include "desktop/imaging/icon_file.h"
 #include "desktop/imaging/lanczos.h"
+#include "desktop/platform/accessible_roles.h"
+#include "desktop/platform/announcement_text.h"
+#include "desktop/platform/announcer.h"
 #include "desktop/platform/arrival_notifier.h"
 #include "desktop/platform/file_drop_target.h"
 #include "desktop/platform/outside_files.h"
@@ -61,9 +64,13 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   url_ = qstr(settings_.url);
   link_url_ = url_ + qstr(server_.link_path());
 
+  install_accessible_roles();
   setup_theme();
   set_icon();
   build();
+  announcer_ = new Announcer(this);
+  connect(share_card_, &ShareCard::shared, this,
+          [this](const QStringList& names) { announcer_->announce(shared_announcement(names)); });
   set_up_keyboard();
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   new FileDropTarget(
@@ -214,6 +221,7 @@ void MainWindow::mark_ready() {
     case ListenerState::Listening:
       // The URL without its "http://": the address and the port.
       nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
+      announcer_->announce(nav_bar_->spoken_status());
       log_card_->log(QStringLiteral("Server live \u2014 ") + url_);
       return;
     case ListenerState::Failed:
@@ -222,7 +230,10 @@ void MainWindow::mark_ready() {
   // The port could not be opened: say so instead of claiming the server is live.
   const bool in_use = server_.failure() == std::errc::address_in_use;
   nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
-                             : QStringLiteral(" Port %1 unavailable").arg(port));
+                             : QStringLiteral(" Port %1 unavailable").arg(port),
+                      in_use ? tr("Port %1 is in use by another program").arg(port)
+                             : tr("Port %1 cannot be opened").arg(port));
+  announcer_->alert(nav_bar_->spoken_status());
   log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
                  qstr(server_.failure_reason()));
 }
@@ -231,6 +242,7 @@ void MainWindow::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(events_);
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
+  announcer_->announce(transfer_announcement(taken.events));
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &MainWindow::poll);
 }
 

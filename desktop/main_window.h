@@ -11,6 +11,7 @@ class QCloseEvent;
 
 namespace tolvane {
 
+class Announcer;
 class ArrivalNotifier;
 class ConnectCard;
 class HttpServer;
@@ -75,6 +76,7 @@ class MainWindow : public QWidget {
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
+  Announcer* announcer_ = nullptr;       // what a screen reader is told of changes
 };
 
 }  // namespace tolvane

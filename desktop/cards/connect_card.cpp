@@ -12,6 +12,7 @@
 
 #include "desktop/cards/qr_view.h"
 #include "desktop/imaging/qr_image.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -48,6 +49,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   fill(qr_label_, Palette::card);
   stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, Palette::card, Qt::AlignHCenter));
   qr_label_->set_code(url_);
+  set_accessible_role(qr_label_, QAccessible::Graphic);
+  qr_label_->setAccessibleName(tr("QR code for %1").arg(url_));
 
   auto* url_box = new QFrame(body);
   url_box->setObjectName(QStringLiteral("url_box"));
@@ -57,6 +60,10 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
           .arg(QLatin1String(Palette::highlight), QLatin1String(Palette::highlight_border)));
   url_label_ = make_label(url_box, url_, mono_font(9, true), Palette::blue, Palette::highlight);
   url_label_->setObjectName(QStringLiteral("url_label"));
+  // Reached by Tab and selectable, so the address can be copied without the mouse.
+  url_label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  url_label_->setFocusPolicy(Qt::StrongFocus);
+  url_label_->setAccessibleDescription(tr("Server address"));
   make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
   url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);
   stack->addWidget(url_row_);
@@ -72,6 +79,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   // A plain button, not the builder's: its own colours, and none of its own when pressed.
   folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
   folder_button_->setObjectName(QStringLiteral("folder_button"));
+  folder_button_->setAccessibleName(tr("Open Received Folder"));
   folder_button_->setFont(ui_font(8, true));
   folder_button_->setCursor(Qt::PointingHandCursor);
   folder_button_->setStyleSheet(
@@ -100,6 +108,8 @@ void ConnectCard::show_not_serving(const QString& reason) {
   qr_label_->setWordWrap(true);
   qr_label_->setTextFormat(Qt::PlainText);
   qr_label_->setText(reason);
+  set_accessible_role(qr_label_, QAccessible::StaticText);
+  qr_label_->setAccessibleName(reason);
   url_label_->clear();
   url_row_->hide();
 }
@@ -113,6 +123,7 @@ void ConnectCard::make_private() {
   }
   hint_label_->setText(
       QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  hint_label_->setAccessibleName(tr("Private link \u2014 only phones that scan this code"));
   qr_label_->set_code(url_.toUpper());
 }
 

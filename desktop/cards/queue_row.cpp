@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "desktop/cards/file_type_icon.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/single_line.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
@@ -20,6 +21,7 @@ QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   icon_label_ =
       make_label(this, file_type_icon({}), ui_font(11), Palette::text, Palette::highlight);
   icon_label_->setContentsMargins(8, 5, 8, 5);
+  mark_decorative(icon_label_);
   row->addWidget(icon_label_);
 
   // A long name is cut at the remove button instead of widening the row.
@@ -45,6 +47,10 @@ void QueueRow::show_item(const QString& name, int position) {
     name_ = name;
     icon_label_->setText(file_type_icon(name));
     name_label_->setText(single_line(name));
+    // The mark alone says nothing: the button is named, and tipped, for its file.
+    const QString remove = tr("Remove %1").arg(single_line(name));
+    remove_button_->setAccessibleName(remove);
+    remove_button_->setToolTip(remove);
   }
 }
 

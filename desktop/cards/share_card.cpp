@@ -56,6 +56,7 @@ void ShareCard::build_body() {
   auto* choose_button = make_button(
       button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
+  choose_button->setAccessibleName(tr("Choose Files"));
   buttons->addWidget(choose_button);
   buttons->addSpacing(8);
   auto* clear_button =
@@ -82,6 +83,7 @@ void ShareCard::build_body() {
   share_button_ = make_button(
       body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
+  share_button_->setAccessibleName(tr("Share with Mobile"));
   stack->addWidget(share_button_);
 }
 
@@ -98,15 +100,18 @@ void ShareCard::show_state() { share_button_->setEnabled(queue_.rowCount() > 0);
 void ShareCard::share() {
   if (queue_.rowCount() == 0) return;
   QStringList lines;
+  QStringList names;
   lines.reserve(queue_.rowCount());
   for (const QueueItem& item : queue_.items()) {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
                 item.name.toStdString());
     lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
+    names << item.name;
   }
   log_(lines);  // one batch, however many files
   queue_.clear();
+  Q_EMIT shared(names);
   // The box shows only the program's own words, and never takes them as markup.
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
                   QStringLiteral("Files are ready!\nOpen Tolvane on your phone "

@@ -47,6 +47,10 @@ class ShareCard : public CardFrame {
   // The rows in sight, top to bottom; the items out of sight have none.
   const std::vector<QueueRow*>& rows() const;
 
+ Q_SIGNALS:
+  // The queue was shared: the names of its files, in order, before the information box shows.
+  void shared(const QStringList& names);
+
  private:
   void build_body();
   void choose();

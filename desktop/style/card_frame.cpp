@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -30,10 +31,12 @@ CardFrame::CardFrame(const QString& icon, const QString& title, const char* acce
   auto* icon_label =
       make_label(header, icon, ui_font(12), qPrintable(default_text.name()), Palette::card_header);
   icon_label->setContentsMargins(8, 8, 4, 8);
+  mark_decorative(icon_label);
   row->addWidget(icon_label);
   auto* title_label =
       make_label(header, title, ui_font(9, true), Palette::text, Palette::card_header);
   title_label->setObjectName(QStringLiteral("card_title"));
+  set_accessible_role(title_label, QAccessible::Heading);
   title_label->setContentsMargins(0, 8, 0, 8);
   row->addWidget(title_label);
   row->addStretch(1);
