@@ -38,9 +38,7 @@ class MarkedWidget : public QAccessibleWidget {
     return s;
   }
 
-  int childCount() const override {
-    return leaf() ? 0 : QAccessibleWidget::childCount();
-  }
+  int childCount() const override { return leaf() ? 0 : QAccessibleWidget::childCount(); }
   QAccessibleInterface* child(int index) const override {
     return leaf() ? nullptr : QAccessibleWidget::child(index);
   }

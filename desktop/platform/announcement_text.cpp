@@ -12,7 +12,6 @@ QString tr(const char* text, int n = -1) {
   return QCoreApplication::translate("Announcement", text, nullptr, n);
 }
 
-
 }  // namespace
 
 QString transfer_announcement(const std::vector<TransferEvent>& events) {

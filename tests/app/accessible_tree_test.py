@@ -275,6 +275,15 @@ class AccessibleTree(unittest.TestCase):
             notice = wait_for(lambda: events.shown('notification', 'Received photo.jpg'),
                               'the received file notice')
             self.assertEqual(notice.source.name, 'Received photo.jpg, 2.0 KB')
+
+            # Sharing, pressed as a screen reader presses it.
+            share = find(app, 'push button', 'Share with Mobile')
+            actions = share.queryAction()
+            press = [i for i in range(actions.nActions) if actions.getName(i) == 'Press']
+            self.assertTrue(press, 'the share button has a press action')
+            actions.doAction(press[0])
+            wait_for(lambda: events.shown('notification', 'Shared with phones: report 2024.pdf'),
+                     'the shared notice')
         finally:
             events.close()
             program.stop()
