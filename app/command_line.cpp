@@ -51,7 +51,10 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   const QCommandLineOption private_link(
       QStringLiteral("private"),
       QStringLiteral("Let in only the phones that scan this window's QR code."));
-  parser.addOptions({help, version, port, private_link});
+  const QCommandLineOption high_contrast(
+      QStringLiteral("high-contrast"),
+      QStringLiteral("Use darker greys in the window (as a high-contrast desktop theme does)."));
+  parser.addOptions({help, version, port, private_link, high_contrast});
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
                                QStringLiteral("[FILE...]"));
 
@@ -72,6 +75,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
 
   LaunchOptions options;
   options.private_link = parser.isSet(private_link);
+  options.high_contrast = parser.isSet(high_contrast);
   if (parser.isSet(port)) {
     const QString value = parser.value(port);
     const std::optional<std::uint16_t> number = port_number(value);

@@ -10,9 +10,10 @@ namespace tolvane {
 
 // What a launch asks for on its command line.
 struct LaunchOptions {
-  QStringList files;          // paths to share, absolute, in the order given
-  std::uint16_t port = PORT;  // --port N
-  bool private_link = false;  // --private: only phones that scanned the window's code
+  QStringList files;           // paths to share, absolute, in the order given
+  std::uint16_t port = PORT;   // --port N
+  bool private_link = false;   // --private: only phones that scanned the window's code
+  bool high_contrast = false;  // --high-contrast: the window's colours reach WCAG AA
 };
 
 // The outcome of reading the command line: the options to run with, or the exit code of a

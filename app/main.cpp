@@ -17,9 +17,11 @@
 #include "core/server_url.h"
 #include "desktop/desktop_settings.h"
 #include "desktop/main_window.h"
+#include "desktop/platform/contrast_preference.h"
 #include "desktop/platform/launch_handover.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
+#include "desktop/style/contrast.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
 
   // The address is found once; the window keeps showing it whatever the network does later.
   const std::string url = server_url(get_local_ip(), options.port);
+  set_high_contrast(options.high_contrast || desktop_wants_high_contrast());
   auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
                                 *events, *server);
   // The listener thread starts once the window is built, and never keeps the process alive:

@@ -13,6 +13,7 @@
 #include "desktop/cards/qr_view.h"
 #include "desktop/imaging/qr_image.h"
 #include "desktop/platform/accessible_roles.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -103,7 +104,7 @@ void ConnectCard::show_not_serving(const QString& reason) {
                                           " border: 1px solid %3; padding: 18px; }")
                                .arg(QLatin1String(Palette::danger),
                                     QLatin1String(Palette::card_header),
-                                    QLatin1String(Palette::border)));
+                                    QLatin1String(shade(Palette::border))));
   qr_label_->setAlignment(Qt::AlignCenter);
   qr_label_->setWordWrap(true);
   qr_label_->setTextFormat(Qt::PlainText);

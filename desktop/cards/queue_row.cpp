@@ -7,6 +7,7 @@
 #include "desktop/cards/file_type_icon.h"
 #include "desktop/platform/accessible_roles.h"
 #include "desktop/single_line.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -57,7 +58,7 @@ void QueueRow::show_item(const QString& name, int position) {
 void QueueRow::paint(const char* colour) {
   colour_ = colour;
   setStyleSheet(QStringLiteral("QFrame#queue_row { background-color: %1; border: 1px solid %2; }")
-                    .arg(QLatin1String(colour), QLatin1String(Palette::border)));
+                    .arg(QLatin1String(colour), QLatin1String(shade(Palette::border))));
   fill(icon_label_, colour);
   fill(name_label_, colour);
   remove_button_->setStyleSheet(

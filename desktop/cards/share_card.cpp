@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "desktop/cards/queue_view.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -68,9 +69,10 @@ void ShareCard::build_body() {
 
   auto* area = new QFrame(body);
   area->setObjectName(QStringLiteral("queue_area"));
-  area->setStyleSheet(QStringLiteral("QFrame#queue_area { background-color: %1;"
-                                     " border: 1px solid %2; }")
-                          .arg(QLatin1String(Palette::inset), QLatin1String(Palette::border)));
+  area->setStyleSheet(
+      QStringLiteral("QFrame#queue_area { background-color: %1;"
+                     " border: 1px solid %2; }")
+          .arg(QLatin1String(Palette::inset), QLatin1String(shade(Palette::border))));
   area->setFixedHeight(QUEUE_AREA_HEIGHT);
   auto* area_layout = make_row(area);
   queue_view_ = new QueueView(area);

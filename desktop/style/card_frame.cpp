@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/platform/accessible_roles.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -20,7 +21,7 @@ CardFrame::CardFrame(const QString& icon, const QString& title, const char* acce
   setProperty("tolvane_card", true);
   setStyleSheet(QStringLiteral("QFrame[tolvane_card=\"true\"] { background-color: %1;"
                                " border: 1px solid %2; }")
-                    .arg(QLatin1String(Palette::card), QLatin1String(Palette::border)));
+                    .arg(QLatin1String(Palette::card), QLatin1String(shade(Palette::border))));
 
   auto* header = new QFrame(this);
   fill(header, Palette::card_header);

@@ -2,12 +2,13 @@
 // (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
-//                            [--add NAME]... [--share] [--taken-port] [--private]
+//                            [--add NAME]... [--share] [--taken-port] [--private] [--high-contrast]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
+//   --high-contrast  the window's high-contrast colours
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 #include "desktop/cards/share_card.h"
 #include "desktop/main_window.h"
+#include "desktop/style/contrast.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
 #include "tests/support/port_holder.h"
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share] [--taken-port] [--private]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private] [--high-contrast]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
       taken_port = true;
     else if (arg == "--private")
       private_link = true;
+    else if (arg == "--high-contrast")
+      tolvane::set_high_contrast(true);
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;

@@ -56,10 +56,9 @@ class AnnouncementTextTest : public QObject {
     QTest::newRow("none") << QStringList{} << QString();
     QTest::newRow("one") << QStringList{QStringLiteral("report.pdf")}
                          << QStringLiteral("Shared with phones: report.pdf");
-    QTest::newRow("four")
-        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                       QStringLiteral("d")}
-        << QStringLiteral("Shared with phones: a, b, c and 1 more");
+    QTest::newRow("four") << QStringList{QStringLiteral("a"), QStringLiteral("b"),
+                                         QStringLiteral("c"), QStringLiteral("d")}
+                          << QStringLiteral("Shared with phones: a, b, c and 1 more");
   }
   void shared() {
     QFETCH(QStringList, names);
@@ -67,7 +66,6 @@ class AnnouncementTextTest : public QObject {
     QCOMPARE(shared_announcement(names), want);
   }
 };
-
 
 QTEST_MAIN(AnnouncementTextTest)
 #include "announcement_text_test.moc"
