@@ -234,8 +234,10 @@ class AccessibleTree(unittest.TestCase):
             all_objects = objects(app)
             if os.environ.get('TOLVANE_TREE'):
                 print('\n'.join(f'{r}: {n}' for r, n, _ in all_objects))
+            # What a user can reach: showing controls and every showing focusable object.
             bad = [(r, n) for r, n, o in all_objects
-                   if (r in CONTROLS or o.getState().contains(pyatspi.STATE_FOCUSABLE)) and
+                   if o.getState().contains(pyatspi.STATE_SHOWING) and
+                   (r in CONTROLS or o.getState().contains(pyatspi.STATE_FOCUSABLE)) and
                    r != 'scroll bar' and not n.strip()]
             self.assertEqual(bad, [], 'unnamed controls')
             symbols = [(r, n) for r, n, _ in all_objects if SYMBOLS.search(n)]
