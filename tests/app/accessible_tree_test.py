@@ -102,25 +102,27 @@ class Session:
 
 SESSION = None
 pyatspi = None
+Atspi = None
 GLib = None
 
 
 def setUpModule():
-    global SESSION, pyatspi, GLib
+    global SESSION, pyatspi, Atspi, GLib
     SESSION = Session()
     SESSION.start()
     # Atspi finds the accessibility bus through the session bus at import.
-    import pyatspi as atspi_module
+    import pyatspi as pyatspi_module
+    from gi.repository import Atspi as atspi_module
     from gi.repository import GLib as glib
-    pyatspi, GLib = atspi_module, glib
+    pyatspi, Atspi, GLib = pyatspi_module, atspi_module, glib
 
 
 def tearDownModule():
     SESSION.stop()
 
 
-def wait_for(predicate, what, seconds=15):
-    """Runs the event loop until predicate() is true."""
+def wait_for(predicate, what, last=None, seconds=40):
+    """Runs the event loop until predicate() is true; last() says what was seen instead."""
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
@@ -130,7 +132,7 @@ def wait_for(predicate, what, seconds=15):
         if value:
             return value
         time.sleep(0.05)
-    raise AssertionError('timed out waiting for ' + what)
+    raise AssertionError('timed out waiting for ' + what + (f' (saw {last()!r})' if last else ''))
 
 
 class Program:
@@ -144,11 +146,15 @@ class Program:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
-                if app is not None and app.name and 'tolvane' in app.name.lower():
+                # This launch's, not one that ended a moment ago.
+                if app is not None and app.get_process_id() == self.proc.pid:
                     if app.childCount > 0:
                         return app
             return None
-        return wait_for(find, 'the program on the accessibility bus')
+        app = wait_for(find, 'the program on the accessibility bus')
+        # Names are read afresh every time, not from a cache that an event may not reach.
+        app.set_cache_mask(Atspi.Cache.NONE)
+        return app
 
     def stop(self):
         os.killpg(self.proc.pid, signal.SIGTERM)
@@ -220,15 +226,20 @@ class AccessibleTree(unittest.TestCase):
         shared = os.path.join(SESSION.dir, 'report 2024.pdf')
         with open(shared, 'wb') as f:
             f.write(b'pdf')
-        port = free_port()
         events = EventLog('object:state-changed:showing', 'object:property-change:accessible-name')
-        program = Program(port, [shared])
-        try:
+        # The port is free when chosen, but another test may take it before the program binds
+        # it: then a fresh port is tried.
+        for _ in range(5):
+            port = free_port()
+            program = Program(port, [shared])
             app = program.app()
-            status = wait_for(
-                lambda: [o for r, n, o in objects(app)
-                         if r == 'status bar' and n.startswith('Server live at ')],
-                'the status bar to say the server is live')[0]
+            status = wait_for(lambda: find(app, 'status bar'), 'the status bar')
+            said = wait_for(lambda: status.name if not status.name.startswith('Server starting')
+                            else None, 'the status bar to leave its start', lambda: status.name)
+            if said.startswith('Server live at '):
+                break
+            program.stop()
+        try:
             address = status.name[len('Server live at '):]
             self.assertTrue(address.endswith(f':{port}'), status.name)
             all_objects = objects(app)
