@@ -51,7 +51,8 @@ bool names_high_contrast(const QByteArray& name) {
 }
 
 bool desktop_wants_high_contrast() {
-  if (names_high_contrast(qgetenv("GTK_THEME")) || names_high_contrast(qgetenv("QT_STYLE_OVERRIDE")))
+  if (names_high_contrast(qgetenv("GTK_THEME")) ||
+      names_high_contrast(qgetenv("QT_STYLE_OVERRIDE")))
     return true;
   // 1 is "higher contrast" in the freedesktop appearance settings.
   const QVariant contrast =

@@ -65,8 +65,8 @@ class ContrastTest : public QObject {
     const QMap<QString, double> contrast = label_contrast(app);
     for (auto it = contrast.begin(); it != contrast.end(); ++it)
       if (it.value() < 4.5) short_of_aa << it.key();
-    QCOMPARE(short_of_aa, (QStringList{QStringLiteral("empty_label"),
-                                       QStringLiteral("version_label")}));
+    QCOMPARE(short_of_aa,
+             (QStringList{QStringLiteral("empty_label"), QStringLiteral("version_label")}));
     QCOMPARE(shade(Palette::muted_text), Palette::muted_text);
     delete app.data();
   }
@@ -79,8 +79,8 @@ class ContrastTest : public QObject {
     const QMap<QString, double> contrast = label_contrast(app);
     QVERIFY(contrast.size() > 10);
     for (auto it = contrast.begin(); it != contrast.end(); ++it)
-      QVERIFY2(it.value() >= 4.5, qPrintable(it.key() + QStringLiteral(": ") +
-                                             QString::number(it.value(), 'f', 2)));
+      QVERIFY2(it.value() >= 4.5,
+               qPrintable(it.key() + QStringLiteral(": ") + QString::number(it.value(), 'f', 2)));
     // Darker, not another colour: the hue stays within a few degrees.
     for (const char* colour : {Palette::muted_text, Palette::border}) {
       const QColor was(colour);
