@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "desktop/cards/copyable_text.h"
 #include "desktop/cards/qr_view.h"
 #include "desktop/imaging/qr_image.h"
 #include "desktop/platform/accessible_roles.h"
@@ -61,9 +62,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
           .arg(QLatin1String(Palette::highlight), QLatin1String(Palette::highlight_border)));
   url_label_ = make_label(url_box, url_, mono_font(9, true), Palette::blue, Palette::highlight);
   url_label_->setObjectName(QStringLiteral("url_label"));
-  // Reached by Tab and selectable, so the address can be copied without the mouse.
-  url_label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  url_label_->setFocusPolicy(Qt::StrongFocus);
+  make_copyable(url_label_);  // the address can be copied without the mouse
   url_label_->setAccessibleDescription(tr("Server address"));
   make_column(url_box, {0, 6, 0, 6})->addWidget(url_label_, 0, Qt::AlignHCenter);
   url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);

@@ -152,8 +152,8 @@ class ConnectCardTest : public QObject {
     delete app.data();
   }
 
-  // The address is a Tab stop of its own and the keyboard copies it: Tab until it has focus,
-  // select all, copy.
+  // The address is a Tab stop of its own, which Tab shows by selecting it all, and the
+  // keyboard copies it; after a click elsewhere and Ctrl+A it copies the same.
   void url_box_is_reached_by_tab_and_copied() {
     tolvane::test::Harness harness;
     QPointer<MainWindow> app = harness.open();
@@ -161,10 +161,19 @@ class ConnectCardTest : public QObject {
     app->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(app));
     QLabel* url = app->findChild<ConnectCard*>()->url_label();
-    for (int i = 0; i < 40 && QApplication::focusWidget() != url; ++i)
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : app.data(),
-                      Qt::Key_Tab);
+    // Tab away from wherever the window put the focus, then Shift+Tab back onto the box.
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    };
+    if (QApplication::focusWidget() == nullptr) app->setFocus(Qt::ActiveWindowFocusReason);
+    if (QApplication::focusWidget() == url) press(Qt::NoModifier);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != url; ++i) press(Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), url);
+    QTRY_COMPARE(url->selectedText(), app->url());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(url, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), app->url());
+    url->setSelection(0, 0);
     QApplication::clipboard()->clear();
     QTest::keyClick(url, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(url, Qt::Key_C, Qt::ControlModifier);
