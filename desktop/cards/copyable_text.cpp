@@ -20,7 +20,8 @@ class SelectOnTab : public QObject {
     // After the label's own focus handling, which places its cursor.
     QPointer<QLabel> label = static_cast<QLabel*>(watched);
     QTimer::singleShot(0, label, [label] {
-      if (label && label->hasFocus()) label->setSelection(0, static_cast<int>(label->text().size()));
+      if (label && label->hasFocus())
+        label->setSelection(0, static_cast<int>(label->text().size()));
     });
     return false;
   }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -120,6 +121,10 @@ void ShareCard::share() {
                                  "\u2192 Receive tab \u2192 tap \u2193 Save"),
                   QMessageBox::Ok, window());
   box.setTextFormat(Qt::PlainText);
+  // Read out in words, without the arrows.
+  if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    text->setAccessibleName(
+        tr("Files are ready! Open Tolvane on your phone, then the Receive tab, and tap Save."));
   box.exec();
 }
 

@@ -297,6 +297,12 @@ class AccessibleTree(unittest.TestCase):
             actions.doAction(press[0])
             wait_for(lambda: events.shown('notification', 'Shared with phones: report 2024.pdf'),
                      'the shared notice')
+            # The box that says so is read in words too.
+            said = wait_for(lambda: [n for r, n, o in objects(app) if n.startswith('Files are ready')],
+                            'the information box')
+            self.assertEqual(said, ['Files are ready! Open Tolvane on your phone, then the Receive'
+                                    ' tab, and tap Save.'])
+            self.assertEqual([(r, n) for r, n, _ in objects(app) if SYMBOLS.search(n)], [])
         finally:
             events.close()
             program.stop()
