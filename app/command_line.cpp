@@ -78,7 +78,10 @@ CommandLine read_command_line(int argc, const char* const* argv) {
       QStringLiteral("Share TEXT with phones (\"-\": standard input), in the running window if "
                      "there is one."),
       QStringLiteral("TEXT"));
-  parser.addOptions({help, version, port, private_link, share_text});
+  const QCommandLineOption high_contrast(
+      QStringLiteral("high-contrast"),
+      QStringLiteral("Use darker greys in the window (as a high-contrast desktop theme does)."));
+  parser.addOptions({help, version, port, private_link, share_text, high_contrast});
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
                                QStringLiteral("[FILE...]"));
 
@@ -105,6 +108,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
 
   LaunchOptions options;
   options.private_link = parser.isSet(private_link);
+  options.high_contrast = parser.isSet(high_contrast);
   if (parser.isSet(port)) {
     const QString value = parser.value(port);
     const std::optional<std::uint16_t> number = port_number(value);

@@ -14,6 +14,7 @@ struct LaunchOptions {
   std::uint16_t port = PORT;    // --port N
   bool private_link = false;    // --private: only phones that scanned the window's code
   std::optional<QString> text;  // --share-text TEXT, or its standard input for "-"
+  bool high_contrast = false;   // --high-contrast: the window's colours reach WCAG AA
 };
 
 // The outcome of reading the command line: the options to run with, or the exit code of a

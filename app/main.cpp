@@ -19,9 +19,11 @@
 #include "core/server_url.h"
 #include "desktop/desktop_settings.h"
 #include "desktop/main_window.h"
+#include "desktop/platform/contrast_preference.h"
 #include "desktop/platform/launch_handover.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
+#include "desktop/style/contrast.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
   // below, without joining it. A port that cannot be opened leaves the window running; it
   // shows why from the server's state and offers another try.
   if (server->start()) print_address(url, server->link_path());
+  set_high_contrast(options.high_contrast || desktop_wants_high_contrast());
   auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
                                 *events, *server);
   if (role == SingleInstance::Role::Alone)

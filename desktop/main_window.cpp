@@ -26,7 +26,10 @@
 #include "desktop/cards/transfer_log_feed.h"
 #include "desktop/imaging/icon_file.h"
 #include "desktop/imaging/lanczos.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/platform/address_watch.h"
+#include "desktop/platform/announcement_text.h"
+#include "desktop/platform/announcer.h"
 #include "desktop/platform/arrival_notifier.h"
 #include "desktop/platform/file_drop_target.h"
 #include "desktop/platform/outside_files.h"
@@ -69,10 +72,14 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   fill(this, Palette::window);
   setAttribute(Qt::WA_DeleteOnClose);
 
+  install_accessible_roles();
   setup_theme();
   set_icon();
   build();
   fit_to_screen();
+  announcer_ = new Announcer(this);
+  connect(share_card_, &ShareCard::shared, this,
+          [this](const QStringList& names) { announcer_->announce(shared_announcement(names)); });
   set_up_keyboard();
   address_watch_ = new AddressWatch(this);
   connect(address_watch_, &AddressWatch::changed, this,
@@ -84,6 +91,8 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   texts_ = new TextExchange(this, events_.texts(), shares_.texts());
   connect(texts_, &TextExchange::log_lines, log_card_, &LogCard::log_lines);
   connect(texts_, &TextExchange::arrived, arrivals_, &ArrivalNotifier::notify_text);
+  connect(texts_, &TextExchange::arrived, this,
+          [this] { announcer_->announce(tr("Text from phone, copied to the clipboard")); });
   connect(share_card_, &ShareCard::share_text_requested, this, &MainWindow::share_text);
   connect(share_card_, &ShareCard::texts_requested, texts_, &TextExchange::show_list);
   auto* drops = new FileDropTarget(
@@ -300,7 +309,9 @@ void MainWindow::show_listener_state(bool log_it) {
     if (!ready_marked_) return;
     if (no_network) {
       // Serving, but no phone can reach it: not green.
-      nav_bar_->show_down(QStringLiteral(" No network"));
+      nav_bar_->show_down(QStringLiteral(" No network"),
+                          tr("No network \u2014 connect this computer to Wi-Fi or Ethernet"));
+      announce_status(false);
       if (log_it)
         log_card_->log(QStringLiteral("Server live on port %1 \u2014 no network: connect this"
                                       " computer to Wi-Fi or Ethernet")
@@ -309,6 +320,7 @@ void MainWindow::show_listener_state(bool log_it) {
     }
     // The URL without its "http://": the address and the port.
     nav_bar_->show_live(url().section(QStringLiteral("://"), 1));
+    announce_status(false);
     if (log_it) log_card_->log(QStringLiteral("Server live \u2014 ") + url());
     return;
   }
@@ -322,10 +334,24 @@ void MainWindow::show_listener_state(bool log_it) {
       next_free_port(server_.settings().bind_address, serving_.port()));
   if (!ready_marked_) return;
   nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
-                             : QStringLiteral(" Port %1 unavailable").arg(port));
+                             : QStringLiteral(" Port %1 unavailable").arg(port),
+                      in_use ? tr("Port %1 is in use by another program").arg(port)
+                             : tr("Port %1 cannot be opened").arg(port));
+  announce_status(true);
   if (log_it)
     log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
                    qstr(server_.failure_reason()));
+}
+
+void MainWindow::announce_status(bool alert) {
+  // Said once per change: a recheck that finds the same state stays quiet.
+  const QString status = nav_bar_->spoken_status();
+  if (status == announced_status_) return;
+  announced_status_ = status;
+  if (alert)
+    announcer_->alert(status);
+  else
+    announcer_->announce(status);
 }
 
 void MainWindow::poll() {
@@ -335,6 +361,7 @@ void MainWindow::poll() {
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
   texts_->take();
+  announcer_->announce(transfer_announcement(taken.events));
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &MainWindow::poll);
 }
 

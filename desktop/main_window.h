@@ -17,6 +17,7 @@ class QShowEvent;
 namespace tolvane {
 
 class AddressWatch;
+class Announcer;
 class ArrivalNotifier;
 class ConnectCard;
 class HttpServer;
@@ -80,6 +81,8 @@ class MainWindow : public QWidget {
   void retry_listener(std::uint16_t port);
   // The connect card and, once marked ready, the status say what the listener does now.
   void show_listener_state(bool log_it);
+  // Tells a screen reader the status in words when it changed; an alert for a failure.
+  void announce_status(bool alert);
   // The address changed (or, with log_it false, may have): the card and the status follow.
   void show_address(bool changed, bool log_it);
   void poll();
@@ -92,6 +95,7 @@ class MainWindow : public QWidget {
   ServingAddress serving_;  // the address and port phones use, and the URLs of them
   AddressWatch* address_watch_ = nullptr;
   bool ready_marked_ = false;
+  QString announced_status_;  // the status a screen reader was last told
   bool fitted_on_show_ = false;
   bool running_ = true;  // until the window is closed: no poll arms another after it
   QImage icon_;
@@ -104,6 +108,7 @@ class MainWindow : public QWidget {
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
   TextExchange* texts_ = nullptr;        // texts both ways
   TransferRates rates_;                  // of the transfers in flight, from poll to poll
+  Announcer* announcer_ = nullptr;       // what a screen reader is told of changes
 };
 
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/cards/link_label.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -60,11 +61,13 @@ void AboutCard::add_header() {
   auto* row = make_row(header, {14, 8, 14, 8});
   auto* icon = make_label(header, QStringLiteral("\U0001F4CB"), ui_font(13), Palette::gold,
                           Palette::nav_bar);
+  mark_decorative(icon);
   row->addWidget(icon, 0, Qt::AlignVCenter);
   row->addSpacing(6);
   auto* title = make_label(header, QStringLiteral("About Tolvane"), serif_font(11, true), WHITE,
                            Palette::nav_bar);
   title->setObjectName(QStringLiteral("about_title"));
+  set_accessible_role(title, QAccessible::Heading);
   row->addWidget(title, 0, Qt::AlignVCenter);
   row->addStretch(1);
   layout()->addWidget(header);
@@ -146,6 +149,7 @@ void AboutCard::add_licence() {
   auto* heading = make_label(block, QStringLiteral("License & Terms"), ui_font(7, true),
                              Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
+  set_accessible_role(heading, QAccessible::Heading);
   column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
   auto* licence = wrapped_label(block, QString::fromUtf8(product::LICENCE_TEXT), ui_font(7),
                                 Palette::secondary_text, Palette::highlight);

@@ -11,8 +11,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "desktop/cards/copyable_text.h"
 #include "desktop/cards/qr_view.h"
 #include "desktop/imaging/qr_image.h"
+#include "desktop/platform/accessible_roles.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -49,6 +52,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   fill(qr_label_, Palette::card);
   stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, Palette::card, Qt::AlignHCenter));
   qr_label_->set_code(url_);
+  set_accessible_role(qr_label_, QAccessible::Graphic);
+  qr_label_->setAccessibleName(tr("QR code for %1").arg(url_));
   retry_row_ = make_retry_row(body);
   stack->addWidget(retry_row_);
 
@@ -60,8 +65,11 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
           .arg(QLatin1String(Palette::highlight), QLatin1String(Palette::highlight_border)));
   url_label_ = make_label(url_box, url_, mono_font(9, true), Palette::blue, Palette::highlight);
   url_label_->setObjectName(QStringLiteral("url_label"));
+  make_copyable(url_label_);  // the address can be copied without the mouse
+  url_label_->setAccessibleDescription(tr("Server address"));
   url_choice_ = new QComboBox(url_box);
   url_choice_->setObjectName(QStringLiteral("url_choice"));
+  url_choice_->setAccessibleName(tr("Server address"));
   url_choice_->setFont(mono_font(9, true));
   url_choice_->setCursor(Qt::PointingHandCursor);
   url_choice_->setToolTip(QStringLiteral("This computer has several network addresses"));
@@ -89,6 +97,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   // A plain button, not the builder's: its own colours, and none of its own when pressed.
   folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
   folder_button_->setObjectName(QStringLiteral("folder_button"));
+  folder_button_->setAccessibleName(tr("Open Received Folder"));
   folder_button_->setFont(ui_font(8, true));
   folder_button_->setCursor(Qt::PointingHandCursor);
   folder_button_->setStyleSheet(
@@ -131,11 +140,13 @@ void ConnectCard::show_message(const QString& text, const char* colour) {
   qr_label_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2;"
                                           " border: 1px solid %3; padding: 18px; }")
                                .arg(QLatin1String(colour), QLatin1String(Palette::card_header),
-                                    QLatin1String(Palette::border)));
+                                    QLatin1String(shade(Palette::border))));
   qr_label_->setAlignment(Qt::AlignCenter);
   qr_label_->setWordWrap(true);
   qr_label_->setTextFormat(Qt::PlainText);
   qr_label_->setText(text);
+  set_accessible_role(qr_label_, QAccessible::StaticText);
+  qr_label_->setAccessibleName(text);
   url_label_->clear();
   url_choice_->clear();
   url_row_->hide();
@@ -162,6 +173,8 @@ void ConnectCard::show_url(const QString& url, const QStringList& choices) {
   qr_label_->setWordWrap(false);
   qr_label_->clear();
   qr_label_->set_code(private_ ? url_.toUpper() : url_);
+  set_accessible_role(qr_label_, QAccessible::Graphic);
+  qr_label_->setAccessibleName(tr("QR code for %1").arg(url_));
   // On one line the key would widen the whole column: the path goes on a line of its own.
   const qsizetype path = url_.indexOf(QLatin1Char('/'), QStringLiteral("http://").size());
   url_label_->setText(private_ && path > 0 ? url_.left(path) + QLatin1Char('\n') + url_.mid(path)
@@ -182,6 +195,7 @@ void ConnectCard::make_private() {
   url_label_->setAlignment(Qt::AlignHCenter);
   hint_label_->setText(
       QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  hint_label_->setAccessibleName(tr("Private link \u2014 only phones that scan this code"));
   show_url(url_);
 }
 

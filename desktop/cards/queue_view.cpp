@@ -24,6 +24,7 @@ constexpr int GAP = 2;   // between two rows: each keeps 1 px on every side
 
 QueueView::QueueView(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
+  setAccessibleName(tr("Share queue"));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The list is sized here: as wide as the viewport, as tall as all its rows.

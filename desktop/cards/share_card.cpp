@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 
 #include "desktop/cards/queue_view.h"
 #include "desktop/cards/share_text_dialog.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -59,6 +61,7 @@ void ShareCard::build_body() {
   auto* choose_button = make_button(
       button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
+  choose_button->setAccessibleName(tr("Choose Files"));
   buttons->addWidget(choose_button);
   buttons->addSpacing(8);
   auto* clear_button =
@@ -79,9 +82,10 @@ void ShareCard::build_body() {
 
   auto* area = new QFrame(body);
   area->setObjectName(QStringLiteral("queue_area"));
-  area->setStyleSheet(QStringLiteral("QFrame#queue_area { background-color: %1;"
-                                     " border: 1px solid %2; }")
-                          .arg(QLatin1String(Palette::inset), QLatin1String(Palette::border)));
+  area->setStyleSheet(
+      QStringLiteral("QFrame#queue_area { background-color: %1;"
+                     " border: 1px solid %2; }")
+          .arg(QLatin1String(Palette::inset), QLatin1String(shade(Palette::border))));
   area->setFixedHeight(QUEUE_AREA_HEIGHT);
   auto* area_layout = make_row(area);
   queue_view_ = new QueueView(area);
@@ -94,6 +98,7 @@ void ShareCard::build_body() {
   share_button_ = make_button(
       body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
+  share_button_->setAccessibleName(tr("Share with Mobile"));
   stack->addWidget(share_button_);
 }
 
@@ -119,21 +124,28 @@ void ShareCard::show_state() { share_button_->setEnabled(queue_.rowCount() > 0);
 void ShareCard::share() {
   if (queue_.rowCount() == 0) return;
   QStringList lines;
+  QStringList names;
   lines.reserve(queue_.rowCount());
   for (const QueueItem& item : queue_.items()) {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
                 item.name.toStdString());
     lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
+    names << item.name;
   }
   log_(lines);  // one batch, however many files
   queue_.clear();
+  Q_EMIT shared(names);
   // The box shows only the program's own words, and never takes them as markup.
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
                   QStringLiteral("Files are ready!\nOpen Tolvane on your phone "
                                  "\u2192 Receive tab \u2192 tap \u2193 Save"),
                   QMessageBox::Ok, window());
   box.setTextFormat(Qt::PlainText);
+  // Read out in words, without the arrows.
+  if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    text->setAccessibleName(
+        tr("Files are ready! Open Tolvane on your phone, then the Receive tab, and tap Save."));
   box.exec();
 }
 

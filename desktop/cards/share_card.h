@@ -55,6 +55,8 @@ class ShareCard : public CardFrame {
   void share_text_requested(const QString& text);
   // The user pressed "Texts".
   void texts_requested();
+  // The queue was shared: the names of its files, in order, before the information box shows.
+  void shared(const QStringList& names);
 
  private:
   void build_body();

@@ -109,5 +109,11 @@ TEST(CommandLine, ShareTextTakesOneTextThatPhonesCanBeGiven) {
   EXPECT_FALSE(read({"f.txt"}).launch->text);
 }
 
+TEST(CommandLine, HighContrastIsOffUnlessAsked) {
+  EXPECT_FALSE(read({"a.txt"}).launch->high_contrast);
+  EXPECT_TRUE(read({"--high-contrast", "a.txt"}).launch->high_contrast);
+  EXPECT_EQ(read({"--high-contrast=yes"}).exit_code, 2);  // a switch, without a value
+}
+
 }  // namespace
 }  // namespace tolvane::test

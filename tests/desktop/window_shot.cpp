@@ -3,7 +3,7 @@
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
 //                            [--add NAME]... [--share] [--taken-port] [--private]
-//                            [--texts TEXTS.png]
+//                            [--texts TEXTS.png] [--high-contrast]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
@@ -11,6 +11,7 @@
 //   --private  a server with a private link (the URL carries its key)
 //   --texts TEXTS.png  two texts from a phone and two shared, and the "Texts" window saved
 //   --transfers N  N uploads from loopback clients, held part-way, so they show in flight
+//   --high-contrast  the window's high-contrast colours
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include "desktop/cards/share_card.h"
 #include "desktop/cards/texts_dialog.h"
 #include "desktop/main_window.h"
+#include "desktop/style/contrast.h"
 #include "desktop/text_exchange.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
                  " [--add NAME]... [--share] [--taken-port] [--private] [--texts TEXTS.png]"
-                 " [--transfers N]\n");
+                 " [--transfers N] [--high-contrast]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
       private_link = true;
     else if (arg == "--transfers" && has_value)
       transfers = QByteArray(argv[++i]).toInt();
+    else if (arg == "--high-contrast")
+      tolvane::set_high_contrast(true);
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;

@@ -59,7 +59,7 @@ describe('load', () => {
       };
     });
     assert.deepEqual(state, {
-      head: ['en', 'UTF-8', 'Tolvane', 'width=device-width,initial-scale=1,maximum-scale=1'],
+      head: ['en', 'UTF-8', 'Tolvane', 'width=device-width,initial-scale=1'],
       activeTabs: ['📤 Send'],
       activePanes: ['pane-send'],
       receiveDisplay: 'none',
@@ -159,8 +159,9 @@ describe('load', () => {
       t.className = 'toast show ' + k;
       return getComputedStyle(t, '::before').content;
     }, kind);
-    assert.equal(await prefix('ok'), '"✓  "');
-    assert.equal(await prefix('err'), '"✗  "');
+    // Shown, with no text of their own for a screen reader: the message says it in words.
+    assert.equal(await prefix('ok'), '"✓  " / ""');
+    assert.equal(await prefix('err'), '"✗  " / ""');
     assert.equal(await prefix(''), 'none');
     await page.context().close();
   });
@@ -230,17 +231,27 @@ describe('layout', () => {
     });
     assert.deepEqual(ptxt, { fits: true, right: true });
 
-    // A long toast stays on one line, centred, above the header.
+    // A short toast stays on one line; a long one wraps inside the screen, so its mark and
+    // the end of the name stay in sight; either is centred, above the header.
     await page.evaluate(() => window.scrollTo(0, 0));
-    await page.evaluate(() => showToast('Failed: ' + 'long-name-'.repeat(20) + '.bin', 'err'));
-    const t = await page.locator('#toast').evaluate(e => {
+    const toast = msg => page.evaluate(m => {
+      showToast(m, 'err');
+      const e = document.getElementById('toast');
       const r = e.getBoundingClientRect();
-      return { h: r.height, mid: r.left + r.width / 2, z: getComputedStyle(e).zIndex,
+      return { h: r.height, left: r.left, right: r.right, mid: r.left + r.width / 2,
+        fits: e.scrollWidth <= e.clientWidth, z: getComputedStyle(e).zIndex,
         hz: getComputedStyle(document.querySelector('.header')).zIndex };
-    });
-    assert.ok(t.h < 50, `toast wrapped: ${t.h}px`);
-    assert.ok(Math.abs(t.mid - 195) < 1, `toast not centred: ${t.mid}`);
-    assert.ok(Number(t.z) > Number(t.hz));
+    }, msg);
+    const short = await toast('Failed: a.bin');
+    assert.ok(short.h < 50, `short toast wrapped: ${short.h}px`);
+    for (const msg of ['Failed: ' + 'long-name-'.repeat(20) + '.bin',
+      'Failed: ' + 'several words in a long name '.repeat(6) + '.bin']) {
+      const t = await toast(msg);
+      assert.ok(t.h > 50, `long toast on one line: ${t.h}px`);
+      assert.ok(t.left >= 0 && t.right <= 390 && t.fits, `toast past the screen: ${t.left}..${t.right}`);
+      assert.ok(Math.abs(t.mid - 195) < 1, `toast not centred: ${t.mid}`);
+      assert.ok(Number(t.z) > Number(t.hz));
+    }
     await page.context().close();
   });
 });

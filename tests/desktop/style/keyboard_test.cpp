@@ -130,10 +130,12 @@ class KeyboardTest : public test::WindowTestBase {
       stops << focus;
     }
     QVERIFY2(stops.size() >= 9, qPrintable(QString::number(stops.size())));
-    // The chain is a ring: read it from its first stop, the connect card's folder button.
-    auto* folder = child<QPushButton>("folder_button");
-    QVERIFY(stops.contains(folder));
-    while (stops.first() != folder) stops.append(stops.takeFirst());
+    // The chain is a ring: read it from its first stop, the connect card's address box, which
+    // Tab reaches so that the address can be copied.
+    QVERIFY(stops.contains(child<QPushButton>("folder_button")));
+    auto* address = child<QLabel>("url_label");
+    QVERIFY(stops.contains(address));
+    while (stops.first() != address) stops.append(stops.takeFirst());
     QStringList names;
     for (QWidget* stop : stops)
       names << stop->objectName() + QLatin1Char(':') +
