@@ -7,9 +7,10 @@ set -euo pipefail
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
           zlib1g-dev nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji
           fonts-dejavu-core fonts-noto-core fonts-droid-fallback)
-# clang-format-14: scripts/format.sh and its check.
+# clang-format-14: scripts/format.sh and its check. unzip and python3: the archives are checked by
+# readers of their own.
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools iproute2
-           dbus-daemon strace clang-format-14)
+           dbus-daemon strace clang-format-14 unzip python3)
 # Building the .deb and checking it: shlibdeps, lintian, the menu entry and AppStream
 # validators, XML, hardening-check (devscripts), and what the test of the unpacked program uses
 # (a stand-in user database, strace, curl).

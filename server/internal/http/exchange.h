@@ -107,6 +107,8 @@ class Exchange {
   void send_continue();
   // Writes just the header; send_file() then sends exactly Content-Length bytes.
   void send_header(http::response<http::empty_body>& res);
+  // Writes body bytes after send_header(); all of them, or throws.
+  void send_body(std::string_view bytes);
   // Sends `count` bytes of the open file `file_fd` from `offset`, the kernel copying them
   // (PollStream::send_file); `check` runs between large steps and before the last byte, and
   // throws to end the answer short.

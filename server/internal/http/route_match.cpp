@@ -47,6 +47,7 @@ RouteMatch match_route(std::string_view target) {
   if (path == "/upload") return {Route::Upload, {}};
   if (path == "/desktop-files") return {Route::DesktopFiles, {}};
   if (path == "/favicon.ico") return {Route::Favicon, {}};
+  if (path == "/download-all") return {Route::DownloadAll, {}};
   if (auto token = segment_after(path, DOWNLOAD_PREFIX))
     return {Route::Download, std::move(*token)};
   if (auto id = segment_after(path, UPLOAD_PREFIX)) return {Route::UploadStatus, std::move(*id)};
@@ -64,6 +65,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
     case Route::DesktopFiles:
     case Route::Download:
     case Route::Favicon:
+    case Route::DownloadAll:
       return method == verb::get || method == verb::head;
     case Route::None:
       break;

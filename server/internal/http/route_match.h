@@ -6,7 +6,16 @@
 
 namespace tolvane::detail {
 
-enum class Route { None, Index, Upload, UploadStatus, DesktopFiles, Download, Favicon };
+enum class Route {
+  None,
+  Index,
+  Upload,
+  UploadStatus,
+  DesktopFiles,
+  Download,
+  Favicon,
+  DownloadAll,
+};
 
 struct RouteMatch {
   Route route = Route::None;
@@ -19,7 +28,7 @@ struct RouteMatch {
 RouteMatch match_route(std::string_view target);
 
 // Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files", downloads and
-// "/favicon.ico", "/upload/<id>" (DELETE too), POST for "/upload".
+// "/favicon.ico", "/download-all", "/upload/<id>" (DELETE too), POST for "/upload".
 bool route_allows(Route route, boost::beast::http::verb method);
 
 // The Allow header for a route: "GET, HEAD", "GET, HEAD, DELETE" or "POST".

@@ -35,4 +35,9 @@ Response favicon(const Exchange& ex);
 // single ranges and If-Range; it ends short when the file changes while it is sent.
 void download(Exchange& ex, const std::string& token);
 
+// GET "/download-all": every listed share in one stored ZIP, streamed with its length known
+// before the first byte; 404 when nothing is listed. It ends short when a file changes while
+// it is sent or a share is withdrawn.
+void download_all(Exchange& ex);
+
 }  // namespace tolvane::detail

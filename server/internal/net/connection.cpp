@@ -130,6 +130,8 @@ void dispatch(Exchange& ex, std::string_view local) {
       return download(ex, match.token);
     case Route::Favicon:
       return ex.send(favicon(ex));
+    case Route::DownloadAll:
+      return download_all(ex);
     case Route::None:
       break;
   }
