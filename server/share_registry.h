@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -12,30 +14,48 @@ namespace tolvane {
 
 // A file the desktop user shares with phones.
 struct ShareEntry {
-  std::string path;  // full path of the desktop file
-  std::string name;  // display name and download name: the last component of path
+  std::string path;           // full path of the desktop file
+  std::string name;           // display name and download name: the last component of path
+  std::uint64_t fetches = 0;  // downloads begun (alone or in an archive) since it was shared
 };
 
 // The files the desktop user shares, in the order they were shared: the window adds to it and
-// the connections find and list. It only grows; an entry whose file went away stays and is
-// left out of listings by the server. Every call takes the registry's own mutex for a few
-// in-memory steps and copies in and out, so any thread may call any of them.
+// withdraws from it, the connections find and list. An entry whose file went away stays and is
+// left out of listings by the server; a withdrawn entry is gone for good, its token never
+// found again. Every call takes the registry's own mutex for a few in-memory steps and copies
+// in and out, so any thread may call any of them.
 class ShareRegistry {
  public:
-  // Adds an entry at the end. Tokens are fresh UUIDs; a repeated token replaces nothing and
-  // is ignored.
+  // Adds an entry at the end. Tokens are fresh UUIDs; a repeated token, or one withdrawn
+  // before, replaces nothing and is ignored.
   void add(std::string token, std::string path, std::string name);
 
   // The entry added under exactly this token (case and every byte count), if any.
   std::optional<ShareEntry> find(std::string_view token) const;
+  // Whether an entry is shared under exactly this token now.
+  bool contains(std::string_view token) const;
 
   // A copy of every (token, entry) pair, in the order added.
   std::vector<std::pair<std::string, ShareEntry>> list() const;
+  // How many entries are shared now.
+  std::size_t size() const;
+
+  // Counts one download of the entry under this token; nothing when there is none.
+  void count_fetch(std::string_view token);
+
+  // Withdraws the entry under this token and returns it; nothing when there is none. A
+  // download of it that is being sent stops at its next step.
+  std::optional<ShareEntry> withdraw(std::string_view token);
+  // Withdraws every entry and returns them, in the order added.
+  std::vector<std::pair<std::string, ShareEntry>> withdraw_all();
 
  private:
+  void reindex();  // index_ anew from shares_; mutex_ held
+
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, ShareEntry>> shares_;  // guarded by mutex_
   std::unordered_map<std::string, std::size_t> index_;      // guarded by mutex_
+  std::unordered_set<std::string> withdrawn_;               // guarded by mutex_
 };
 
 }  // namespace tolvane

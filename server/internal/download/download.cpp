@@ -110,12 +110,14 @@ void download(Exchange& ex, const std::string& token) {
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
   ex.server().events.put({TransferDirection::Download, entry->name, size, entry->path});
+  ex.server().shares.count_fetch(token);
   ex.send_header(res);
   // Between large steps, and before the last byte, the file is looked at again: one that
   // changes under the download ends it short, so the phone sees a failed download instead of
-  // saving old and new bytes mixed.
+  // saving old and new bytes mixed. A share the desktop user withdraws ends it short too.
   ex.send_file(file.get(), range.first, count, [&] {
     if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
+    if (!ex.server().shares.contains(token)) throw std::runtime_error("share withdrawn");
   });
 }
 

@@ -43,9 +43,13 @@ void download_all(Exchange& ex) {
 
   // One event for the whole archive, before its first byte, as for a single download.
   ex.server().events.put({TransferDirection::Download, name, layout.total_size(), {}});
+  std::size_t counted = shares.size();  // no share index is this large
+  for (const ZipSource& source : plan.sources)
+    if (source.share != counted)
+      ex.server().shares.count_fetch(shares[counted = source.share].first);
   ex.send_header(res);
   send_zip(ex, layout, plan.sources, [&](std::size_t share) {
-    if (!ex.server().shares.find(shares[share].first))
+    if (!ex.server().shares.contains(shares[share].first))
       throw std::runtime_error("share withdrawn while sent");
   });
 }
