@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "desktop/cards/queue_view.h"
+#include "desktop/cards/shared_now_row.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -83,6 +84,8 @@ void ShareCard::build_body() {
       body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
   stack->addWidget(share_button_);
+  shared_now_ = new SharedNowRow(shares_, log_, body);
+  stack->addWidget(shared_now_);
 }
 
 void ShareCard::add_files(const QStringList& paths) { queue_.append(paths); }
@@ -107,6 +110,7 @@ void ShareCard::share() {
   }
   log_(lines);  // one batch, however many files
   queue_.clear();
+  shared_now_->refresh();
   // The box shows only the program's own words, and never takes them as markup.
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
                   QStringLiteral("Files are ready!\nOpen Tolvane on your phone "

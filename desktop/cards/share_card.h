@@ -14,6 +14,7 @@ namespace tolvane {
 
 class QueueRow;
 class QueueView;
+class SharedNowRow;
 class ShareRegistry;
 
 // The share card: 📤 "Send File to Mobile". The user chooses files into the share queue, removes
@@ -60,6 +61,7 @@ class ShareCard : public CardFrame {
   QueueModel queue_;
   QueueView* queue_view_ = nullptr;  // scrolls the rows inside the queue area
   QPushButton* share_button_ = nullptr;
+  SharedNowRow* shared_now_ = nullptr;  // how many are shared now, and the list to withdraw
 };
 
 }  // namespace tolvane
