@@ -13,15 +13,18 @@ namespace tolvane {
 enum class TransferDirection {
   Upload,    // mobile\u2192desktop: a phone's file saved in the received folder
   Download,  // desktop\u2192mobile: a shared file sent to a phone
+  LeftOut,   // a file or folder inside a shared folder that its archive leaves out
 };
 
-// A finished upload or a begun download, for the window's transfer log. The window makes the
+// A finished upload, a begun download or what an archive left out, for the window's transfer
+// log. The window makes the
 // texts it shows from it.
 struct TransferEvent {
   TransferDirection direction = TransferDirection::Upload;
   std::string name;        // saved name (upload) or the share's name (download)
   std::uint64_t size = 0;  // the file's size, bytes
   std::string path;        // full native path of the file
+  std::string reason{};    // LeftOut only: why, in words ("cannot be read")
 };
 
 // The events the connections put and the window takes in batches, oldest first. The queue is

@@ -25,12 +25,11 @@ SharedNowRow::SharedNowRow(ShareRegistry& shares, LogFunction log, QWidget* pare
   setObjectName(QStringLiteral("shared_now_row"));
   fill(this, Palette::card);
   auto* row = make_row(this, {0, 8, 0, 0});
-  count_label_ = make_label(this, count_text(0), ui_font(9), Palette::secondary_text,
-                            Palette::card);
+  count_label_ =
+      make_label(this, count_text(0), ui_font(9), Palette::secondary_text, Palette::card);
   count_label_->setObjectName(QStringLiteral("shared_count"));
   row->addWidget(count_label_, 1);
-  manage_button_ =
-      make_button(this, QStringLiteral("Manage Shares\u2026"), [this] { manage(); });
+  manage_button_ = make_button(this, QStringLiteral("Manage Shares\u2026"), [this] { manage(); });
   manage_button_->setObjectName(QStringLiteral("manage_shares_button"));
   row->addWidget(manage_button_);
 

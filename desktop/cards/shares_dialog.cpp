@@ -78,7 +78,8 @@ SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* pare
   stop_all_button_->setObjectName(QStringLiteral("stop_all_button"));
   row->addWidget(stop_all_button_);
   row->addStretch(1);
-  auto* close_button = make_button(buttons, QStringLiteral("Close"), [this] { close(); }, true);
+  auto* close_button = make_button(
+      buttons, QStringLiteral("Close"), [this] { close(); }, true);
   close_button->setObjectName(QStringLiteral("close_button"));
   row->addWidget(close_button);
   stack->addWidget(buttons);

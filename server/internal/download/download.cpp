@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "server/internal/download/archive_download.h"
 #include "server/internal/download/download_headers.h"
 #include "server/internal/download/validators.h"
 #include "server/internal/http/routes.h"
@@ -58,6 +59,7 @@ void download(Exchange& ex, const std::string& token) {
   struct stat st {};
   if (::fstat(file.get(), &st) != 0)
     throw std::system_error(errno, std::system_category(), "stat shared file");
+  if (S_ISDIR(st.st_mode)) return download_folder(ex, token, *entry);
   if (!S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
   const auto size = static_cast<std::uint64_t>(st.st_size);
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "server/http_server.h"
+#include "server/internal/download/folder_summaries.h"
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/failure_log.h"
 #include "server/internal/http/private_link.h"
@@ -46,6 +47,8 @@ struct ServerContext {
   FailureLog failures{settings.failure_sink};
   // Takes over the partials an earlier run left, removing the expired ones.
   PartialUploads partials{upload_dir};
+  // The shared folders' file counts and sizes that the list shows.
+  FolderSummaries folder_summaries{};
 };
 
 // A complete answer, built by a route and written by the connection loop (Exchange::send).

@@ -24,7 +24,8 @@ void upload(Exchange& ex);
 Response upload_status(const Exchange& ex, const std::string& id);
 
 // GET "/desktop-files": the shares whose files can be opened for reading now, as a JSON array,
-// registry order.
+// registry order: {"token", "name", "size"} for a file; a shared folder adds "kind": "folder"
+// and "count" (its files), its size being theirs together.
 Response desktop_files(const Exchange& ex);
 
 // GET "/favicon.ico": the program's icon (a PNG, which browsers take at this path too), so a
