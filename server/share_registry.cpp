@@ -2,11 +2,11 @@
 
 namespace tolvane {
 
-void ShareRegistry::add(std::string token, std::string path, std::string name) {
+void ShareRegistry::add(std::string token, std::string path, std::string name, bool folder) {
   std::lock_guard lock(mutex_);
   if (index_.contains(token) || withdrawn_.contains(token)) return;
   index_.emplace(token, shares_.size());
-  shares_.emplace_back(std::move(token), ShareEntry{std::move(path), std::move(name)});
+  shares_.emplace_back(std::move(token), ShareEntry{std::move(path), std::move(name), 0, folder});
 }
 
 std::optional<ShareEntry> ShareRegistry::find(std::string_view token) const {

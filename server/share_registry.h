@@ -17,6 +17,7 @@ struct ShareEntry {
   std::string path;           // full path of the desktop file
   std::string name;           // display name and download name: the last component of path
   std::uint64_t fetches = 0;  // downloads begun (alone or in an archive) since it was shared
+  bool folder = false;        // shared as a folder: listed and downloaded as one archive
 };
 
 // The files the desktop user shares, in the order they were shared: the window adds to it and
@@ -26,9 +27,9 @@ struct ShareEntry {
 // in and out, so any thread may call any of them.
 class ShareRegistry {
  public:
-  // Adds an entry at the end. Tokens are fresh UUIDs; a repeated token, or one withdrawn
-  // before, replaces nothing and is ignored.
-  void add(std::string token, std::string path, std::string name);
+  // Adds an entry at the end; `folder` when the path was shared as a folder. Tokens are fresh
+  // UUIDs; a repeated token, or one withdrawn before, replaces nothing and is ignored.
+  void add(std::string token, std::string path, std::string name, bool folder = false);
 
   // The entry added under exactly this token (case and every byte count), if any.
   std::optional<ShareEntry> find(std::string_view token) const;

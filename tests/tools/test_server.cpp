@@ -4,7 +4,8 @@
 // Prints "cap <n>" (the connection cap in force), with --private "link <path>" (the path that
 // lets a phone in) and "listening <port>" on lines of their own once the port is open, then
 // serves until killed.
-// Each --share registers PATH under a fresh token; the tokens are printed as "share <token> <path>".
+// Each --share registers PATH (a file, or a folder shared as one) under a fresh token; the
+// tokens are printed as "share <token> <path>".
 #include <unistd.h>
 
 #include <cstdio>
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
   std::mt19937_64 rng{std::random_device{}()};
   for (const auto& path : share_paths) {
     std::string token = random_uuid(rng);
-    shares->add(token, path, std::filesystem::path(path).filename().string());
+    shares->add(token, path, std::filesystem::path(path).filename().string(),
+                std::filesystem::is_directory(path));
     std::printf("share %s %s\n", token.c_str(), path.c_str());
   }
   auto* server = new tolvane::HttpServer(settings, *shares, *events);

@@ -44,7 +44,8 @@ ArchivePlan plan_archive(const std::vector<std::pair<std::string, ShareEntry>>& 
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (known && S_ISDIR(st.st_mode)) {
+    if (entry.folder) {
+      if (!known || !S_ISDIR(st.st_mode)) continue;
       const std::string prefix = names.claim(archive_component(entry.name), true) + "/";
       const std::size_t at = plan.members.size();
       plan.members.push_back({prefix, 0, static_cast<std::int64_t>(st.st_mtim.tv_sec), true});
@@ -58,7 +59,7 @@ ArchivePlan plan_archive(const std::vector<std::pair<std::string, ShareEntry>>& 
       }
       continue;
     }
-    if (!known || !S_ISREG(st.st_mode)) continue;
+    if (!known || !S_ISREG(st.st_mode)) continue;  // a file share is archived only as a file
     plan.members.push_back({names.claim(archive_component(entry.name)),
                             static_cast<std::uint64_t>(st.st_size),
                             static_cast<std::int64_t>(st.st_mtim.tv_sec), false});

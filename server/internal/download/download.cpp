@@ -59,8 +59,8 @@ void download(Exchange& ex, const std::string& token) {
   struct stat st {};
   if (::fstat(file.get(), &st) != 0)
     throw std::system_error(errno, std::system_category(), "stat shared file");
-  if (S_ISDIR(st.st_mode)) return download_folder(ex, token, *entry);
-  if (!S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
+  if (entry->folder && S_ISDIR(st.st_mode)) return download_folder(ex, token, *entry);
+  if (entry->folder || !S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
   const auto size = static_cast<std::uint64_t>(st.st_size);
 
   const std::string etag = entity_tag(st);

@@ -27,8 +27,8 @@ struct FolderTree {
   std::vector<FolderItem> items;  // every folder and file under the root (not the root), a
                                   // folder before what it holds, names in byte order
   std::vector<LeftOut> left_out;
-  std::size_t files = 0;           // file items
-  std::uint64_t bytes = 0;         // their sizes together
+  std::size_t files = 0;    // file items
+  std::uint64_t bytes = 0;  // their sizes together
 };
 
 // Reads the tree under `root` (a folder). Files and folders are kept with their relative

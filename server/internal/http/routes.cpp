@@ -80,7 +80,8 @@ Response desktop_files(const Exchange& ex) {
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (known && S_ISDIR(st.st_mode)) {
+    if (entry.folder) {
+      if (!known || !S_ISDIR(st.st_mode)) continue;
       // A folder downloads as one archive of its tree: the list says how much it holds.
       const auto summary = ex.server().folder_summaries.get(token, entry.path);
       if (!summary) continue;
@@ -91,7 +92,7 @@ Response desktop_files(const Exchange& ex) {
                       {"count", summary->files}});
       continue;
     }
-    if (!known || !S_ISREG(st.st_mode)) continue;
+    if (!known || !S_ISREG(st.st_mode)) continue;  // a file share is listed only as a file
     list.push_back({{"token", token},
                     {"name", entry.name},
                     {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});

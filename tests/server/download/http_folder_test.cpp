@@ -39,16 +39,15 @@ class FolderTest : public ServerTest {
     write_file(album_ / "sub" / "b.txt", "bee");
     write_file(album_ / "sub" / "deeper" / "c.bin", pattern_bytes(5000, 2));
     write_file(shared_dir_ / "secret.txt", "outside the folder");
-    fs::create_symlink("a.jpg", album_ / "link_in");                  // kept, as a.jpg's bytes
+    fs::create_symlink("a.jpg", album_ / "link_in");                      // kept, as a.jpg's bytes
     fs::create_symlink(shared_dir_ / "secret.txt", album_ / "link_out");  // left out
-    fs::create_symlink("sub", album_ / "link_dir");                   // left out: could loop
+    fs::create_symlink("sub", album_ / "link_dir");                       // left out: could loop
     token_ = "folder-token";
-    shares_.add(token_, album_.string(), "Album");
+    shares_.add(token_, album_.string(), "Album", true);
   }
   nlohmann::json report(const fs::path& zip, const fs::path& into) {
     return nlohmann::json::parse(
-        run("python3 " TOLVANE_ZIP_CHECK " " + zip.string() + " " + into.string()), nullptr,
-        false);
+        run("python3 " TOLVANE_ZIP_CHECK " " + zip.string() + " " + into.string()), nullptr, false);
   }
   fs::path save(const HttpReply& reply, const std::string& name) {
     const fs::path zip = root_ / name;
@@ -65,7 +64,7 @@ TEST_F(FolderTest, ListedAsOneEntryWithItsCountAndSize) {
   EXPECT_EQ(list[0]["token"], token_);
   EXPECT_EQ(list[0]["name"], "Album");
   EXPECT_EQ(list[0]["kind"], "folder");
-  EXPECT_EQ(list[0]["count"], 6);  // a.jpg, Grüße.txt, ..\evil.txt, link_in, b.txt, c.bin
+  EXPECT_EQ(list[0]["count"], 6);          // a.jpg, Grüße.txt, ..\evil.txt, link_in, b.txt, c.bin
   EXPECT_EQ(list[0]["size"], "590.8 KB");  // 300000 twice, 5 + 12 + 3 + 5000 bytes
 }
 
@@ -73,17 +72,16 @@ TEST_F(FolderTest, DownloadsAsOneZipOfItsTree) {
   const HttpReply reply = request(port(), "GET", "/download/" + token_);
   ASSERT_EQ(reply.status, 200);
   EXPECT_EQ(reply.header("content-type"), "application/zip");
-  EXPECT_NE(reply.header("content-disposition").find("filename=\"Album.zip\""),
-            std::string::npos);
+  EXPECT_NE(reply.header("content-disposition").find("filename=\"Album.zip\""), std::string::npos);
   const fs::path zip = save(reply, "Album.zip");
   const auto r = report(zip, root_ / "out");
   ASSERT_FALSE(r.is_discarded());
   EXPECT_TRUE(r["bad"].is_null());
   std::vector<std::string> names;
   for (const auto& m : r["members"]) names.push_back(m["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{".._evil.txt", "Grüße.txt", "a.jpg", "link_in",
-                                             "empty/", "sub/", "sub/b.txt", "sub/deeper/",
-                                             "sub/deeper/c.bin"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{".._evil.txt", "Grüße.txt", "a.jpg", "link_in", "empty/",
+                                      "sub/", "sub/b.txt", "sub/deeper/", "sub/deeper/c.bin"}));
   const fs::path out = root_ / "out";
   EXPECT_EQ(read_file(out / "a.jpg"), read_file(album_ / "a.jpg"));
   EXPECT_EQ(read_file(out / "link_in"), read_file(album_ / "a.jpg"));
@@ -125,6 +123,10 @@ TEST_F(FolderTest, AFolderRemovedWhileSharedLeavesTheList) {
   EXPECT_EQ(request(port(), "GET", "/desktop-files").body, "[]");
   EXPECT_EQ(request(port(), "GET", "/download/" + token_).status, 404);
   EXPECT_EQ(request(port(), "GET", "/download-all").status, 404);
+  // A file where the folder was is not the folder shared.
+  write_file(album_, "a file now");
+  EXPECT_EQ(request(port(), "GET", "/desktop-files").body, "[]");
+  EXPECT_EQ(request(port(), "GET", "/download/" + token_).status, 404);
 }
 
 }  // namespace
