@@ -29,6 +29,14 @@ QStringList dialog_choice(QWidget* dialog_parent) {
   return files;
 }
 
+QString folder_dialog_choice(QWidget* dialog_parent) {
+  static QString start_folder = QDir::homePath();
+  const QString folder = QFileDialog::getExistingDirectory(
+      dialog_parent, QStringLiteral("Choose a folder to share"), start_folder);
+  if (!folder.isEmpty()) start_folder = QFileInfo(folder).absolutePath();
+  return folder;
+}
+
 }  // namespace
 
 ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
@@ -36,7 +44,8 @@ ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
                 parent),
       shares_(shares),
       log_(std::move(log)),
-      choose_files_(dialog_choice) {
+      choose_files_(dialog_choice),
+      choose_folder_(folder_dialog_choice) {
   setObjectName(QStringLiteral("share_card"));
   build_body();
   connect(&queue_, &QueueModel::rowsInserted, this, &ShareCard::show_state);
@@ -58,6 +67,11 @@ void ShareCard::build_body() {
       button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
   buttons->addWidget(choose_button);
+  buttons->addSpacing(8);
+  auto* folder_button =
+      make_button(button_row, QStringLiteral("Choose Folder\u2026"), [this] { choose_folder(); });
+  folder_button->setObjectName(QStringLiteral("choose_folder_button"));
+  buttons->addWidget(folder_button);
   buttons->addSpacing(8);
   auto* clear_button =
       make_button(button_row, QStringLiteral("Clear All"), [this] { queue_.clear(); });
@@ -94,7 +108,14 @@ void ShareCard::set_file_chooser(FileChooser chooser) { choose_files_ = std::mov
 
 const std::vector<QueueRow*>& ShareCard::rows() const { return queue_view_->rows(); }
 
+void ShareCard::set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
+
 void ShareCard::choose() { add_files(choose_files_(window())); }
+
+void ShareCard::choose_folder() {
+  const QString folder = choose_folder_(window());
+  if (!folder.isEmpty()) add_files({folder});
+}
 
 void ShareCard::show_state() { share_button_->setEnabled(queue_.rowCount() > 0); }
 
@@ -105,7 +126,7 @@ void ShareCard::share() {
   for (const QueueItem& item : queue_.items()) {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
-                item.name.toStdString());
+                item.name.toStdString(), item.folder);
     lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
   }
   log_(lines);  // one batch, however many files

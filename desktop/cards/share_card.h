@@ -17,7 +17,8 @@ class QueueView;
 class SharedNowRow;
 class ShareRegistry;
 
-// The share card: 📤 "Send File to Mobile". The user chooses files into the share queue, removes
+// The share card: 📤 "Send File to Mobile". The user chooses files (or a folder, shared as one
+// entry) into the share queue, removes
 // single items or clears it, and shares it: every item enters the share registry under its own
 // token and gets a "[→ Mobile]" log line, the queue empties and an information box says so.
 // The card owns the queue (a list model) and its view. GUI thread only.
@@ -29,6 +30,8 @@ class ShareCard : public CardFrame {
   using LogFunction = std::function<void(const QStringList& msgs)>;
   // Asks the user for files; returns their full paths, empty when cancelled.
   using FileChooser = std::function<QStringList(QWidget* dialog_parent)>;
+  // Asks the user for one folder; returns its full path, empty when cancelled.
+  using FolderChooser = std::function<QString(QWidget* dialog_parent)>;
 
   // The queue area's height, border included; it never follows the rows.
   static constexpr int QUEUE_AREA_HEIGHT = 138;
@@ -43,6 +46,8 @@ class ShareCard : public CardFrame {
   // Replaces the file dialog, which by default is the toolkit's dialog for several existing
   // files, "Choose files to share", modal to the window.
   void set_file_chooser(FileChooser chooser);
+  // Replaces the folder dialog ("Choose a folder to share", the toolkit's own, modal).
+  void set_folder_chooser(FolderChooser chooser);
 
   const std::vector<QueueItem>& queue() const { return queue_.items(); }
   // The rows in sight, top to bottom; the items out of sight have none.
@@ -51,12 +56,14 @@ class ShareCard : public CardFrame {
  private:
   void build_body();
   void choose();
+  void choose_folder();
   void show_state();
   void share();
 
   ShareRegistry& shares_;
   LogFunction log_;
   FileChooser choose_files_;
+  FolderChooser choose_folder_;
 
   QueueModel queue_;
   QueueView* queue_view_ = nullptr;  // scrolls the rows inside the queue area

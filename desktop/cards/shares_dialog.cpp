@@ -148,7 +148,9 @@ void SharesDialog::refresh() {
     const auto& [token, entry] = shares[i];
     const int row = static_cast<int>(i);
     table_->setItem(row, NAME, cell(QString::fromStdString(entry.name)));
-    table_->setItem(row, SIZE, cell(size_text(entry.path), Qt::AlignRight));
+    table_->setItem(
+        row, SIZE,
+        cell(entry.folder ? QStringLiteral("folder") : size_text(entry.path), Qt::AlignRight));
     table_->setItem(row, FETCHED, cell(QString::number(entry.fetches), Qt::AlignRight));
     if (selected.contains(QString::fromStdString(token))) table_->selectRow(row);
   }

@@ -1,9 +1,10 @@
-// Save all and the rows' feedback: one archive of every listed file, and "✓ Saving" on what
-// was tapped until the next refresh of the list.
+// Save all, shared folders and the rows' feedback: one archive of every listed file, a folder
+// as one row that saves as "<name>.zip", and "✓ Saving" on what was tapped until the next
+// refresh of the list.
 import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { bytes, phonePage, startServer, tempDir, until, useBrowser } from './harness.mjs';
 
@@ -64,6 +65,31 @@ describe('save all', () => {
     await page.clock.runFor(5_000);  // the list's own refresh
     await until(async () => (await buttons(page))[1] === '↓ Save', 'the mark gone');
     await page.context().close();
+  });
+
+  test('a shared folder is one row and saves as <name>.zip of its tree', async () => {
+    const album = join(shareDir, 'Album');
+    mkdirSync(join(album, 'sub', 'empty'), { recursive: true });
+    writeFileSync(join(album, 'a.txt'), 'top');
+    writeFileSync(join(album, 'sub', 'b.txt'), 'inside');
+    const server = await startServer({ share: [album] });
+    try {
+      const page = await openReceive(server.url, 1);
+      const row = page.locator('.dl-row');
+      assert.deepEqual(await row.locator('.fi, .fn, .fs').allTextContents(),
+        ['📁', 'Album', '2 files · 9 B']);
+      const [download] = await Promise.all([page.waitForEvent('download'), row.locator('button').tap()]);
+      assert.equal(download.suggestedFilename(), 'Album.zip');
+      const zip = await download.path();
+      execFileSync('unzip', ['-tqq', zip]);
+      assert.deepEqual(execFileSync('unzip', ['-Z1', zip]).toString().trim().split('\n'),
+        ['a.txt', 'sub/', 'sub/b.txt', 'sub/empty/']);
+      assert.equal(execFileSync('unzip', ['-p', zip, 'sub/b.txt']).toString(), 'inside');
+      assert.equal(await row.locator('button').textContent(), '✓ Saving');
+      await page.context().close();
+    } finally {
+      await server.stop();
+    }
   });
 
   test('one file shared: no Save all', async () => {
