@@ -4,9 +4,11 @@
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
+# qt6-image-formats-plugins: WebP (and TIFF) pictures for the phone's thumbnails; Debian 12 has
+# no HEIC reader for Qt 6, so HEIC photos keep their icon.
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
           zlib1g-dev nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji
-          fonts-dejavu-core fonts-noto-core fonts-droid-fallback)
+          fonts-dejavu-core fonts-noto-core fonts-droid-fallback qt6-image-formats-plugins)
 # clang-format-14: scripts/format.sh and its check. unzip and python3: the archives are checked by
 # readers of their own.
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools iproute2

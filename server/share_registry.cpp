@@ -43,6 +43,7 @@ std::optional<ShareEntry> ShareRegistry::withdraw(std::string_view token) {
   if (it == index_.end()) return std::nullopt;
   const std::size_t at = it->second;
   ShareEntry entry = std::move(shares_[at].second);
+  drop_thumbnail(shares_[at].first);
   withdrawn_.insert(std::move(shares_[at].first));
   shares_.erase(shares_.begin() + static_cast<std::ptrdiff_t>(at));
   reindex();
@@ -55,7 +56,37 @@ std::vector<std::pair<std::string, ShareEntry>> ShareRegistry::withdraw_all() {
   out.swap(shares_);
   index_.clear();
   for (const auto& [token, entry] : out) withdrawn_.insert(token);
+  thumbnails_.clear();
+  thumbnail_bytes_ = 0;
   return out;
+}
+
+bool ShareRegistry::set_thumbnail(std::string_view token, std::string jpeg) {
+  std::lock_guard lock(mutex_);
+  auto it = index_.find(std::string(token));
+  if (it == index_.end()) return false;
+  drop_thumbnail(it->first);
+  if (thumbnail_bytes_ + jpeg.size() > THUMBNAIL_BUDGET) {
+    shares_[it->second].second.thumbnail = false;
+    return false;
+  }
+  thumbnail_bytes_ += jpeg.size();
+  thumbnails_[it->first] = std::make_shared<const std::string>(std::move(jpeg));
+  shares_[it->second].second.thumbnail = true;
+  return true;
+}
+
+std::shared_ptr<const std::string> ShareRegistry::thumbnail(std::string_view token) const {
+  std::lock_guard lock(mutex_);
+  auto it = thumbnails_.find(std::string(token));
+  return it == thumbnails_.end() ? nullptr : it->second;
+}
+
+void ShareRegistry::drop_thumbnail(const std::string& token) {
+  auto it = thumbnails_.find(token);
+  if (it == thumbnails_.end()) return;
+  thumbnail_bytes_ -= it->second->size();
+  thumbnails_.erase(it);
 }
 
 void ShareRegistry::reindex() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct ShareEntry {
   std::string name;           // display name and download name: the last component of path
   std::uint64_t fetches = 0;  // downloads begun (alone or in an archive) since it was shared
   bool folder = false;        // shared as a folder: listed and downloaded as one archive
+  bool thumbnail = false;     // a thumbnail is held for it (thumbnail())
 };
 
 // The files the desktop user shares, in the order they were shared: the window adds to it and
@@ -50,13 +52,26 @@ class ShareRegistry {
   // Withdraws every entry and returns them, in the order added.
   std::vector<std::pair<std::string, ShareEntry>> withdraw_all();
 
+  // The most bytes of thumbnails held at once: about 3,000 thumbnails of 160 px.
+  static constexpr std::size_t THUMBNAIL_BUDGET = 24u << 20;
+  // Keeps `jpeg` as the thumbnail of the entry under this token. False, and nothing kept, when
+  // there is no such entry or the budget would be passed; a withdrawn entry's thumbnail goes
+  // with it. Any thread (the desktop makes thumbnails on a worker).
+  bool set_thumbnail(std::string_view token, std::string jpeg);
+  // The thumbnail held for the entry under this token; nullptr when none.
+  std::shared_ptr<const std::string> thumbnail(std::string_view token) const;
+
  private:
-  void reindex();  // index_ anew from shares_; mutex_ held
+  void reindex();                                 // index_ anew from shares_; mutex_ held
+  void drop_thumbnail(const std::string& token);  // mutex_ held
 
   mutable std::mutex mutex_;
   std::vector<std::pair<std::string, ShareEntry>> shares_;  // guarded by mutex_
   std::unordered_map<std::string, std::size_t> index_;      // guarded by mutex_
   std::unordered_set<std::string> withdrawn_;               // guarded by mutex_
+  std::unordered_map<std::string, std::shared_ptr<const std::string>>
+      thumbnails_;                   // guarded by mutex_
+  std::size_t thumbnail_bytes_ = 0;  // guarded by mutex_
 };
 
 }  // namespace tolvane

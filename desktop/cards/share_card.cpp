@@ -13,6 +13,7 @@
 
 #include "desktop/cards/queue_view.h"
 #include "desktop/cards/shared_now_row.h"
+#include "desktop/platform/thumbnail_jobs.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -45,7 +46,8 @@ ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
       shares_(shares),
       log_(std::move(log)),
       choose_files_(dialog_choice),
-      choose_folder_(folder_dialog_choice) {
+      choose_folder_(folder_dialog_choice),
+      thumbnails_(std::make_unique<ThumbnailJobs>(shares)) {
   setObjectName(QStringLiteral("share_card"));
   build_body();
   connect(&queue_, &QueueModel::rowsInserted, this, &ShareCard::show_state);
@@ -102,6 +104,8 @@ void ShareCard::build_body() {
   stack->addWidget(shared_now_);
 }
 
+ShareCard::~ShareCard() = default;
+
 void ShareCard::add_files(const QStringList& paths) { queue_.append(paths); }
 
 void ShareCard::set_file_chooser(FileChooser chooser) { choose_files_ = std::move(chooser); }
@@ -127,6 +131,7 @@ void ShareCard::share() {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
                 item.name.toStdString(), item.folder);
+    if (!item.folder) thumbnails_->make(item.token, item.path);
     lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
   }
   log_(lines);  // one batch, however many files

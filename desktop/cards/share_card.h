@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "desktop/cards/queue_item.h"
@@ -15,6 +16,7 @@ namespace tolvane {
 class QueueRow;
 class QueueView;
 class SharedNowRow;
+class ThumbnailJobs;
 class ShareRegistry;
 
 // The share card: 📤 "Send File to Mobile". The user chooses files (or a folder, shared as one
@@ -38,6 +40,7 @@ class ShareCard : public CardFrame {
 
   // shares receives the shares and must outlive the card.
   ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent = nullptr);
+  ~ShareCard() override;
 
   // Appends one queue item per path, in order, each with a fresh token, as choosing them in
   // the dialog does; the same path may be queued more than once.
@@ -50,6 +53,8 @@ class ShareCard : public CardFrame {
   void set_folder_chooser(FolderChooser chooser);
 
   const std::vector<QueueItem>& queue() const { return queue_.items(); }
+  // Makes the thumbnails of the pictures shared (off the GUI thread).
+  ThumbnailJobs& thumbnails() { return *thumbnails_; }
   // The rows in sight, top to bottom; the items out of sight have none.
   const std::vector<QueueRow*>& rows() const;
 
@@ -69,6 +74,7 @@ class ShareCard : public CardFrame {
   QueueView* queue_view_ = nullptr;  // scrolls the rows inside the queue area
   QPushButton* share_button_ = nullptr;
   SharedNowRow* shared_now_ = nullptr;  // how many are shared now, and the list to withdraw
+  std::unique_ptr<ThumbnailJobs> thumbnails_;
 };
 
 }  // namespace tolvane

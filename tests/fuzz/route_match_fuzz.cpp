@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (match.route == Route::DesktopFiles) FUZZ_CHECK(path == "/desktop-files");
   if (match.route == Route::Favicon) FUZZ_CHECK(path == "/favicon.ico");
   if (match.route == Route::DownloadAll) FUZZ_CHECK(path == "/download-all");
+  if (match.route == Route::Thumb) FUZZ_CHECK(path == "/thumb/" + match.token);
+  if (match.route == Route::View) FUZZ_CHECK(path == "/view/" + match.token);
 
   const std::string_view origin = tolvane::detail::origin_form(target);
   if (origin != target) {

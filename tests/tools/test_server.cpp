@@ -1,16 +1,19 @@
 // Serves the real HTTP service on 127.0.0.1 for browser tests and benchmarks.
 // Usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] [--reserve BYTES]
-//        [--share PATH]... [--private]
+//        [--share PATH [--thumb JPEG]]... [--private]
 // Prints "cap <n>" (the connection cap in force), with --private "link <path>" (the path that
 // lets a phone in) and "listening <port>" on lines of their own once the port is open, then
 // serves until killed.
 // Each --share registers PATH (a file, or a folder shared as one) under a fresh token; the
-// tokens are printed as "share <token> <path>".
+// tokens are printed as "share <token> <path>". --thumb gives the share before it the bytes of
+// JPEG as its thumbnail, which the desktop would make.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -39,7 +42,7 @@ std::string random_uuid(std::mt19937_64& rng) {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: tolvane_test_server --port N --dir FOLDER [--limit BYTES] "
-               "[--reserve BYTES] [--share PATH]... [--private]\n");
+               "[--reserve BYTES] [--share PATH [--thumb JPEG]]... [--private]\n");
   std::exit(2);
 }
 
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   settings.bind_address = "127.0.0.1";
   settings.port = 0;
   std::vector<std::string> share_paths;
+  std::vector<std::string> thumb_paths;  // parallel to share_paths; "" for none
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--private") {
@@ -66,8 +70,11 @@ int main(int argc, char** argv) {
       settings.max_content_length = std::stoull(value);
     else if (arg == "--reserve")
       settings.disk_reserve = std::stoull(value);
-    else if (arg == "--share")
+    else if (arg == "--share") {
       share_paths.push_back(value);
+      thumb_paths.emplace_back();
+    } else if (arg == "--thumb" && !thumb_paths.empty())
+      thumb_paths.back() = value;
     else
       usage();
   }
@@ -77,10 +84,15 @@ int main(int argc, char** argv) {
   auto* shares = new tolvane::ShareRegistry();
   auto* events = new tolvane::TransferEvents();
   std::mt19937_64 rng{std::random_device{}()};
-  for (const auto& path : share_paths) {
+  for (std::size_t k = 0; k < share_paths.size(); ++k) {
+    const std::string& path = share_paths[k];
     std::string token = random_uuid(rng);
     shares->add(token, path, std::filesystem::path(path).filename().string(),
                 std::filesystem::is_directory(path));
+    if (!thumb_paths[k].empty()) {
+      std::ifstream in(thumb_paths[k], std::ios::binary);
+      shares->set_thumbnail(token, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
     std::printf("share %s %s\n", token.c_str(), path.c_str());
   }
   auto* server = new tolvane::HttpServer(settings, *shares, *events);

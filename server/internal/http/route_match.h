@@ -15,16 +15,19 @@ enum class Route {
   Download,
   Favicon,
   DownloadAll,
+  Thumb,
+  View,
 };
 
 struct RouteMatch {
   Route route = Route::None;
-  std::string token;  // the decoded segment after "/download/" or "/upload/"
+  std::string token;  // the decoded segment after "/download/", "/upload/", "/thumb/", "/view/"
 };
 
 // The route for a request target. The query is ignored; the path is percent-decoded first
 // (malformed escapes stay as they are), so "/download/a%2Fb" is two segments and no route.
-// "/download/<token>" and "/upload/<id>" need one segment of at least one character.
+// "/download/<token>", "/thumb/<token>", "/view/<token>" and "/upload/<id>" need one segment of
+// at least one character.
 RouteMatch match_route(std::string_view target);
 
 // Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files", downloads and

@@ -96,6 +96,7 @@ Response desktop_files(const Exchange& ex) {
     list.push_back({{"token", token},
                     {"name", entry.name},
                     {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
+    if (entry.thumbnail) list.back()["thumb"] = true;
   }
   // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
   std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

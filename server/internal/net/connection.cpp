@@ -132,6 +132,10 @@ void dispatch(Exchange& ex, std::string_view local) {
       return ex.send(favicon(ex));
     case Route::DownloadAll:
       return download_all(ex);
+    case Route::Thumb:
+      return ex.send(thumb(ex, match.token));
+    case Route::View:
+      return view(ex, match.token);
     case Route::None:
       break;
   }
