@@ -470,6 +470,53 @@ for ((r = 1; r <= dl_runs; r++)); do
 done
 td_med=$(median "${td_all[@]:-0}")
 n_med=$(median "${n_all[@]}")
+
+# ---- Save all: the same 1 GiB as eight files in one streamed ZIP ------------------------------
+# A second server shares the 1 GiB file cut into eight; /download-all of them takes turns with
+# the plain download of the whole file, and its CPU per GiB is the server's own over the round.
+note "bench: /download-all of 1 GiB in 8 files, $dl_runs rounds beside the plain download"
+mkdir -p "$work/parts"
+split -n 8 -d "$big" "$work/parts/part"
+part_args=()
+for f in "$work"/parts/part*; do part_args+=(--share "$f"); done
+start_listening "$work/tolvane-all.log" "$server_bin" --port 0 --dir "$recv" "${part_args[@]}"
+all_pid=$started_pid
+all_port=$started_port
+all_bytes=$(curl -sSI "http://127.0.0.1:$all_port/download-all" |
+            awk 'tolower($1) == "content-length:" { print $2 + 0 }')
+za_all=() zd_all=() za_cpu=() za_ok=1
+download "http://127.0.0.1:$all_port/download-all" >/dev/null  # warm-up
+run_archive_download() {
+  local before after
+  before=$(cpu_secs "$all_pid")
+  read -r secs code bytes < <(download "http://127.0.0.1:$all_port/download-all")
+  after=$(cpu_secs "$all_pid")
+  if [[ "$code" == 200 && "$bytes" == "$all_bytes" ]]; then
+    za_all+=("$(mbps "$bytes" "$secs")")
+    za_cpu+=("$(awk -v a="$after" -v b="$before" -v n="$bytes" 'BEGIN { printf "%.2f", (a - b) / (n / 1073741824) }')")
+  else
+    za_ok=0
+  fi
+}
+run_plain_download() {
+  read -r secs code bytes < <(download "http://127.0.0.1:$tolvane_port/download/$token")
+  [[ "$code" == 200 && "$bytes" == "$big_bytes" ]] && zd_all+=("$(mbps "$bytes" "$secs")")
+}
+for ((r = 1; r <= dl_runs; r++)); do
+  if ((r % 2)); then run_archive_download; run_plain_download
+  else run_plain_download; run_archive_download; fi
+done
+# The archive read back by unzip: every member's CRC-32 and size as the server sent them.
+curl -sS -o "$work/all.zip" "http://127.0.0.1:$all_port/download-all"
+za_intact=0
+unzip -tqq "$work/all.zip" >/dev/null 2>&1 && za_intact=1
+rm -f "$work/all.zip"
+za_med=$(median "${za_all[@]:-0}")
+zd_med=$(median "${zd_all[@]:-0}")
+za_cpu_med=$(median "${za_cpu[@]:-0}")
+za_ratio=$(ratio "$za_med" "$zd_med")
+kill "$all_pid" 2>/dev/null || true
+rm -rf "$work/parts"
 rm -f "$big"
 
 # ---- 200 concurrent 10 MiB uploads of "same.bin" ----------------------------------------------
@@ -729,6 +776,22 @@ queue_case() {
 }
 queue_case
 
+# ---- thumbnails of 500 photos -----------------------------------------------------------------
+# thumbnail_case: 500 camera-sized JPEGs shared at once in the real window
+# (bench/thumbnail_bench.cpp, Release, the desktop build of the queue case); sets thumb_line,
+# thumb_ok.
+thumbnail_case() {
+  local dir=$root/build-bench-desktop rc=0
+  note "bench: thumbnails of 500 photos (tolvane_thumbnail_bench, Release, in $dir)"
+  cmake --build "$dir" -j "$(nproc)" --target tolvane_thumbnail_bench >/dev/null ||
+    die "tolvane_thumbnail_bench did not build"
+  thumb_line=$(cd "$work" && QT_QPA_PLATFORM=offscreen "$dir/bench/tolvane_thumbnail_bench" 500 \
+               2>"$work/thumb.log") || rc=$?
+  ((rc < 2)) && [[ -n "$thumb_line" ]] || die "the thumbnail benchmark broke: $(tail -n 3 "$work/thumb.log")"
+  thumb_ok=$((rc == 0))
+}
+thumbnail_case
+
 # ---- idle keep-alive connections and trickling uploads beside a fast one ----------------------
 # Phones with the page open keep their connections between requests: each idle one waits in the
 # listener's poll set without a thread, its buffers freed. Uploads that slowed to a trickle give
@@ -851,6 +914,9 @@ echo "upload   peak RSS growth: $(mib "$up_growth") MiB [target < 16 MiB];" \
      "malformed 300 MiB: ${bad_report%;  } [400, < 16 MiB, nothing saved]"
 echo "download 1 GiB: $td_med MB/s = $dl_ratio x nginx $n_med MB/s [target >= 1.0]" \
      "(peak RSS growth $(mib "$dl_growth") MiB)"
+echo "download-all 1 GiB in 8 files (one stored ZIP, CRC-32 while sending): $za_med MB/s =" \
+     "$za_ratio x the plain download $zd_med MB/s [target >= 0.9], server CPU $za_cpu_med s/GiB" \
+     "($( ((za_ok && za_intact)) && echo "every answer whole, unzip -t passes" || echo "NOT whole or NOT intact"))"
 echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
      "($conc_mbps MB/s together)"
 echo "50 x 20 MiB concurrent uploads from 50 addresses (sendfile client): $conc_t_med MB/s together" \
@@ -880,6 +946,7 @@ echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap, ref
      "[< 0.2 MiB per connection + 60 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 echo "$queue_line"
+echo "$thumb_line"
 
 up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
 verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
@@ -894,6 +961,8 @@ verdict "$(up_ok "$up_ratio_busboy" 1.0)" "upload >= 1.0 x busboy"
 verdict "$( ((up_growth < 16 * 1024)) && echo 1)" "upload RSS growth < 16 MiB"
 verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
 verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
+verdict "$( ((za_ok && za_intact)) && at_least "$za_ratio" 0.9 && echo 1)" \
+        "download-all of 8 files >= 0.9 x the plain download, intact"
 verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == "all intact" ]] &&
             echo 1)" "$n concurrent uploads all saved, distinct, intact"
 verdict "$( ((conc_intact)) && at_least "$conc_ratio" 1.0 && echo 1)" \
@@ -925,6 +994,7 @@ verdict "$( [[ $all_line == "held $cap "* && $all_turned == 64 && $all_fds -lt $
 verdict "$( ((all_growth < cap * 205 + 60 * 1024)) && echo 1)" \
         "RSS growth at the cap < 0.2 MiB per connection + 60 MiB"
 verdict "$queue_ok" "queue of 10,000: added in < 1 s and < 50 MB; remove, scroll, clear and share at once"
+verdict "$thumb_ok" "thumbnails of 500 photos: all made, < 100 MB, the window never stalls 100 ms"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

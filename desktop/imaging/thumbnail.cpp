@@ -11,7 +11,8 @@ namespace {
 
 constexpr int JPEG_QUALITY = 80;
 // A picture's own formats only: a document or an icon is no photo to show.
-constexpr const char* PICTURE_FORMATS[] = {"jpeg", "jpg", "png", "gif", "webp", "bmp", "heic", "heif"};
+constexpr const char* PICTURE_FORMATS[] = {"jpeg", "jpg", "png",  "gif",
+                                           "webp", "bmp", "heic", "heif"};
 
 }  // namespace
 

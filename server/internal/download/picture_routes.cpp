@@ -17,7 +17,7 @@ namespace {
 
 // The picture types a phone's browser shows as an image and never runs: raster formats only
 // (SVG is a document that can carry script).
-constexpr std::string_view RASTER_TYPES[] = {"image/jpeg", "image/png",  "image/gif", "image/webp",
+constexpr std::string_view RASTER_TYPES[] = {"image/jpeg", "image/png",  "image/gif",  "image/webp",
                                              "image/heic", "image/heif", "image/avif", "image/bmp"};
 
 bool is_raster(std::string_view type) {

@@ -6,8 +6,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -18,8 +21,8 @@ namespace tolvane::detail {
 
 namespace {
 
-// One read and one write per step: large enough that the CRC and the system calls cost little
-// beside the copy, small enough to hold per connection.
+// The CRC's reads: large enough that the system calls cost little beside the CRC, small
+// enough to hold per connection.
 constexpr std::size_t STEP = 1u << 20;
 // Headers and central records are gathered up to this much before they are written.
 constexpr std::size_t GATHER = 256u << 10;
@@ -67,42 +70,52 @@ class Gathered {
   std::string bytes_;
 };
 
-// Sends member i's data and returns its CRC-32.
+// The CRC-32 of the first `size` bytes of the open file, read in steps into a buffer of its
+// own; nothing when the file ends first or cannot be read, or once `stop` is set.
+std::optional<std::uint32_t> crc_of(int fd, std::uint64_t size, const std::atomic<bool>& stop) {
+  const auto buffer = std::make_unique<char[]>(STEP);
+  uLong crc = ::crc32(0L, Z_NULL, 0);
+  std::uint64_t done = 0;
+  while (done < size) {
+    if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(STEP, size - done));
+    const ssize_t n = ::pread(fd, buffer.get(), want, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(buffer.get()), static_cast<uInt>(n));
+    done += static_cast<std::uint64_t>(n);
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
+// Sends member i's data and returns its CRC-32. The kernel sends the bytes (sendfile) while a
+// helper thread reads them again from the page cache for the CRC, so the archive goes out
+// about as fast as a plain download; the file is looked at between steps, before the last
+// byte and once both are done, and one that changed meanwhile ends the answer short, before
+// its data descriptor.
 std::uint32_t send_member_data(Exchange& ex, Gathered& gathered, const ZipMember& member,
-                               const ZipSource& source, char* buffer,
+                               const ZipSource& source,
                                const std::function<void(std::size_t)>& check) {
   FileHandle file(::open(source.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) throw std::system_error(errno, std::system_category(), "open archive member");
   if (!as_planned(file.get(), member.size, source.mtime_ns))
     throw std::runtime_error("archive member changed before it was sent");
   gathered.flush();
-  uLong crc = ::crc32(0L, Z_NULL, 0);
-  std::uint64_t done = 0;
-  while (done < member.size) {
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::uint64_t>(STEP, member.size - done));
-    std::size_t got = 0;
-    while (got < want) {
-      const ssize_t n =
-          ::pread(file.get(), buffer + got, want - got, static_cast<off_t>(done + got));
-      if (n > 0) {
-        got += static_cast<std::size_t>(n);
-      } else if (n == 0) {
-        throw std::runtime_error("archive member shrank while sent");
-      } else if (errno != EINTR) {
-        throw std::system_error(errno, std::system_category(), "read archive member");
-      }
-    }
-    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(buffer), static_cast<uInt>(got));
-    done += got;
-    // Before the last bytes go out: a file written while it was read (grown, cut, or changed
-    // in place) is never finished as if it were whole.
-    if (done == member.size && !as_planned(file.get(), member.size, source.mtime_ns))
+  std::atomic<bool> stop{false};
+  auto crc = std::async(std::launch::async, crc_of, file.get(), member.size, std::cref(stop));
+  struct StopOnExit {  // destroyed before the future, whose destructor then waits briefly
+    std::atomic<bool>& stop;
+    ~StopOnExit() { stop = true; }
+  } stop_on_exit{stop};
+  ex.send_file(file.get(), 0, member.size, [&] {
+    if (!as_planned(file.get(), member.size, source.mtime_ns))
       throw std::runtime_error("archive member changed while sent");
-    ex.send_body(std::string_view(buffer, got));
-    if (done < member.size) check(source.share);
-  }
-  return static_cast<std::uint32_t>(crc);
+    check(source.share);
+  });
+  const std::optional<std::uint32_t> value = crc.get();
+  if (!value || !as_planned(file.get(), member.size, source.mtime_ns))
+    throw std::runtime_error("archive member changed while sent");
+  return *value;
 }
 
 }  // namespace
@@ -112,7 +125,6 @@ void send_zip(Exchange& ex, const ZipLayout& layout, const std::vector<ZipSource
   const auto& members = layout.members();
   if (sources.size() != members.size())
     throw std::invalid_argument("one source per archive member");
-  const auto buffer = std::make_unique<char[]>(STEP);
   std::vector<std::uint32_t> crcs(members.size(), 0);
   Gathered gathered(ex);
   for (std::size_t i = 0; i < members.size(); ++i) {
@@ -120,7 +132,7 @@ void send_zip(Exchange& ex, const ZipLayout& layout, const std::vector<ZipSource
     gathered.add(layout.local_header(i));
     if (members[i].folder) continue;
     if (members[i].size > 0)
-      crcs[i] = send_member_data(ex, gathered, members[i], sources[i], buffer.get(), check);
+      crcs[i] = send_member_data(ex, gathered, members[i], sources[i], check);
     else if (FileHandle f(::open(sources[i].path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
              f.get() < 0 || !as_planned(f.get(), 0, sources[i].mtime_ns))
       throw std::runtime_error("empty archive member changed before it was sent");

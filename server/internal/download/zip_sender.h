@@ -22,10 +22,10 @@ struct ZipSource {
 };
 
 // Sends the archive `layout` describes as the body after a header already sent with
-// Content-Length layout.total_size(): each member's local header, its data read from
-// sources[i] in steps with the CRC-32 computed on the way, its data descriptor, then the
-// central directory. Memory stays within one step's buffer and a few headers however large
-// the files or the archive. `check(share)` runs before each member and between steps, and
+// Content-Length layout.total_size(): each member's local header, its data from sources[i]
+// (sent by the kernel while a helper thread computes its CRC-32), its data descriptor, then
+// the central directory. Memory stays within one step's buffer and a few headers however
+// large the files or the archive. `check(share)` runs before each member and between steps, and
 // throws to end the answer short (a share withdrawn). Throws std::runtime_error when a file
 // cannot be opened, is no longer the file planned (size or time), or changes while it is
 // read; the connection then ends short, so the phone never keeps an archive whose contents

@@ -145,9 +145,9 @@ class ThumbnailTest : public QObject {
   void no_thumbnail_for_other_files() {
     QVERIFY(make_thumbnail(write_file(QStringLiteral("notes.txt"), "just text")).isEmpty());
     QVERIFY(make_thumbnail(write_file(QStringLiteral("fake.jpg"), "<html>not a jpeg")).isEmpty());
-    QVERIFY(make_thumbnail(write_file(
-                               QStringLiteral("drawing.svg"),
-                               "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>"))
+    QVERIFY(make_thumbnail(
+                write_file(QStringLiteral("drawing.svg"),
+                           "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>"))
                 .isEmpty());
     QVERIFY(make_thumbnail(dir_.filePath(QStringLiteral("missing.png"))).isEmpty());
   }

@@ -41,8 +41,8 @@ TEST_F(PictureTest, ThumbnailsStayWithinTheirBudget) {
   const std::string big(ShareRegistry::THUMBNAIL_BUDGET - 10, 'x');
   EXPECT_TRUE(shares_.set_thumbnail(a, big));
   EXPECT_FALSE(shares_.set_thumbnail(b, std::string(11, 'y')));  // would pass the budget
-  EXPECT_TRUE(shares_.set_thumbnail(b, std::string(10, 'y')));    // exactly fills it
-  shares_.withdraw(a);                                            // gives its bytes back
+  EXPECT_TRUE(shares_.set_thumbnail(b, std::string(10, 'y')));   // exactly fills it
+  shares_.withdraw(a);                                           // gives its bytes back
   EXPECT_TRUE(shares_.set_thumbnail(b, big));
 }
 
@@ -58,7 +58,7 @@ TEST_F(PictureTest, OnlyRasterPicturesAreShownInline) {
       {"Bild.PNG", "\x89PNG png", 200, "image/png"},
       {"anim.gif", "GIF89a", 200, "image/gif"},
       {"pic.webp", "RIFF webp", 200, "image/webp"},
-      {"page.html", "<script>alert(1)</script>", 404, nullptr},    // a page from our origin
+      {"page.html", "<script>alert(1)</script>", 404, nullptr},   // a page from our origin
       {"drawing.svg", "<svg onload='alert(1)'/>", 404, nullptr},  // an image that runs script
       {"notes.txt", "text", 404, nullptr},
       {"noext", "\xff\xd8\xff", 404, nullptr},  // the name decides, never the content
