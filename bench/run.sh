@@ -881,6 +881,55 @@ empty "$recv"
 idle_connections_case
 trickle_beside_case
 
+# ---- a shared folder of 100,000 files -------------------------------------------------------------
+# folder_case: 100,000 empty files in 100 folders, shared as one folder: the list's first answer
+# (the tree read) and a later one (counted a moment ago), and its archive's first byte and
+# whole, with the server's RSS growth over each; sets folder_line, folder_ok.
+folder_case() {
+  local tree=$work/folder100k d list_cold list_warm dl_first dl_total dl_bytes list_growth
+  note "bench: a shared folder of 100,000 files"
+  mkdir -p "$tree"
+  for ((d = 0; d < 100; d++)); do
+    mkdir "$tree/d$d"
+    (cd "$tree/d$d" && seq -w 0 999 | sed 's/^/IMG_/; s/$/.jpg/' | xargs touch)
+  done
+  start_listening "$work/tolvane-folder.log" "$server_bin" --port 0 --dir "$recv" --share "$tree"
+  local pid=$started_pid port=$started_port
+  local folder_token
+  folder_token=$(awk '$1 == "share" { print $2; exit }' "$work/tolvane-folder.log")
+  watch_begin "$pid"
+  list_cold=$(curl -sS -o "$work/folder.json" -w '%{time_total}' "http://127.0.0.1:$port/desktop-files")
+  list_warm=$(curl -sS -o /dev/null -w '%{time_total}' "http://127.0.0.1:$port/desktop-files")
+  watch_end
+  list_growth=$watch_growth
+  watch_begin "$pid"
+  read -r dl_first dl_total dl_bytes < <(curl -sS -o "$work/folder.zip" \
+    -w '%{time_starttransfer} %{time_total} %{size_download}\n' \
+    "http://127.0.0.1:$port/download/$folder_token")
+  watch_end
+  local listed=0 intact=0
+  grep -q '"count":100000' "$work/folder.json" && listed=1
+  [[ $(unzip -Z1 "$work/folder.zip" 2>/dev/null | grep -c '\.jpg$') == 100000 ]] &&
+    unzip -tqq "$work/folder.zip" >/dev/null 2>&1 && intact=1
+  kill "$pid" 2>/dev/null || true
+  rm -rf "$tree" "$work/folder.zip" "$work/folder.json"
+  local ms_cold ms_warm ms_first ms_total
+  ms_cold=$(awk -v s="$list_cold" 'BEGIN { printf "%.0f", s * 1000 }')
+  ms_warm=$(awk -v s="$list_warm" 'BEGIN { printf "%.1f", s * 1000 }')
+  ms_first=$(awk -v s="$dl_first" 'BEGIN { printf "%.0f", s * 1000 }')
+  ms_total=$(awk -v s="$dl_total" 'BEGIN { printf "%.0f", s * 1000 }')
+  folder_line="shared folder of 100,000 files: list $ms_cold ms with the tree read, $ms_warm ms"
+  folder_line+=" counted before [target < 1000 ms], RSS growth $(mib "$list_growth") MiB [target < 32 MiB];"
+  folder_line+=" its archive's first byte $ms_first ms [target < 2000 ms], whole $ms_total ms"
+  folder_line+=" ($dl_bytes bytes), RSS growth $(mib "$watch_growth") MiB [target < 64 MiB]"
+  folder_line+=" ($( ((listed && intact)) && echo "count 100000, unzip -t passes" || echo "NOT listed or NOT intact"))"
+  folder_ok=0
+  ((listed && intact && ms_cold < 1000 && ms_first < 2000 && list_growth < 32 * 1024 &&
+    watch_growth < 64 * 1024)) && folder_ok=1
+  return 0
+}
+folder_case
+
 # ---- report ----------------------------------------------------------------------------------
 gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
 cpu_per_gib=$(awk -v c="$t_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')
@@ -947,6 +996,7 @@ echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap, ref
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 echo "$queue_line"
 echo "$thumb_line"
+echo "$folder_line"
 
 up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
 verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
@@ -995,6 +1045,7 @@ verdict "$( ((all_growth < cap * 205 + 60 * 1024)) && echo 1)" \
         "RSS growth at the cap < 0.2 MiB per connection + 60 MiB"
 verdict "$queue_ok" "queue of 10,000: added in < 1 s and < 50 MB; remove, scroll, clear and share at once"
 verdict "$thumb_ok" "thumbnails of 500 photos: all made, < 100 MB, the window never stalls 100 ms"
+verdict "$folder_ok" "folder of 100,000 files: listed in < 1 s and < 32 MiB, its archive begins in < 2 s, < 64 MiB"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"
