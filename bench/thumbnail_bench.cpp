@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
       ++made;
       held += jpeg->size();
     }
-  const bool ok = made == std::size_t(count) && rss_mb < RSS_TARGET_MB &&
-                  worst_stall_ms < STALL_TARGET_MS;
+  const bool ok =
+      made == std::size_t(count) && rss_mb < RSS_TARGET_MB && worst_stall_ms < STALL_TARGET_MS;
   const QString line =
       QStringLiteral(
           "thumbnails of %1 photos (4032 x 3024 JPEG, %2 MB each): %3 s = %4 photos/s on %5"

@@ -61,6 +61,11 @@ SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* pare
   table_->horizontalHeader()->setSectionResizeMode(SIZE, QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(FETCHED, QHeaderView::ResizeToContents);
   table_->setFont(ui_font(9));
+  // The window's own selection colours, as in the transfer log.
+  table_->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: %1;"
+                                       " selection-color: %2; gridline-color: %3; }")
+                            .arg(QLatin1String(Palette::highlight), QLatin1String(Palette::text),
+                                 QLatin1String(Palette::border)));
   table_->setWordWrap(false);
   table_->setTextElideMode(Qt::ElideMiddle);
   stack->addWidget(table_, 1);
