@@ -10,12 +10,15 @@
 # costs the sender little, show each upload server's own limit, against nginx's PUT with its file
 # then flushed and dd with O_DIRECT and fsync. Then the real HTTP service (tolvane_test_server,
 # Release build in build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB
-# download, the server's RSS growth during an upload and during two malformed 300 MiB bodies,
+# download and the same bytes as eight files in one streamed ZIP (/download-all), the server's
+# RSS growth during an upload and during two malformed 300 MiB bodies,
 # 200 concurrent 10 MiB uploads of the same file name, 50 concurrent uploads from 50 addresses
 # against nginx, the cost of an upload into a folder of 10,000 and 50,000 unrelated files and of
 # a name taken 10,000 times, gzip of the page and of a list of 10,000 shares, the boundary search
 # against memmem, and the server's RSS, descriptors and threads while stalled uploads hold every
-# connection the caps allow. Rounds are interleaved and their medians count. Every figure is
+# connection the caps allow; in the real window offscreen the share queue of 10,000 and the
+# thumbnails of 500 photos; and a shared folder of 100,000 files, listed and archived. Rounds
+# are interleaved and their medians count. Every figure is
 # printed as a ratio to a figure of the same run, with its target in brackets, because the
 # machine is shared and noisy; MB is 10^6 bytes, MiB 2^20. bench/README.md holds the latest run.
 #
