@@ -104,7 +104,8 @@ struct Walk {
     for (const auto& [native, archived] : subfolders) {
       const std::string sub = dir + "/" + native;
       struct stat st {};
-      if (::stat(sub.c_str(), &st) != 0 || ::access(sub.c_str(), R_OK | X_OK) != 0) {
+      if (::stat(sub.c_str(), &st) != 0 ||
+          ::faccessat(AT_FDCWD, sub.c_str(), R_OK | X_OK, AT_EACCESS) != 0) {
         leave_out(shown + native + "/", "cannot be read");
         continue;
       }

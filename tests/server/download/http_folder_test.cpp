@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/file_modes_bind.h"
 #include "tests/support/server_fixture.h"
 
 namespace tolvane::test {
@@ -29,7 +30,11 @@ std::string run(const std::string& command) {
 class FolderTest : public ServerTest {
  protected:
   void SetUp() override {
+    // The listener thread starts in SetUp: it and every connection thread inherit this, so
+    // that a file of mode 000 cannot be read by the server even when the test runs as root.
+    FileModesBind modes;
     ServerTest::SetUp();
+    modes.restore();
     album_ = shared_dir_ / "Album";
     fs::create_directories(album_ / "sub" / "deeper");
     fs::create_directories(album_ / "empty");
@@ -42,6 +47,11 @@ class FolderTest : public ServerTest {
     fs::create_symlink("a.jpg", album_ / "link_in");                      // kept, as a.jpg's bytes
     fs::create_symlink(shared_dir_ / "secret.txt", album_ / "link_out");  // left out
     fs::create_symlink("sub", album_ / "link_dir");                       // left out: could loop
+    write_file(album_ / "locked.txt", "no one may read this");
+    fs::permissions(album_ / "locked.txt", fs::perms::none);  // left out
+    fs::create_directories(album_ / "private");
+    write_file(album_ / "private" / "inside.txt", "x");
+    fs::permissions(album_ / "private", fs::perms::none);  // left out, whole
     token_ = "folder-token";
     shares_.add(token_, album_.string(), "Album", true);
   }
@@ -92,14 +102,22 @@ TEST_F(FolderTest, DownloadsAsOneZipOfItsTree) {
 
   // One download line, and a line for each thing left out, saying why.
   const auto events = take_events();
-  ASSERT_EQ(events.size(), 3u);
+  ASSERT_EQ(events.size(), 5u);
   EXPECT_EQ(events[0].direction, TransferDirection::Download);
   EXPECT_EQ(events[0].name, "Album.zip");
-  EXPECT_EQ(events[1].direction, TransferDirection::LeftOut);
-  EXPECT_EQ(events[1].name, "link_dir");
-  EXPECT_EQ(events[1].reason, "a link to a folder");
-  EXPECT_EQ(events[2].name, "link_out");
-  EXPECT_EQ(events[2].reason, "a link that leads outside the folder");
+  struct Want {
+    const char* name;
+    const char* reason;
+  };
+  const Want left_out[] = {{"link_dir", "a link to a folder"},
+                           {"link_out", "a link that leads outside the folder"},
+                           {"locked.txt", "cannot be read"},
+                           {"private/", "cannot be read"}};
+  for (std::size_t i = 0; i < std::size(left_out); ++i) {
+    EXPECT_EQ(events[i + 1].direction, TransferDirection::LeftOut);
+    EXPECT_EQ(events[i + 1].name, left_out[i].name);
+    EXPECT_EQ(events[i + 1].reason, left_out[i].reason);
+  }
 }
 
 TEST_F(FolderTest, InSaveAllTheFolderKeepsItsName) {
