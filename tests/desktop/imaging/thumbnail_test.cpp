@@ -142,6 +142,25 @@ class ThumbnailTest : public QObject {
     QVERIFY2(right.blue() > 200 && right.red() < 60, qPrintable(right.name()));
   }
 
+  // A phone photo taken upright is stored sideways with an EXIF orientation: the thumbnail
+  // stands as the photo was taken.
+  void turned_as_its_exif_says() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    if (!writer.supportsOption(QImageIOHandler::ImageTransformation))
+      QSKIP("this Qt writes no EXIF orientation");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(two_halves(QSize(640, 320))));
+    const QImage thumb =
+        decode_jpeg(make_thumbnail(write_file(QStringLiteral("upright.jpg"), bytes)));
+    QCOMPARE(thumb.size(), QSize(80, 160));
+    // Turned a quarter clockwise: the red left half is now the top.
+    const QColor top = thumb.pixelColor(40, 20);
+    QVERIFY2(top.red() > 200 && top.blue() < 60, qPrintable(top.name()));
+  }
+
   void no_thumbnail_for_other_files() {
     QVERIFY(make_thumbnail(write_file(QStringLiteral("notes.txt"), "just text")).isEmpty());
     QVERIFY(make_thumbnail(write_file(QStringLiteral("fake.jpg"), "<html>not a jpeg")).isEmpty());
