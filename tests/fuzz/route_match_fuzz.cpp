@@ -33,13 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = tolvane::detail::percent_decode(target.substr(0, target.find('?')));
   FUZZ_CHECK(path.size() <= target.size());
 
-  if (match.route == Route::Download || match.route == Route::UploadStatus) {
+  if (match.route == Route::Download || match.route == Route::UploadStatus ||
+      match.route == Route::Thumb || match.route == Route::View) {
     FUZZ_CHECK(!match.token.empty());
     FUZZ_CHECK(match.token.find('/') == std::string::npos);
-    FUZZ_CHECK(path == (match.route == Route::Download ? "/download/" : "/upload/") + match.token);
   } else {
     FUZZ_CHECK(match.token.empty());
   }
+  if (match.route == Route::Download) FUZZ_CHECK(path == "/download/" + match.token);
+  if (match.route == Route::UploadStatus) FUZZ_CHECK(path == "/upload/" + match.token);
   if (match.route == Route::Index) FUZZ_CHECK(path == "/");
   if (match.route == Route::Upload) FUZZ_CHECK(path == "/upload");
   if (match.route == Route::DesktopFiles) FUZZ_CHECK(path == "/desktop-files");
