@@ -49,7 +49,8 @@ class MainWindow : public QWidget {
   const QImage& icon() const { return icon_; }
 
   // Files from outside the file dialog (the command line, a later launch, a drop) join the
-  // share queue in order; a folder, a missing or unreadable path gets a log line instead.
+  // share queue in order (a folder as one entry); a missing or unreadable path gets a log line
+  // instead.
   void queue_outside_files(const QStringList& paths);
   // Writes one line to the transfer log.
   void log(const QString& msg);

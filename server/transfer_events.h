@@ -13,13 +13,15 @@
 
 namespace tolvane {
 
-// A finished upload or a begun download, for the window's transfer log. The window makes the
+// A finished upload, a begun download or what an archive left out, for the window's transfer
+// log. The window makes the
 // texts it shows from it.
 struct TransferEvent {
   TransferDirection direction = TransferDirection::Upload;
   std::string name;        // saved name (upload) or the share's name (download)
   std::uint64_t size = 0;  // the file's size, bytes
   std::string path;        // full native path of the file
+  std::string reason{};    // LeftOut only: why, in words ("cannot be read")
 };
 
 // The events the connections put and the window takes in batches, oldest first. The queue is

@@ -39,14 +39,15 @@ QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   row->addWidget(remove_button_);
 }
 
-void QueueRow::show_item(const QString& name, int position) {
+void QueueRow::show_item(const QString& name, int position, bool folder) {
   const bool first = position_ < 0;
   position_ = position;
   const char* colour = position % 2 == 0 ? Palette::highlight : ALTERNATE_ROW;
   if (colour != colour_) paint(colour);
-  if (first || name != name_) {
+  if (first || name != name_ || folder != folder_) {
     name_ = name;
-    icon_label_->setText(file_type_icon(name));
+    folder_ = folder;
+    icon_label_->setText(folder ? QStringLiteral("\U0001F4C1") : file_type_icon(name));
     name_label_->setText(single_line(name));
     // The mark alone says nothing: the button is named, and tipped, for its file.
     const QString remove = tr("Remove %1").arg(single_line(name));

@@ -16,6 +16,8 @@
 
 #include "desktop/cards/queue_view.h"
 #include "desktop/cards/share_text_dialog.h"
+#include "desktop/cards/shared_now_row.h"
+#include "desktop/platform/thumbnail_jobs.h"
 #include "desktop/style/contrast.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -33,6 +35,14 @@ QStringList dialog_choice(QWidget* dialog_parent) {
   return files;
 }
 
+QString folder_dialog_choice(QWidget* dialog_parent) {
+  static QString start_folder = QDir::homePath();
+  const QString folder = QFileDialog::getExistingDirectory(
+      dialog_parent, QStringLiteral("Choose a folder to share"), start_folder);
+  if (!folder.isEmpty()) start_folder = QFileInfo(folder).absolutePath();
+  return folder;
+}
+
 }  // namespace
 
 ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
@@ -40,7 +50,9 @@ ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
                 parent),
       shares_(shares),
       log_(std::move(log)),
-      choose_files_(dialog_choice) {
+      choose_files_(dialog_choice),
+      choose_folder_(folder_dialog_choice),
+      thumbnails_(std::make_unique<ThumbnailJobs>(shares)) {
   setObjectName(QStringLiteral("share_card"));
   build_body();
   connect(&queue_, &QueueModel::rowsInserted, this, &ShareCard::show_state);
@@ -63,6 +75,11 @@ void ShareCard::build_body() {
   choose_button->setObjectName(QStringLiteral("choose_button"));
   choose_button->setAccessibleName(tr("Choose Files"));
   buttons->addWidget(choose_button);
+  buttons->addSpacing(8);
+  auto* folder_button =
+      make_button(button_row, QStringLiteral("Choose Folder\u2026"), [this] { choose_folder(); });
+  folder_button->setObjectName(QStringLiteral("choose_folder_button"));
+  buttons->addWidget(folder_button);
   buttons->addSpacing(8);
   auto* clear_button =
       make_button(button_row, QStringLiteral("Clear All"), [this] { queue_.clear(); });
@@ -100,13 +117,19 @@ void ShareCard::build_body() {
   share_button_->setObjectName(QStringLiteral("share_button"));
   share_button_->setAccessibleName(tr("Share with Mobile"));
   stack->addWidget(share_button_);
+  shared_now_ = new SharedNowRow(shares_, log_, body);
+  stack->addWidget(shared_now_);
 }
+
+ShareCard::~ShareCard() = default;
 
 void ShareCard::add_files(const QStringList& paths) { queue_.append(paths); }
 
 void ShareCard::set_file_chooser(FileChooser chooser) { choose_files_ = std::move(chooser); }
 
 const std::vector<QueueRow*>& ShareCard::rows() const { return queue_view_->rows(); }
+
+void ShareCard::set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
 
 void ShareCard::choose() { add_files(choose_files_(window())); }
 
@@ -119,6 +142,11 @@ void ShareCard::ask_for_text() {
   dialog->open();
 }
 
+void ShareCard::choose_folder() {
+  const QString folder = choose_folder_(window());
+  if (!folder.isEmpty()) add_files({folder});
+}
+
 void ShareCard::show_state() { share_button_->setEnabled(queue_.rowCount() > 0); }
 
 void ShareCard::share() {
@@ -129,13 +157,15 @@ void ShareCard::share() {
   for (const QueueItem& item : queue_.items()) {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
-                item.name.toStdString());
+                item.name.toStdString(), item.folder);
+    if (!item.folder) thumbnails_->make(item.token, item.path);
     lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
     names << item.name;
   }
   log_(lines);  // one batch, however many files
   queue_.clear();
   Q_EMIT shared(names);
+  shared_now_->refresh();
   // The box shows only the program's own words, and never takes them as markup.
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
                   QStringLiteral("Files are ready!\nOpen Tolvane on your phone "

@@ -11,6 +11,9 @@ QString transfer_log_line(const TransferEvent& event) {
     case TransferDirection::Upload:
       return QStringLiteral("[\u2193 Received]   ") + name + QStringLiteral(" (") + size +
              QStringLiteral(") \u2192 ") + QString::fromStdString(event.path);
+    case TransferDirection::LeftOut:
+      return QStringLiteral("[\u26A0 Left out] ") + name + QStringLiteral(" \u2014 ") +
+             QString::fromStdString(event.reason);
     case TransferDirection::Download:
       break;
   }

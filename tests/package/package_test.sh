@@ -98,10 +98,11 @@ nemo=$root/usr/share/nemo/actions/tolvane.nemo_action
 for entry in "$dolphin" "$thunar" "$nemo"; do
   check "$entry passes the files to tolvane" grep -qx 'Exec=tolvane -- %F' "$entry"
 done
-check "the Dolphin service menu is offered for every file" grep -qx 'MimeType=all/allfiles;' "$dolphin"
+check "the Dolphin service menu is offered for every file and folder" \
+  grep -qx 'MimeType=all/allfiles;inode/directory;' "$dolphin"
 check "the Dolphin service menu says Send to Tolvane" grep -qx 'Name=Send to Tolvane' "$dolphin"
 check "the Nemo action says Send to Tolvane" grep -qx 'Name=Send to Tolvane' "$nemo"
-check "the Nemo action is offered for files, not folders" grep -qx 'Extensions=nodirs;' "$nemo"
+check "the Nemo action is offered for files and folders" grep -qx 'Extensions=any;' "$nemo"
 desktop-file-validate "$thunar" || fail "desktop-file-validate rejects the Thunar entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
 # The whole tree: the metadata's launchable must be the menu entry in the package.

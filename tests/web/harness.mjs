@@ -55,7 +55,11 @@ export function startServer({ limit, reserve, dir = tempDir('tolvane-received-')
   const args = ['--port', '0', '--dir', dir];
   if (limit !== undefined) args.push('--limit', String(limit));
   if (reserve !== undefined) args.push('--reserve', String(reserve));
-  for (const p of share) args.push('--share', p);
+  // A share is a path, or { path, thumb } with the JPEG the desktop would have made of it.
+  for (const p of share) {
+    if (typeof p === 'string') args.push('--share', p);
+    else args.push('--share', p.path, '--thumb', p.thumb);
+  }
   for (const t of shareText) args.push('--share-text', t);
   if (privateLink) args.push('--private');
   const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "server/http_server.h"
+#include "server/internal/download/folder_summaries.h"
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/failure_log.h"
 #include "server/internal/http/private_link.h"
@@ -47,6 +48,8 @@ struct ServerContext {
   FailureLog failures{settings.failure_sink};
   // Takes over the partials an earlier run left, removing the expired ones.
   PartialUploads partials{upload_dir, settings.disk_reserve};
+  // The shared folders' file counts and sizes that the list shows.
+  FolderSummaries folder_summaries{};
 };
 
 // A complete answer, built by a route and written by the connection loop (Exchange::send).
@@ -108,6 +111,8 @@ class Exchange {
   void send_continue();
   // Writes just the header; send_file() then sends exactly Content-Length bytes.
   void send_header(http::response<http::empty_body>& res);
+  // Writes body bytes after send_header(); all of them, or throws.
+  void send_body(std::string_view bytes);
   // Sends `count` bytes of the open file `file_fd` from `offset`, the kernel copying them
   // (PollStream::send_file); `check` runs between large steps and before the last byte, and
   // throws to end the answer short; each byte sent is added to *sent, if given.

@@ -135,6 +135,12 @@ void dispatch(Exchange& ex, std::string_view local) {
       return post_text(ex);
     case Route::DesktopTexts:
       return ex.send(desktop_texts(ex));
+    case Route::DownloadAll:
+      return download_all(ex);
+    case Route::Thumb:
+      return ex.send(thumb(ex, match.token));
+    case Route::View:
+      return view(ex, match.token);
     case Route::None:
       break;
   }
