@@ -180,5 +180,29 @@ TEST_F(LiveTransfersTest, SlowDownloadShowsItsProgress) {
   }
 }
 
+// Save all stands in the table as one download of the archive's whole length, counting its
+// headers and every member as they go.
+TEST_F(LiveTransfersTest, SlowArchiveShowsItsProgress) {
+  constexpr std::size_t SIZE = 12u << 20;
+  share_file("a.mp4", pattern_bytes(SIZE, 4));
+  share_file("b.mp4", pattern_bytes(SIZE, 5));
+  TestClient client(port());
+  client.send("GET /download-all HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  EXPECT_TRUE(table_becomes(
+      [](const std::vector<LiveTransfer>& now) { return now.size() == 1 && now[0].done > 0; }));
+  std::this_thread::sleep_for(100ms);
+  const std::vector<LiveTransfer> now = events_.live().snapshot();
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_EQ(now[0].direction, TransferDirection::Download);
+  EXPECT_TRUE(now[0].name.ends_with(".zip")) << now[0].name;
+  EXPECT_GT(now[0].total, 2 * SIZE);
+  EXPECT_LT(now[0].done, now[0].total);
+  const auto reply = client.read_reply(30s);
+  ASSERT_TRUE(reply);
+  ASSERT_EQ(reply->status, 200);
+  EXPECT_EQ(reply->body.size(), now[0].total);
+  EXPECT_TRUE(table_becomes([](const std::vector<LiveTransfer>& t) { return t.empty(); }));
+}
+
 }  // namespace
 }  // namespace tolvane::test

@@ -60,11 +60,17 @@ void send_archive(Exchange& ex, ArchivePlan plan, const std::string& name,
   std::size_t counted = tokens.size();  // no share index is this large
   for (const ZipSource& source : plan.sources)
     if (source.share != counted) server.shares.count_fetch(tokens[counted = source.share]);
+  // In the window's table while it goes, as one download of the archive's whole length.
+  LiveTransfers::Handle live =
+      server.events.live().begin(TransferDirection::Download, name, layout.total_size());
   ex.send_header(res);
-  send_zip(ex, layout, plan.sources, [&](std::size_t share) {
-    if (!server.shares.contains(tokens[share]))
-      throw std::runtime_error("share withdrawn while sent");
-  });
+  send_zip(
+      ex, layout, plan.sources,
+      [&](std::size_t share) {
+        if (!server.shares.contains(tokens[share]))
+          throw std::runtime_error("share withdrawn while sent");
+      },
+      live.counter());
 }
 
 }  // namespace

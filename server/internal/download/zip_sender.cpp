@@ -54,7 +54,9 @@ bool as_planned(int fd, std::uint64_t size, std::int64_t mtime) {
 
 class Gathered {
  public:
-  explicit Gathered(Exchange& ex) : ex_(ex) { bytes_.reserve(GATHER); }
+  Gathered(Exchange& ex, std::atomic<std::uint64_t>* sent) : ex_(ex), sent_(sent) {
+    bytes_.reserve(GATHER);
+  }
   void add(std::string_view b) {
     bytes_ += b;
     if (bytes_.size() >= GATHER) flush();
@@ -62,11 +64,13 @@ class Gathered {
   void flush() {
     if (bytes_.empty()) return;
     ex_.send_body(bytes_);
+    if (sent_) sent_->fetch_add(bytes_.size(), std::memory_order_relaxed);
     bytes_.clear();
   }
 
  private:
   Exchange& ex_;
+  std::atomic<std::uint64_t>* sent_;
   std::string bytes_;
 };
 
@@ -95,7 +99,8 @@ std::optional<std::uint32_t> crc_of(int fd, std::uint64_t size, const std::atomi
 // its data descriptor.
 std::uint32_t send_member_data(Exchange& ex, Gathered& gathered, const ZipMember& member,
                                const ZipSource& source,
-                               const std::function<void(std::size_t)>& check) {
+                               const std::function<void(std::size_t)>& check,
+                               std::atomic<std::uint64_t>* sent) {
   FileHandle file(::open(source.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) throw std::system_error(errno, std::system_category(), "open archive member");
   if (!as_planned(file.get(), member.size, source.mtime_ns))
@@ -107,11 +112,14 @@ std::uint32_t send_member_data(Exchange& ex, Gathered& gathered, const ZipMember
     std::atomic<bool>& stop;
     ~StopOnExit() { stop = true; }
   } stop_on_exit{stop};
-  ex.send_file(file.get(), 0, member.size, [&] {
-    if (!as_planned(file.get(), member.size, source.mtime_ns))
-      throw std::runtime_error("archive member changed while sent");
-    check(source.share);
-  });
+  ex.send_file(
+      file.get(), 0, member.size,
+      [&] {
+        if (!as_planned(file.get(), member.size, source.mtime_ns))
+          throw std::runtime_error("archive member changed while sent");
+        check(source.share);
+      },
+      sent);
   const std::optional<std::uint32_t> value = crc.get();
   if (!value || !as_planned(file.get(), member.size, source.mtime_ns))
     throw std::runtime_error("archive member changed while sent");
@@ -121,18 +129,19 @@ std::uint32_t send_member_data(Exchange& ex, Gathered& gathered, const ZipMember
 }  // namespace
 
 void send_zip(Exchange& ex, const ZipLayout& layout, const std::vector<ZipSource>& sources,
-              const std::function<void(std::size_t share)>& check) {
+              const std::function<void(std::size_t share)>& check,
+              std::atomic<std::uint64_t>* sent) {
   const auto& members = layout.members();
   if (sources.size() != members.size())
     throw std::invalid_argument("one source per archive member");
   std::vector<std::uint32_t> crcs(members.size(), 0);
-  Gathered gathered(ex);
+  Gathered gathered(ex, sent);
   for (std::size_t i = 0; i < members.size(); ++i) {
     check(sources[i].share);
     gathered.add(layout.local_header(i));
     if (members[i].folder) continue;
     if (members[i].size > 0)
-      crcs[i] = send_member_data(ex, gathered, members[i], sources[i], check);
+      crcs[i] = send_member_data(ex, gathered, members[i], sources[i], check, sent);
     else if (FileHandle f(::open(sources[i].path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
              f.get() < 0 || !as_planned(f.get(), 0, sources[i].mtime_ns))
       throw std::runtime_error("empty archive member changed before it was sent");

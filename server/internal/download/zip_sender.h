@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,9 @@ struct ZipSource {
 // throws to end the answer short (a share withdrawn). Throws std::runtime_error when a file
 // cannot be opened, is no longer the file planned (size or time), or changes while it is
 // read; the connection then ends short, so the phone never keeps an archive whose contents
-// differ from the files.
+// differ from the files. Each byte sent is added to *sent, if given (the live transfer table).
 void send_zip(Exchange& ex, const ZipLayout& layout, const std::vector<ZipSource>& sources,
-              const std::function<void(std::size_t share)>& check);
+              const std::function<void(std::size_t share)>& check,
+              std::atomic<std::uint64_t>* sent = nullptr);
 
 }  // namespace tolvane::detail
