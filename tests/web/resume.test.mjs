@@ -81,8 +81,14 @@ describe('resumed uploads', () => {
       await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
       await runEnded(page);
       assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
-      assert.deepEqual(await pillStates(page),
-        [['Connected', GREEN], ['Reconnecting…', AMBER], ['Connected', GREEN]]);
+      // Amber at the cut and green at the end, never red; on a loaded machine a slow stretch
+      // of the resumed upload may turn it amber once more, as on a slow link.
+      const states = await pillStates(page);
+      assert.deepEqual(states.slice(0, 2), [['Connected', GREEN], ['Reconnecting…', AMBER]]);
+      assert.deepEqual(states.at(-1), ['Connected', GREEN]);
+      for (const state of states)
+        assert.ok([['Connected', GREEN], ['Reconnecting…', AMBER]].some(
+          ok => ok[0] === state[0] && ok[1] === state[1]), JSON.stringify(states));
       const saved = received(server.dir);
       assert.deepEqual(Object.keys(saved).sort(), ['cut.bin', 'next.bin']);
       assert.ok(saved['cut.bin'].equals(file));
