@@ -67,7 +67,7 @@ class LiveTransfersViewTest : public test::WindowTestBase {
     QVERIFY(!at(200ms, 4'200'000));
     QCOMPARE(*at(1000ms, 5'000'000), 1'000'000.0);  // from the 4 MB it began with
     for (int s = 2; s <= 6; ++s)
-      QCOMPARE(*at(s * 1000ms, 4'000'000 + s * 1'000'000ull), 1'000'000.0);
+      QCOMPARE(*at(s * 1000ms, 4'000'000 + static_cast<std::uint64_t>(s) * 1'000'000), 1'000'000.0);
     // Twice as fast from 6 s on: the window takes the change in as the old samples age.
     QCOMPARE(*at(7000ms, 12'000'000), (12.0 - 8.0) / 3 * 1'000'000);
     QCOMPARE(*at(9000ms, 16'000'000), 2'000'000.0);
