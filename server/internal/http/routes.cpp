@@ -1,16 +1,11 @@
 #include "server/internal/http/routes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/fmt_size.h"
 #include "server/internal/http/gzip.h"
+#include "server/internal/http/share_listing.h"
 #include "web/mobile_html.h"
 
 namespace tolvane::detail {
@@ -70,23 +65,8 @@ Response favicon(const Exchange& ex) {
 }
 
 Response desktop_files(const Exchange& ex) {
-  // A snapshot first: the sizes are read with the state lock released.
-  auto shares = ex.server().shares.list();
-  auto list = nlohmann::json::array();
-  for (const auto& [token, entry] : shares) {
-    // Only what a download could send: a regular file this program can open for reading.
-    const int fd = ::open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st {};
-    const bool listed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    if (!listed) continue;
-    list.push_back({{"token", token},
-                    {"name", entry.name},
-                    {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
-  }
-  // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
-  std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // A snapshot first: the files are looked at with the registry's lock released.
+  std::string text = share_list_json(ex.server().shares.list());
   // Asked every few seconds while the phone shows the list: the fastest level is enough.
   if (client_takes_gzip(ex)) return gzipped_response(ex, "application/json", gzip(text, GZIP_FAST));
   return plain_response(ex, "application/json", text);
