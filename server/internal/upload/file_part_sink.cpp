@@ -95,7 +95,7 @@ void FilePartSink::begin_file(const std::string& filename) {
   filename_ = filename;
   more_to_come_.reset();
   if (fields_.upload_id.empty()) {
-    file_.emplace(server_.upload_dir);
+    file_.emplace(server_.received_folder);
   } else {
     begin_partial();
   }
@@ -132,7 +132,7 @@ void FilePartSink::begin_partial() {
   received_ = *offset;
   told_moved_ = std::chrono::steady_clock::now();
   try {
-    file_.emplace(server_.upload_dir, ReceivedFile::Partial{start.name});
+    file_.emplace(server_.received_folder, ReceivedFile::Partial{start.name});
   } catch (...) {
     end_partial(PartialUploads::End::Kept);
     throw;

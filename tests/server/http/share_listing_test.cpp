@@ -23,9 +23,9 @@ TEST(ShareListing, NamesAreEscapedAndMadeUtf8) {
       {"tab\there\nline", R"("tab\there\nline")"},
       {std::string_view("\x01\x1f\x7f", 3), "\"\\u0001\\u001f\x7f\""},  // DEL needs no escape
       {"Übersicht 😀.txt", "\"Übersicht 😀.txt\""},
-      {"bad\xff.txt", "\"bad\uFFFD.txt\""},          // never a lead byte
-      {"cut\xE6\x96", "\"cut\uFFFD\""},              // cut short: one subpart
-      {"\xC0\xAF", "\"\uFFFD\uFFFD\""},              // overlong "/"
+      {"bad\xff.txt", "\"bad\uFFFD.txt\""},  // never a lead byte
+      {"cut\xE6\x96", "\"cut\uFFFD\""},      // cut short: one subpart
+      {"\xC0\xAF", "\"\uFFFD\uFFFD\""},      // overlong "/"
       {"", R"("")"},
   };
   for (const auto& c : cases) {
