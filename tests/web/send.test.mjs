@@ -67,7 +67,7 @@ async function endState(page) {
 const IDLE = { queue: 0, prog: 'none', fill: '0px', sendDisabled: true, picker: 0 };
 
 describe('send run', () => {
-  test('three files, one at a time, with progress; all arrive intact', async () => {
+  test('three files, each started as the body before it has gone, with progress; all arrive intact', async () => {
     const server = await startServer();
     try {
       const page = await open(server, { uploadBps: 2 * 1024 * 1024 });
@@ -80,7 +80,8 @@ describe('send run', () => {
       const r = await rec(page);
       assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/3: a.bin', 'Sending 2/3: b.txt', 'Sending 3/3: c.pdf']);
       assert.ok(r.texts.every(t => t.shown && t.sendDisabled), 'progress shown and Send disabled during the run');
-      assert.equal(r.maxInFlight, 1);
+      // The next upload goes out while the one before awaits its answer, never more than two.
+      assert.equal(r.maxInFlight, 2);
 
       // The fill follows the upload events unrounded, is not reset between files, and ends at 0.
       const widths = r.widths.map(w => parseFloat(w));
