@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <future>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "core/fmt_size.h"
 #include "server/internal/http/utf8.h"
@@ -58,6 +63,37 @@ std::optional<std::uint64_t> readable_file_size(int at, const char* name, uid_t 
 }
 
 bool plain_json_byte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+}  // namespace
+
+namespace {
+
+// From this many shares on, the list is made in parts, on up to MAX_PARTS threads.
+constexpr std::size_t PARALLEL_FROM = 2048;
+constexpr std::size_t MAX_PARTS = 4;
+
+// The JSON objects of the listed shares among `shares`, joined by commas, without brackets.
+std::string list_objects(std::span<const std::pair<std::string, ShareEntry>> shares) {
+  std::string out;
+  // About what a camera's names, a token and a size text take, so the text grows once or twice.
+  out.reserve(shares.size() * 96);
+  FolderCursor cursor;
+  const uid_t self = ::geteuid();
+  for (const auto& [token, entry] : shares) {
+    const auto [at, name] = cursor.at(entry.path);
+    const auto size = readable_file_size(at, name, self);
+    if (!size) continue;
+    if (!out.empty()) out.push_back(',');
+    out += "{\"name\":";
+    append_json_string(out, entry.name);
+    out += ",\"size\":";
+    append_json_string(out, fmt_size(*size));
+    out += ",\"token\":";
+    append_json_string(out, token);
+    out.push_back('}');
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -114,26 +150,31 @@ void append_json_string(std::string& out, std::string_view text) {
 }
 
 std::string share_list_json(const std::vector<std::pair<std::string, ShareEntry>>& shares) {
-  std::string out;
-  // About what a camera's names, a token and a size text take, so the text grows once or twice.
-  out.reserve(2 + shares.size() * 96);
-  out.push_back('[');
-  FolderCursor cursor;
-  const uid_t self = ::geteuid();
-  bool first = true;
-  for (const auto& [token, entry] : shares) {
-    const auto [at, name] = cursor.at(entry.path);
-    const auto size = readable_file_size(at, name, self);
-    if (!size) continue;
-    if (!first) out.push_back(',');
-    first = false;
-    out += "{\"name\":";
-    append_json_string(out, entry.name);
-    out += ",\"size\":";
-    append_json_string(out, fmt_size(*size));
-    out += ",\"token\":";
-    append_json_string(out, token);
-    out.push_back('}');
+  using Shares = std::span<const std::pair<std::string, ShareEntry>>;
+  const Shares all(shares);
+  std::size_t parts = 1;
+  if (shares.size() >= PARALLEL_FROM)
+    parts = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAX_PARTS);
+  // A long list is looked at in parts on threads of their own: its time is the kernel's
+  // lookups of thousands of paths, each a wait of its own, which threads overlap.
+  std::vector<std::future<std::string>> later;
+  const std::size_t step = (shares.size() + parts - 1) / parts;
+  for (std::size_t p = 1; p < parts; ++p) {
+    const std::size_t begin = std::min(shares.size(), p * step);
+    const Shares part = all.subspan(begin, std::min(step, shares.size() - begin));
+    try {
+      later.push_back(std::async(std::launch::async, [part] { return list_objects(part); }));
+    } catch (const std::system_error&) {  // no thread to be had: this one does the rest
+      later.push_back(std::async(std::launch::deferred, [part] { return list_objects(part); }));
+    }
+  }
+  std::string out = "[";
+  out += list_objects(all.first(std::min(step, shares.size())));
+  for (auto& part : later) {
+    std::string objects = part.get();
+    if (objects.empty()) continue;
+    if (out.size() > 1) out.push_back(',');
+    out += objects;
   }
   out.push_back(']');
   return out;

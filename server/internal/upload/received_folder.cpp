@@ -23,9 +23,10 @@ int open_or_make(const std::filesystem::path& dir) {
 }  // namespace
 
 ReceivedFolder::Open::Open(int fd, const struct stat& st)
-    : fd_(fd), dev_(st.st_dev), ino_(st.st_ino), sync_([fd] {
-        return ::fsync(fd) == 0 ? 0 : errno;
-      }) {}
+    : fd_(fd),
+      dev_(st.st_dev),
+      ino_(st.st_ino),
+      sync_([fd] { return ::fsync(fd) == 0 ? 0 : errno; }) {}
 
 ReceivedFolder::Open::~Open() { ::close(fd_); }
 

@@ -67,5 +67,30 @@ TEST(ShareListing, OnlyRegularFilesThatExistAreListedInOrder) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ShareListing, ALongListMadeInPartsKeepsItsOrder) {
+  std::string templ = (std::filesystem::temp_directory_path() / "tolvane-list-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+  const std::filesystem::path dir = templ;
+  // Enough shares to be listed in parts; every third one missing, so parts list unequal counts
+  // and the commas between them must still come out right.
+  std::vector<std::pair<std::string, ShareEntry>> shares;
+  std::vector<std::string> want;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string name = "IMG_" + std::to_string(i) + ".jpg";
+    if (i % 3 != 0) {
+      std::ofstream(dir / name) << "x";
+      want.push_back("t" + std::to_string(i));
+    }
+    shares.push_back({"t" + std::to_string(i), {(dir / name).string(), name}});
+  }
+  const std::string text = share_list_json(shares);
+  const auto list = nlohmann::json::parse(text);
+  ASSERT_EQ(list.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(list[i]["token"], want[i]) << i;
+  // A list whose shares are all gone is an empty array, in parts too.
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(share_list_json(shares), "[]");
+}
+
 }  // namespace
 }  // namespace tolvane::detail
