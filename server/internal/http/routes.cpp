@@ -15,6 +15,9 @@ namespace {
 // The page never changes while the program runs, so it is compressed once, at start.
 const std::string GZIPPED_PAGE = gzip(MOBILE_HTML, GZIP_BEST);
 
+// The most threads that compress one list of shares.
+constexpr std::size_t LIST_GZIP_PARTS = 4;
+
 bool client_takes_gzip(const Exchange& ex) {
   return accepts_gzip(ex.request()[http::field::accept_encoding]);
 }
@@ -68,7 +71,10 @@ Response desktop_files(const Exchange& ex) {
   // A snapshot first: the files are looked at with the registry's lock released.
   std::string text = share_list_json(ex.server().shares.list());
   // Asked every few seconds while the phone shows the list: the fastest level is enough.
-  if (client_takes_gzip(ex)) return gzipped_response(ex, "application/json", gzip(text, GZIP_FAST));
+  // A long list is compressed in slices on a few threads, as it was made.
+  if (client_takes_gzip(ex))
+    return gzipped_response(ex, "application/json",
+                            gzip_in_parts(text, GZIP_FAST, LIST_GZIP_PARTS));
   return plain_response(ex, "application/json", text);
 }
 
