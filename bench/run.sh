@@ -14,8 +14,9 @@
 # 200 concurrent 10 MiB uploads of the same file name, 50 concurrent uploads from 50 addresses
 # against nginx, the cost of an upload into a folder of 10,000 and 50,000 unrelated files and of
 # a name taken 10,000 times, gzip of the page and of a list of 10,000 shares, the boundary search
-# against memmem, and the server's RSS, descriptors and threads while stalled uploads hold every
-# connection the caps allow. Rounds are interleaved and their medians count. Every figure is
+# against memmem, the server's RSS, descriptors and threads while stalled uploads hold every
+# connection the caps allow, a camera roll through a relay paced like a phone's Wi-Fi, 2,000
+# small uploads against nginx's PUTs, and the list of 10,000 shares against nginx's listing. Rounds are interleaved and their medians count. Every figure is
 # printed as a ratio to a figure of the same run, with its target in brackets, because the
 # machine is shared and noisy; MB is 10^6 bytes, MiB 2^20. bench/README.md holds the latest run.
 #
@@ -23,7 +24,7 @@
 # end; a new case goes in as a section of its own (a few functions and a loop of rounds) before
 # "report", with its lines beside the others.
 #
-# Usage: bench/run.sh            (about ten minutes with its Release builds; about 6 GB of free disk)
+# Usage: bench/run.sh            (about twenty minutes with its Release builds; about 6 GB of free disk)
 # Results go to standard output, progress to standard error.
 # Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
 # (a missing tool, a server that did not start). Temp files and the processes it started are
