@@ -33,7 +33,7 @@ class ReceivedFile {
   struct Saved {
     std::string name;            // the claimed name inside the folder
     std::filesystem::path path;  // folder / name
-    std::uint64_t size = 0;      // read back from the file system
+    std::uint64_t size = 0;      // every byte written, all on disk by then
   };
 
   // A file in `folder` as it is at its path now (ReceivedFolder::open: a folder that is gone
