@@ -17,8 +17,10 @@
 # a name taken 10,000 times, gzip of the page and of a list of 10,000 shares, the boundary search
 # against memmem, and the server's RSS, descriptors and threads while stalled uploads hold every
 # connection the caps allow; in the real window offscreen the share queue of 10,000 and the
-# thumbnails of 500 photos; and a shared folder of 100,000 files, listed and archived. Rounds
-# are interleaved and their medians count. Every figure is
+# thumbnails of 500 photos; a shared folder of 100,000 files, listed and archived; a camera roll
+# through a relay paced like a phone's Wi-Fi, 2,000 small uploads against nginx's PUTs, and the
+# list of 10,000 shares against nginx's listing. Rounds are interleaved and their medians count.
+# Every figure is
 # printed as a ratio to a figure of the same run, with its target in brackets, because the
 # machine is shared and noisy; MB is 10^6 bytes, MiB 2^20. bench/README.md holds the latest run.
 #
@@ -26,7 +28,7 @@
 # end; a new case goes in as a section of its own (a few functions and a loop of rounds) before
 # "report", with its lines beside the others.
 #
-# Usage: bench/run.sh            (about ten minutes with its Release builds; about 6 GB of free disk)
+# Usage: bench/run.sh            (about twenty minutes with its Release builds; about 6 GB of free disk)
 # Results go to standard output, progress to standard error.
 # Exit status: 0 when every target passes, 1 when any target fails, 2 when the run itself broke
 # (a missing tool, a server that did not start). Temp files and the processes it started are
@@ -932,6 +934,202 @@ folder_case() {
   return 0
 }
 folder_case
+# ---- a camera roll over a phone's Wi-Fi ------------------------------------------------------
+# 300 photos of 4 MB through a relay paced to 25 MB/s each way with 3 ms and with 10 ms of delay
+# each way (paced_relay.mjs), sent as the page sends them (camera_roll.mjs: the next request
+# starts as the previous body has gone, at most two under way), against the raw link: one
+# 200 MB upload from the sendfile client to the discard server through the same relay, its
+# time scaled to the same bytes. The page's old pattern (each answer awaited) is shown beside.
+# The server's CPU per upload and per GiB are over the timed run.
+relay_runs=${TOLVANE_BENCH_RELAY_RUNS:-3}
+roll_count=300
+roll_bytes=4000000
+note "bench: a camera roll of $roll_count x 4 MB through a relay paced to 25 MB/s, 3 and 10 ms each way"
+head -c "$roll_bytes" /dev/urandom >"$work/photo.jpg"
+head -c 200000000 /dev/urandom >"$work/raw.bin"
+declare -A roll_t roll_one roll_raw roll_cpu roll_one_cpu
+roll_ok=1
+roll_case() {  # roll_case DELAY_MS [old]: a round at this delay; "old": the page's old pattern too
+  local delay=$1 rt rd secs ok c0 c1 code
+  start_listening "$work/relay-t.log" node "$bench/paced_relay.mjs" "$tolvane_port" 25000000 "$delay"
+  local relay_t=$started_pid
+  rt=$started_port
+  start_listening "$work/relay-d.log" node "$bench/paced_relay.mjs" "$discard_port" 25000000 "$delay"
+  local relay_d=$started_pid
+  rd=$started_port
+  read -r secs code < <("$fast_client" "$rd" /upload "$work/raw.bin" post)
+  [[ "$code" == 200 ]] || die "raw link upload failed ($code)"
+  roll_raw[$delay]+="$(awk -v s="$secs" -v b="$roll_bytes" -v n="$roll_count" 'BEGIN { printf "%.3f", s * b * n / 200000000 }') "
+  empty "$recv"
+  c0=$(cpu_secs "$tolvane_pid")
+  read -r secs ok < <(node "$bench/camera_roll.mjs" "$rt" "$work/photo.jpg" "$roll_count")
+  c1=$(cpu_secs "$tolvane_pid")
+  [[ "$ok" == "$roll_count" && $(find "$recv" -name 'IMG_*.jpg' | wc -l) == "$roll_count" ]] &&
+    cmp -s "$work/photo.jpg" "$recv/IMG_0000.jpg" || roll_ok=0
+  roll_t[$delay]+="$secs "
+  roll_cpu[$delay]+="$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.3f", b - a }') "
+  empty "$recv"
+  if [[ ${2:-} == old ]]; then
+    c0=$(cpu_secs "$tolvane_pid")
+    read -r secs ok < <(node "$bench/camera_roll.mjs" "$rt" "$work/photo.jpg" "$roll_count" --one-at-a-time)
+    c1=$(cpu_secs "$tolvane_pid")
+    [[ "$ok" == "$roll_count" ]] || roll_ok=0
+    roll_one[$delay]+="$secs "
+    roll_one_cpu[$delay]+="$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.3f", b - a }') "
+    empty "$recv"
+  fi
+  kill "$relay_t" "$relay_d" 2>/dev/null || true
+  wait "$relay_t" "$relay_d" 2>/dev/null || true
+}
+for ((r = 1; r <= relay_runs; r++)); do
+  old=""
+  ((r == 1)) && old=old  # the page's old pattern, once, for comparison
+  if ((r % 2)); then roll_case 3 $old; roll_case 10 $old; else roll_case 10; roll_case 3; fi
+done
+rm -f "$work/raw.bin"
+roll_gib=$(awk -v b="$roll_bytes" -v n="$roll_count" 'BEGIN { print b * n / 1073741824 }')
+declare -A roll_report roll_ratio
+for delay in 3 10; do
+  # shellcheck disable=SC2086  # the rounds' figures, one word each
+  t=$(median ${roll_t[$delay]}) one=$(median ${roll_one[$delay]}) raw=$(median ${roll_raw[$delay]})
+  # shellcheck disable=SC2086
+  cpu=$(median ${roll_cpu[$delay]}) one_cpu=$(median ${roll_one_cpu[$delay]})
+  roll_ratio[$delay]=$(ratio "$raw" "$t")
+  roll_report[$delay]="camera roll $roll_count x 4 MB, 25 MB/s, $delay ms each way: ${t} s ="
+  roll_report[$delay]+=" ${roll_ratio[$delay]} x the raw link's ${raw} s [target >= 0.98], server CPU"
+  roll_report[$delay]+=" $(awk -v c="$cpu" -v n="$roll_count" 'BEGIN { printf "%.2f", c / n * 1000 }') ms per upload,"
+  roll_report[$delay]+=" $(awk -v c="$cpu" -v g="$roll_gib" 'BEGIN { printf "%.2f", c / g }') s/GiB; each answer awaited"
+  roll_report[$delay]+=" first (the page before, one round): ${one} s = $(ratio "$raw" "$one") x, CPU"
+  roll_report[$delay]+=" $(awk -v c="$one_cpu" -v n="$roll_count" 'BEGIN { printf "%.2f", c / n * 1000 }') ms per upload"
+  roll_report[$delay]+=" ($( ((roll_ok)) && echo "all 200, all saved" || echo "NOT all 200 or NOT all saved"))"
+done
+
+# ---- small files -------------------------------------------------------------------------------
+# 2,000 uploads of 16 KiB over two connections of 1,000 each (two under way, as from the page),
+# against nginx's 2,000 PUTs of the same bytes. Tolvane answers each once its file and name are
+# on disk; nginx answers before either is, so its time with every file then flushed (sync of
+# the files and their folder) is shown beside. The targets are on the server's CPU per upload
+# and the time per upload; rounds alternate the order.
+small_runs=${TOLVANE_BENCH_SMALL_RUNS:-3}
+small_n=2000
+note "bench: $small_n uploads of 16 KiB, tolvane and nginx PUT taking turns"
+head -c 16384 /dev/urandom >"$work/small16k.bin"
+mkdir -p "$work/put/small"
+small_clients() {  # small_clients tolvane|nginx: 2 curls of 1,000 each; sets small_codes
+  local kind=$1 j i pids=()
+  for j in 0 1; do
+    local args=()
+    for ((i = 0; i < small_n / 2; i++)); do
+      ((i > 0)) && args+=(--next)
+      if [[ $kind == tolvane ]]; then
+        args+=(-sS -o /dev/null -w '%{http_code}\n' -F "file=@$work/small16k.bin;filename=s${j}_$i.bin"
+               "http://127.0.0.1:$tolvane_port/upload")
+      else
+        args+=(-sS -o /dev/null -w '%{http_code}\n' -T "$work/small16k.bin"
+               "http://127.0.0.1:$nginx_port/put/small/s${j}_$i.bin")
+      fi
+    done
+    curl --max-time 300 "${args[@]}" >"$work/small-codes.$j" &
+    pids+=("$!")
+  done
+  wait "${pids[@]}" || true
+  small_codes=$(cat "$work/small-codes.0" "$work/small-codes.1" | grep -c '^20[014]$' || true)
+}
+nginx_pid=$(cat "$work/nginx.pid" 2>/dev/null || echo "")
+# nginx's master forks the one worker that serves; its CPU is the worker's.
+nginx_worker=$(pgrep -P "$nginx_pid" | head -n 1 || true)
+[[ -n "$nginx_worker" ]] || die "no nginx worker found"
+declare -a small_t small_t_cpu small_n_ms small_n_cpu small_n_sync_ms
+small_ok=1
+small_round() {  # small_round tolvane|nginx
+  local c0 c1 s e
+  if [[ $1 == tolvane ]]; then
+    empty "$recv"; sync
+    c0=$(cpu_secs "$tolvane_pid"); s=$(date +%s.%N)
+    small_clients tolvane
+    e=$(date +%s.%N); c1=$(cpu_secs "$tolvane_pid")
+    [[ $small_codes == "$small_n" && $(find "$recv" -name 's*.bin' | wc -l) == "$small_n" ]] || small_ok=0
+    small_t+=("$(awk -v a="$s" -v b="$e" -v n="$small_n" 'BEGIN { printf "%.4f", (b - a) / n * 1000 }')")
+    small_t_cpu+=("$(awk -v a="$c0" -v b="$c1" -v n="$small_n" 'BEGIN { printf "%.4f", (b - a) / n * 1000 }')")
+  else
+    empty "$work/put/small"; sync
+    c0=$(cpu_secs "$nginx_worker"); s=$(date +%s.%N)
+    small_clients nginx
+    e=$(date +%s.%N); c1=$(cpu_secs "$nginx_worker")
+    sync "$work/put/small"/* "$work/put/small"
+    local f=$(date +%s.%N)
+    [[ $small_codes == "$small_n" ]] || die "nginx took $small_codes of $small_n small PUTs"
+    small_n_ms+=("$(awk -v a="$s" -v b="$e" -v n="$small_n" 'BEGIN { printf "%.4f", (b - a) / n * 1000 }')")
+    small_n_sync_ms+=("$(awk -v a="$s" -v b="$f" -v n="$small_n" 'BEGIN { printf "%.4f", (b - a) / n * 1000 }')")
+    small_n_cpu+=("$(awk -v a="$c0" -v b="$c1" -v n="$small_n" 'BEGIN { printf "%.4f", (b - a) / n * 1000 }')")
+  fi
+}
+for ((r = 1; r <= small_runs; r++)); do
+  if ((r % 2)); then small_round tolvane; small_round nginx; else small_round nginx; small_round tolvane; fi
+done
+empty "$recv"
+empty "$work/put/small"
+small_gib=$(awk -v n="$small_n" 'BEGIN { print n * 16384 / 1073741824 }')
+st_ms=$(median "${small_t[@]}") st_cpu=$(median "${small_t_cpu[@]}")
+sn_ms=$(median "${small_n_ms[@]}") sn_cpu=$(median "${small_n_cpu[@]}") sn_sync=$(median "${small_n_sync_ms[@]}")
+small_cpu_ratio=$(ratio "$st_cpu" "$sn_cpu")
+small_ms_ratio=$(ratio "$st_ms" "$sn_ms")
+per_gib() { awk -v ms="$1" -v n="$small_n" -v g="$small_gib" 'BEGIN { printf "%.1f", ms * n / 1000 / g }'; }
+small_report="small files, $small_n x 16 KiB over two connections: server CPU $st_cpu ms per upload"
+small_report+=" ($(per_gib "$st_cpu") s/GiB) = $small_cpu_ratio x nginx PUT's $sn_cpu ms ($(per_gib "$sn_cpu") s/GiB)"
+small_report+=" [target <= 2.0]; time $st_ms ms per upload = $small_ms_ratio x nginx PUT's $sn_ms ms"
+small_report+=" [target <= 3.0] ($(ratio "$st_ms" "$sn_sync") x nginx PUT with every file then flushed, $sn_sync ms)"
+small_report+=" ($( ((small_ok)) && echo "all saved, each answered once durable" || echo "NOT all saved"))"
+
+# ---- the list of 10,000 shares against nginx's listing ------------------------------------------
+# The shares of the gzip case, listed by Tolvane and by nginx's JSON autoindex of their folder
+# (gzip level 1, as Tolvane's), 20 requests on one connection each, plain and gzipped, taking
+# turns over the rounds; the server's CPU per request beside.
+list_runs=${TOLVANE_BENCH_LIST_RUNS:-5}
+note "bench: the list of 10,000 shares against nginx's JSON listing of their folder"
+start_listening "$work/tolvane-shares.log" "$server_bin" --port 0 --dir "$work/recv-shares" \
+  "${share_args[@]}"
+shares_pid=$started_pid
+shares_port=$started_port
+declare -A list_ms list_cpu
+list_twenty() {  # list_twenty tolvane|nginx identity|gzip
+  local url pid args=() i start c0 c1
+  if [[ $1 == tolvane ]]; then url="http://127.0.0.1:$shares_port/desktop-files" pid=$shares_pid
+  else url="http://127.0.0.1:$nginx_port/shares/" pid=$nginx_worker; fi
+  for ((i = 0; i < 20; i++)); do
+    ((i > 0)) && args+=(--next)
+    args+=(-sS -o /dev/null -H "Accept-Encoding: $2" "$url")
+  done
+  c0=$(cpu_secs "$pid"); start=$(date +%s.%N)
+  curl "${args[@]}"
+  list_ms[$1-$2]+="$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", (b - a) / 20 * 1000 }') "
+  c1=$(cpu_secs "$pid")
+  list_cpu[$1-$2]+="$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.2f", (b - a) / 20 * 1000 }') "
+}
+[[ $(curl -sS "http://127.0.0.1:$nginx_port/shares/" | grep -o '"name"' | wc -l) == 10000 ]] ||
+  die "nginx did not list the 10,000 shares"
+for ((r = 1; r <= list_runs; r++)); do
+  for enc in identity gzip; do
+    if ((r % 2)); then list_twenty tolvane "$enc"; list_twenty nginx "$enc"
+    else list_twenty nginx "$enc"; list_twenty tolvane "$enc"; fi
+  done
+done
+kill "$shares_pid" 2>/dev/null || true
+wait "$shares_pid" 2>/dev/null || true
+declare -A list_med list_cpu_med
+for k in tolvane-identity nginx-identity tolvane-gzip nginx-gzip; do
+  # shellcheck disable=SC2086
+  list_med[$k]=$(median ${list_ms[$k]})
+  # shellcheck disable=SC2086
+  list_cpu_med[$k]=$(median ${list_cpu[$k]})
+done
+list_plain_ratio=$(ratio "${list_med[tolvane-identity]}" "${list_med[nginx-identity]}")
+list_gzip_ratio=$(ratio "${list_med[tolvane-gzip]}" "${list_med[nginx-gzip]}")
+list_report="list of 10,000 shares: ${list_med[tolvane-identity]} ms plain = $list_plain_ratio x nginx's JSON"
+list_report+=" listing ${list_med[nginx-identity]} ms [target <= 1.0], ${list_med[tolvane-gzip]} ms gzipped ="
+list_report+=" $list_gzip_ratio x nginx's ${list_med[nginx-gzip]} ms [target <= 1.0]; server CPU per request"
+list_report+=" ${list_cpu_med[tolvane-identity]} and ${list_cpu_med[tolvane-gzip]} ms, nginx's"
+list_report+=" ${list_cpu_med[nginx-identity]} and ${list_cpu_med[nginx-gzip]} ms"
 
 # ---- report ----------------------------------------------------------------------------------
 gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
@@ -1000,6 +1198,10 @@ echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap, ref
 echo "$queue_line"
 echo "$thumb_line"
 echo "$folder_line"
+echo "${roll_report[3]}"
+echo "${roll_report[10]}"
+echo "$small_report"
+echo "$list_report"
 
 up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
 verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
@@ -1049,6 +1251,17 @@ verdict "$( ((all_growth < cap * 205 + 60 * 1024)) && echo 1)" \
 verdict "$queue_ok" "queue of 10,000: added in < 1 s and < 50 MB; remove, scroll, clear and share at once"
 verdict "$thumb_ok" "thumbnails of 500 photos: all made, < 100 MB, the window never stalls 100 ms"
 verdict "$folder_ok" "folder of 100,000 files: listed in < 1 s and < 32 MiB, its archive begins in < 2 s, < 64 MiB"
+verdict "$( ((roll_ok)) && at_least "${roll_ratio[3]}" 0.98 && echo 1)" \
+        "camera roll through a 25 MB/s link with 3 ms each way >= 0.98 x the raw link"
+verdict "$( ((roll_ok)) && at_least "${roll_ratio[10]}" 0.98 && echo 1)" \
+        "camera roll through a 25 MB/s link with 10 ms each way >= 0.98 x the raw link"
+verdict "$( ((small_ok)) && at_least 2.0 "$small_cpu_ratio" && echo 1)" \
+        "$small_n x 16 KiB: server CPU per upload <= 2 x nginx PUT's, every file durable"
+verdict "$( ((small_ok)) && at_least 3.0 "$small_ms_ratio" && echo 1)" \
+        "$small_n x 16 KiB: time per upload <= 3 x nginx PUT's, every file durable"
+verdict "$(at_least 1.0 "$list_plain_ratio" && echo 1)" "list of 10,000 shares <= 1.0 x nginx's JSON listing"
+verdict "$(at_least 1.0 "$list_gzip_ratio" && echo 1)" \
+        "gzipped list of 10,000 shares <= 1.0 x nginx's gzipped JSON listing"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

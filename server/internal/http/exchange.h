@@ -25,6 +25,7 @@
 #include "server/internal/http/private_link.h"
 #include "server/internal/net/poll_stream.h"
 #include "server/internal/upload/partial_uploads.h"
+#include "server/internal/upload/received_folder.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
 
@@ -46,6 +47,8 @@ struct ServerContext {
   const PrivateLink private_link{settings.private_link};
   LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
   FailureLog failures{settings.failure_sink};
+  // Held open from one upload to the next, with the fsync and the disk room its uploads share.
+  ReceivedFolder received_folder{upload_dir};
   // Takes over the partials an earlier run left, removing the expired ones.
   PartialUploads partials{upload_dir, settings.disk_reserve};
   // The shared folders' file counts and sizes that the list shows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ inline constexpr int GZIP_FAST = 1;
 
 // `data` as one gzip member (RFC 1952). Throws std::runtime_error only if zlib fails.
 std::string gzip(std::string_view data, int level);
+
+// The same gzip member, made in up to `parts` slices on threads of their own (each slice
+// primed with the 32 KiB before it, so the text compresses as well as in one piece), for a
+// large answer made on every request. Small data, or parts <= 1, is compressed in one piece.
+std::string gzip_in_parts(std::string_view data, int level, std::size_t parts);
 
 // True when an Accept-Encoding value allows gzip (RFC 9110 section 12.5.3): "gzip", "x-gzip"
 // or "*" with a q-value above 0, names in any case. "gzip;q=0" refuses it, and so does "*"

@@ -1,16 +1,11 @@
 #include "server/internal/http/routes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/fmt_size.h"
 #include "server/internal/http/gzip.h"
+#include "server/internal/http/share_listing.h"
 #include "web/mobile_html.h"
 
 namespace tolvane::detail {
@@ -19,6 +14,9 @@ namespace {
 
 // The page never changes while the program runs, so it is compressed once, at start.
 const std::string GZIPPED_PAGE = gzip(MOBILE_HTML, GZIP_BEST);
+
+// The most threads that compress one list of shares.
+constexpr std::size_t LIST_GZIP_PARTS = 4;
 
 bool client_takes_gzip(const Exchange& ex) {
   return accepts_gzip(ex.request()[http::field::accept_encoding]);
@@ -70,38 +68,20 @@ Response favicon(const Exchange& ex) {
 }
 
 Response desktop_files(const Exchange& ex) {
-  // A snapshot first: the sizes are read with the state lock released.
-  auto shares = ex.server().shares.list();
-  auto list = nlohmann::json::array();
-  for (const auto& [token, entry] : shares) {
-    // Only what a download could send: a regular file this program can open for reading.
-    const int fd = ::open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st {};
-    const bool known = ::fstat(fd, &st) == 0;
-    ::close(fd);
-    if (entry.folder) {
-      if (!known || !S_ISDIR(st.st_mode)) continue;
-      // A folder downloads as one archive of its tree: the list says how much it holds.
-      const auto summary = ex.server().folder_summaries.get(token, entry.path);
-      if (!summary) continue;
-      list.push_back({{"token", token},
-                      {"name", entry.name},
-                      {"size", fmt_size(summary->bytes)},
-                      {"kind", "folder"},
-                      {"count", summary->files}});
-      continue;
-    }
-    if (!known || !S_ISREG(st.st_mode)) continue;  // a file share is listed only as a file
-    list.push_back({{"token", token},
-                    {"name", entry.name},
-                    {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
-    if (entry.thumbnail) list.back()["thumb"] = true;
-  }
-  // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
-  std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // A snapshot first: the files are looked at with the registry's lock released.
+  auto& folders = ex.server().folder_summaries;
+  std::string text = share_list_json(
+      ex.server().shares.list(),
+      [&folders](const std::string& token, const std::string& path) -> std::optional<FolderCount> {
+        const auto summary = folders.get(token, path);
+        if (!summary) return std::nullopt;
+        return FolderCount{summary->files, summary->bytes};
+      });
   // Asked every few seconds while the phone shows the list: the fastest level is enough.
-  if (client_takes_gzip(ex)) return gzipped_response(ex, "application/json", gzip(text, GZIP_FAST));
+  // A long list is compressed in slices on a few threads, as it was made.
+  if (client_takes_gzip(ex))
+    return gzipped_response(ex, "application/json",
+                            gzip_in_parts(text, GZIP_FAST, LIST_GZIP_PARTS));
   return plain_response(ex, "application/json", text);
 }
 

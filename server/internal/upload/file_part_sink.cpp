@@ -97,7 +97,7 @@ void FilePartSink::begin_file(const std::string& filename) {
   filename_ = filename;
   more_to_come_.reset();
   if (fields_.upload_id.empty()) {
-    file_.emplace(server_.upload_dir);
+    file_.emplace(server_.received_folder);
     const auto size = parse_number(fields_.size);
     live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
                                         size ? *size : body_length_.value_or(0));
@@ -144,7 +144,7 @@ void FilePartSink::begin_partial() {
   received_ = *offset;
   progress_ = start.progress;
   try {
-    file_.emplace(server_.upload_dir, ReceivedFile::Partial{start.name});
+    file_.emplace(server_.received_folder, ReceivedFile::Partial{start.name});
   } catch (...) {
     end_partial(PartialUploads::End::Kept);
     throw;

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include <random>
 #include <system_error>
 
-#include "server/internal/upload/disk_reserve.h"
 #include "server/internal/upload/file_naming.h"
 #include "server/internal/upload/stale_temps.h"
 
@@ -23,9 +21,6 @@ namespace {
 
 // Writeback is started every few MiB so the final fsync has little left to do.
 constexpr std::uint64_t WRITEBACK_STEP = 8u << 20;
-// The free space is looked at again after this many bytes, since other uploads and programs
-// use the same disk; between looks a write needs no system call for it.
-constexpr std::uint64_t RESERVE_LOOK_STEP = 1u << 20;
 
 [[noreturn]] void throw_errno(const char* what) {
   throw std::system_error(errno, std::system_category(), what);
@@ -49,32 +44,27 @@ bool lost_to_clean_up(int fd) {
   return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
-// Opens the received folder; one that was removed while the program runs is made again, with
-// any missing parents, as at start. -1 with errno set when it can be neither opened nor made.
-int open_folder(const std::filesystem::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0 || errno != ENOENT) return fd;
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 }  // namespace
 
-ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer) : dir_(dir) {
-  dir_fd_ = open_folder(dir);
-  if (dir_fd_ < 0) throw_errno("open received folder");
+ReceivedFile::ReceivedFile(ReceivedFolder& folder, TempKind prefer)
+    : home_(folder), dir_(folder.path()), folder_(folder.open()), dir_fd_(folder_->fd()) {
+  create_temp(prefer);
+}
+
+ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer)
+    : own_folder_(std::make_unique<ReceivedFolder>(dir)),
+      home_(*own_folder_),
+      dir_(dir),
+      folder_(home_.open()),
+      dir_fd_(folder_->fd()) {
+  create_temp(prefer);
+}
+
+void ReceivedFile::create_temp(TempKind prefer) {
   if (prefer == TempKind::Unnamed) {
     fd_ = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-      int err = errno;
-      ::close(dir_fd_);
-      throw std::system_error(err, std::system_category(), "create temp file");
-    }
+    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      throw_errno("create temp file");
   }
   if (fd_ < 0) {
     kind_ = TempKind::Hidden;
@@ -83,9 +73,7 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer) : 
       fd_ = ::openat(dir_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd_ < 0) {
         if (errno == EEXIST && attempt < 100) continue;
-        int err = errno;
-        ::close(dir_fd_);
-        throw std::system_error(err, std::system_category(), "create temp file");
+        throw_errno("create temp file");
       }
       if (lost_to_clean_up(fd_)) {
         ::close(fd_);
@@ -97,10 +85,13 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer) : 
   }
 }
 
-ReceivedFile::ReceivedFile(const std::filesystem::path& dir, const Partial& partial)
-    : dir_(dir), kind_(TempKind::Hidden), keep_on_failure_(true) {
-  dir_fd_ = open_folder(dir);
-  if (dir_fd_ < 0) throw_errno("open received folder");
+ReceivedFile::ReceivedFile(ReceivedFolder& folder, const Partial& partial)
+    : home_(folder),
+      dir_(folder.path()),
+      folder_(folder.open()),
+      dir_fd_(folder_->fd()),
+      kind_(TempKind::Hidden),
+      keep_on_failure_(true) {
   for (;;) {
     fd_ =
         ::openat(dir_fd_, partial.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -108,12 +99,10 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, const Partial& part
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
       const int err = errno;
       if (fd_ >= 0) ::close(fd_);
-      ::close(dir_fd_);
       throw std::system_error(err, std::system_category(), "open partial upload");
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       ::close(fd_);
-      ::close(dir_fd_);
       throw std::system_error(EBUSY, std::system_category(), "partial upload held elsewhere");
     }
     if (::fstat(fd_, &st) == 0 && st.st_nlink == 0) {  // removed in the instant before the lock
@@ -124,7 +113,6 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, const Partial& part
     if (::lseek(fd_, static_cast<off_t>(written_), SEEK_SET) < 0) {
       const int err = errno;
       ::close(fd_);
-      ::close(dir_fd_);
       throw std::system_error(err, std::system_category(), "open partial upload");
     }
     hidden_name_ = partial.name;
@@ -138,7 +126,6 @@ ReceivedFile::~ReceivedFile() {
     if (!hidden_name_.empty() && !keep_on_failure_) ::unlinkat(dir_fd_, hidden_name_.c_str(), 0);
   }
   if (fd_ >= 0) ::close(fd_);
-  if (dir_fd_ >= 0) ::close(dir_fd_);
 }
 
 void ReceivedFile::discard() {
@@ -155,22 +142,18 @@ void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting, Reclaim re
   keeps_reserve_ = true;
   reserve_setting_ = setting;
   reclaim_ = std::move(reclaim);
-  since_look_ = RESERVE_LOOK_STEP;  // look at the next write
 }
 
 void ReceivedFile::check_room(std::size_t bytes) {
+  // The room is shared by every upload into the folder and read from the file system at most
+  // every DiskRoom::FRESH, so a write seldom needs a system call for it.
   if (!keeps_reserve_) return;
-  const auto look = [this] {
-    struct statvfs fs {};
-    if (::fstatvfs(fd_, &fs) != 0) throw_errno("free space of the received folder");
-    room_ = room_above_reserve(fs, reserve_setting_);
-    since_look_ = 0;
-  };
-  if (bytes > room_ || since_look_ >= RESERVE_LOOK_STEP) look();
-  if (bytes > room_ && reclaim_ && reclaim_(bytes)) look();
-  if (bytes > room_) throw ReserveReached();
-  room_ -= bytes;
-  since_look_ += bytes;
+  DiskRoom& room = home_.disk_room();
+  if (room.take(dir_fd_, bytes, reserve_setting_)) return;
+  // At the reserve: idle partials give way to an upload that is sending now, and the room is
+  // read again.
+  if (reclaim_ && reclaim_(bytes) && room.take(dir_fd_, bytes, reserve_setting_)) return;
+  throw ReserveReached();
 }
 
 void ReceivedFile::write(std::string_view data) {
@@ -257,21 +240,20 @@ std::vector<std::uint64_t> ReceivedFile::taken_candidates(std::string_view reduc
   return taken;
 }
 
+bool ReceivedFile::folder_still_at_path() const {
+  struct stat named {};
+  return ::stat(dir_.c_str(), &named) == 0 && folder_->is(named);
+}
+
 void ReceivedFile::reopen_removed_folder() {
   struct stat held {};
   if (kind_ != TempKind::Unnamed || ::fstat(dir_fd_, &held) != 0 || held.st_nlink != 0) return;
   // The folder was removed during the upload; an unnamed temp can still be named in a new one.
-  int fd = open_folder(dir_);
-  if (fd < 0) throw_errno("open received folder");
-  ::close(dir_fd_);
-  dir_fd_ = fd;
+  folder_ = home_.open();
+  dir_fd_ = folder_->fd();
 }
 
 std::filesystem::path ReceivedFile::held_folder_path() const {
-  struct stat held {};
-  struct stat named {};
-  if (::fstat(dir_fd_, &held) != 0 || (::stat(dir_.c_str(), &named) == 0 && same_file(held, named)))
-    return dir_;
   // Renamed during the upload: the file was named in the folder held open, wherever it is now.
   std::error_code ec;
   auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(dir_fd_), ec);
@@ -280,19 +262,27 @@ std::filesystem::path ReceivedFile::held_folder_path() const {
 
 ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
   if (::fsync(fd_) != 0) throw_errno("sync received file");
-  reopen_removed_folder();
+  // One look at the path tells whether the folder held open is still there, as it nearly
+  // always is; only when it is not is it asked whether it was removed or moved.
+  bool in_place = folder_still_at_path();
+  if (!in_place) {
+    reopen_removed_folder();
+    in_place = folder_still_at_path();
+  }
   claimed_ = claim_free_name(
       reduced_name, [this](const std::string& name) { return claim(name); },
       [this, reduced_name] { return taken_candidates(reduced_name); });
   // Past this point a failure removes the claimed name again (the destructor does).
-  if (::fsync(dir_fd_) != 0) throw_errno("sync received folder");
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0) throw_errno("stat received file");
+  try {
+    folder_->sync();
+  } catch (const std::system_error& e) {
+    throw std::system_error(e.code(), "sync received folder");
+  }
   committed_ = true;
   Saved saved;
   saved.name = claimed_;
-  saved.path = held_folder_path() / claimed_;
-  saved.size = static_cast<std::uint64_t>(st.st_size);
+  saved.path = (in_place ? dir_ : held_folder_path()) / claimed_;
+  saved.size = written_;  // every byte went through write(), and is on disk since the fsync
   return saved;
 }
 

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "server/internal/upload/received_folder.h"
 
 namespace tolvane::detail {
 
@@ -31,11 +34,14 @@ class ReceivedFile {
   struct Saved {
     std::string name;            // the claimed name inside the folder
     std::filesystem::path path;  // folder / name
-    std::uint64_t size = 0;      // read back from the file system
+    std::uint64_t size = 0;      // every byte written, all on disk by then
   };
 
-  // `prefer` Hidden skips O_TMPFILE (tests use it to cover the other path). A folder that is
-  // gone is made again, with its parents.
+  // A file in `folder` as it is at its path now (ReceivedFolder::open: a folder that is gone
+  // is made again, with its parents). `prefer` Hidden skips O_TMPFILE (tests use it to cover
+  // the other path). The folder outlives the file.
+  explicit ReceivedFile(ReceivedFolder& folder, TempKind prefer = TempKind::Unnamed);
+  // The same in a folder of its own, not shared with other files.
   explicit ReceivedFile(const std::filesystem::path& dir, TempKind prefer = TempKind::Unnamed);
 
   // A resumable upload's partial (partial_uploads.h): the hidden file `name` in the folder,
@@ -45,7 +51,7 @@ class ReceivedFile {
   struct Partial {
     std::string name;
   };
-  ReceivedFile(const std::filesystem::path& dir, const Partial& partial);
+  ReceivedFile(ReceivedFolder& folder, const Partial& partial);
   ~ReceivedFile();
   ReceivedFile(const ReceivedFile&) = delete;
   ReceivedFile& operator=(const ReceivedFile&) = delete;
@@ -82,14 +88,17 @@ class ReceivedFile {
 
   // Flushes the file to disk, claims the first free candidate of `reduced_name` in the folder
   // (claim_free_name: exclusive, so concurrent uploads never share a name; the folder is read
-  // only when the name itself is taken), syncs the folder.
+  // only when the name itself is taken), syncs the folder (one fsync shared with the files
+  // committed at the same time) and returns once the name is on disk.
   // The folder is the one held open since construction: renamed meanwhile, the file is named
   // there and `path` says where that is now; removed meanwhile, it is made again at its path
   // (an unnamed temp only; a hidden temp went with the folder, and commit throws).
   Saved commit(std::string_view reduced_name);
 
  private:
+  void create_temp(TempKind prefer);
   void check_room(std::size_t bytes);
+  bool folder_still_at_path() const;
   void reopen_removed_folder();
   // The candidate numbers of `reduced_name` that the folder holds now, sorted.
   std::vector<std::uint64_t> taken_candidates(std::string_view reduced_name) const;
@@ -98,8 +107,11 @@ class ReceivedFile {
   bool claim(const std::string& name);
   void remove_claimed();
 
-  std::filesystem::path dir_;
-  int dir_fd_ = -1;
+  std::unique_ptr<ReceivedFolder> own_folder_;  // a folder of its own, when not given one
+  ReceivedFolder& home_;
+  std::filesystem::path dir_;  // the folder's path
+  std::shared_ptr<ReceivedFolder::Open> folder_;
+  int dir_fd_ = -1;  // folder_'s descriptor
   int fd_ = -1;
   TempKind kind_ = TempKind::Unnamed;
   std::string hidden_name_;       // the temp's name when kind_ is Hidden and it still exists
@@ -111,8 +123,6 @@ class ReceivedFile {
   bool keeps_reserve_ = false;
   std::optional<std::uint64_t> reserve_setting_;
   Reclaim reclaim_;
-  std::uint64_t room_ = 0;        // bytes that may still be written, as of the last look
-  std::uint64_t since_look_ = 0;  // bytes written since then
 };
 
 }  // namespace tolvane::detail

@@ -1,5 +1,3 @@
-#include <sys/statvfs.h>
-
 #include <boost/beast/core/string.hpp>
 #include <optional>
 #include <string>
@@ -8,7 +6,6 @@
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/body_reader.h"
 #include "server/internal/http/routes.h"
-#include "server/internal/upload/disk_reserve.h"
 #include "server/internal/upload/file_part_sink.h"
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/received_file.h"
@@ -22,10 +19,8 @@ namespace {
 // idle partials gave way to it. A folder that cannot be measured (gone, say) is judged by the
 // writes themselves.
 bool body_fits_on_disk(ServerContext& server, std::uint64_t length) {
-  struct statvfs fs {};
-  if (::statvfs(server.upload_dir.c_str(), &fs) != 0) return true;
-  return length <= room_above_reserve(fs, server.settings.disk_reserve) ||
-         server.partials.could_fit(length);
+  const auto room = server.received_folder.room(server.settings.disk_reserve);
+  return !room || length <= *room || server.partials.could_fit(length);
 }
 
 bool expects_continue(const http::request_header<>& req) {

@@ -276,6 +276,27 @@ TEST_F(UploadTest, FolderRenamedDuringAnUploadGetsTheFileAndTheEventSaysWhere) {
   std::filesystem::rename(moved, received_dir_);
 }
 
+TEST_F(UploadTest, FolderReplacedBetweenUploadsGetsTheNextFile) {
+  // The server holds the folder open from one upload to the next; the next upload goes to the
+  // folder at the path, whether the old one was moved away or removed.
+  ASSERT_EQ(upload_file(port(), "a.txt", "first").status, 200);
+  const auto moved = root_ / "moved";
+  std::filesystem::rename(received_dir_, moved);
+  std::filesystem::create_directory(received_dir_);
+  ASSERT_EQ(upload_file(port(), "b.txt", "second").status, 200);
+  EXPECT_EQ(read_received("b.txt"), "second");
+  EXPECT_FALSE(std::filesystem::exists(moved / "b.txt"));
+  std::filesystem::remove_all(received_dir_);
+  ASSERT_EQ(upload_file(port(), "c.txt", "third").status, 200);
+  EXPECT_EQ(read_received("c.txt"), "third");
+  auto events = take_events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[1].path, (received_dir_ / "b.txt").string());
+  EXPECT_EQ(events[2].path, (received_dir_ / "c.txt").string());
+  EXPECT_EQ(read_file(moved / "a.txt"), "first");
+  std::filesystem::remove_all(moved);
+}
+
 TEST_F(UploadTest, UnusableFolderGives500WithAGenericBody) {
   std::filesystem::remove_all(received_dir_);
   write_file(received_dir_, "a file where the folder should be");
