@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -14,8 +15,14 @@ namespace {
 
 constexpr int USAGE_ERROR = 2;  // as getopt-style tools exit on a wrong option
 
+// The command line's texts, under one context of the catalogue.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(tolvane::CommandLine)
+};
+
 CommandLine fail(const QString& why) {
-  std::fprintf(stderr, "tolvane: %s Try 'tolvane --help'.\n", qPrintable(why));
+  const QString line = Texts::tr("tolvane: %1 Try 'tolvane --help'.").arg(why);
+  std::fprintf(stderr, "%s\n", qPrintable(line));
   return {std::nullopt, USAGE_ERROR};
 }
 
@@ -40,19 +47,19 @@ std::optional<std::uint16_t> port_number(const QString& text) {
 CommandLine read_command_line(int argc, const char* const* argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Send files between this desktop and phones on the same network."));
+      Texts::tr("Send files between this desktop and phones on the same network."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
+                                Texts::tr("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
+                                   Texts::tr("Show the version and exit."));
   const QCommandLineOption port(QStringLiteral("port"),
-                                QStringLiteral("Serve on TCP port N (default %1).").arg(PORT),
+                                Texts::tr("Serve on TCP port N (default %1).").arg(PORT),
                                 QStringLiteral("N"));
   const QCommandLineOption private_link(
       QStringLiteral("private"),
-      QStringLiteral("Let in only the phones that scan this window's QR code."));
+      Texts::tr("Let in only the phones that scan this window's QR code."));
   parser.addOptions({help, version, port, private_link});
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
+  parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A file to share."),
                                QStringLiteral("[FILE...]"));
 
   // Arguments are file names first of all, so they are decoded as the file system names them.
@@ -76,7 +83,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     const QString value = parser.value(port);
     const std::optional<std::uint16_t> number = port_number(value);
     if (!number)
-      return fail(QStringLiteral("--port takes a number from 1 to 65535, not '%1'.").arg(value));
+      return fail(Texts::tr("--port takes a number from 1 to 65535, not '%1'.").arg(value));
     options.port = *number;
   }
   for (const QString& file : parser.positionalArguments())

@@ -200,9 +200,8 @@ void MainWindow::watch_listener() {
   const QString port = QString::number(settings_.port);
   const bool in_use = server_.failure() == std::errc::address_in_use;
   connect_card_->show_not_serving(
-      in_use ? QStringLiteral("Port %1 is in use by another program").arg(port)
-             : QStringLiteral("Port %1 cannot be opened: ").arg(port) +
-                   qstr(server_.failure_reason()));
+      in_use ? tr("Port %1 is in use by another program").arg(port)
+             : tr("Port %1 cannot be opened: %2").arg(port, qstr(server_.failure_reason())));
 }
 
 void MainWindow::mark_ready() {
@@ -214,17 +213,17 @@ void MainWindow::mark_ready() {
     case ListenerState::Listening:
       // The URL without its "http://": the address and the port.
       nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
-      log_card_->log(QStringLiteral("Server live \u2014 ") + url_);
+      log_card_->log(tr("Server live \u2014 %1").arg(url_));
       return;
     case ListenerState::Failed:
       break;
   }
   // The port could not be opened: say so instead of claiming the server is live.
   const bool in_use = server_.failure() == std::errc::address_in_use;
-  nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
-                             : QStringLiteral(" Port %1 unavailable").arg(port));
-  log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
-                 qstr(server_.failure_reason()));
+  nav_bar_->show_down(QLatin1Char(' ') + (in_use ? tr("Port %1 in use").arg(port)
+                                                 : tr("Port %1 unavailable").arg(port)));
+  log_card_->log(
+      tr("Server could not start on port %1 \u2014 %2").arg(port, qstr(server_.failure_reason())));
 }
 
 void MainWindow::poll() {

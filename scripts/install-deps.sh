@@ -4,9 +4,12 @@
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
+# qt6-tools-dev and qt6-l10n-tools compile the catalogues of translations/; qt6-translations-l10n
+# holds Qt's own, for its dialogs and its option parser.
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
           zlib1g-dev nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji
-          fonts-dejavu-core fonts-noto-core fonts-droid-fallback)
+          fonts-dejavu-core fonts-noto-core fonts-droid-fallback qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n)
 # clang-format-14: scripts/format.sh and its check.
 test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-tools iproute2
            dbus-daemon strace clang-format-14)

@@ -62,8 +62,8 @@ void AboutCard::add_header() {
                           Palette::nav_bar);
   row->addWidget(icon, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  auto* title = make_label(header, QStringLiteral("About Tolvane"), serif_font(11, true), WHITE,
-                           Palette::nav_bar);
+  auto* title =
+      make_label(header, tr("About Tolvane"), serif_font(11, true), WHITE, Palette::nav_bar);
   title->setObjectName(QStringLiteral("about_title"));
   row->addWidget(title, 0, Qt::AlignVCenter);
   row->addStretch(1);
@@ -73,12 +73,12 @@ void AboutCard::add_header() {
 void AboutCard::add_description() {
   auto* block = new QFrame(this);
   fill(block, Palette::card);
-  auto* description = wrapped_label(
-      block,
-      QStringLiteral("Tolvane is a free, open local-network file transfer utility that lets you "
-                     "move files between your Windows desktop and any mobile device on the same "
-                     "Wi-Fi \u2014 no cables, no cloud, no sign-in."),
-      ui_font(8), Palette::text, Palette::card);
+  auto* description =
+      wrapped_label(block,
+                    tr("Tolvane is a free, open local-network file transfer utility that lets you "
+                       "move files between your Windows desktop and any mobile device on the same "
+                       "Wi-Fi \u2014 no cables, no cloud, no sign-in."),
+                    ui_font(8), Palette::text, Palette::card);
   description->setObjectName(QStringLiteral("about_description"));
   auto* column = make_column(block, {12, 9, 12, 9});
   column->addWidget(description, 0, Qt::AlignLeft);
@@ -91,10 +91,10 @@ void AboutCard::add_rows() {
     QString value;
   };
   const Row rows[] = {
-      {"Developer", QString::fromUtf8(product::DEVELOPER_NAME)},
-      {"Address", QString::fromUtf8(product::POSTAL_ADDRESS)},
-      {"Website", QString::fromUtf8(product::WEBSITE_TEXT)},
-      {"Version", QString::fromUtf8(product::VERSION) + QStringLiteral("  (2025)")},
+      {QT_TR_NOOP("Developer"), QString::fromUtf8(product::DEVELOPER_NAME)},
+      {QT_TR_NOOP("Address"), QString::fromUtf8(product::POSTAL_ADDRESS)},
+      {QT_TR_NOOP("Website"), QString::fromUtf8(product::WEBSITE_TEXT)},
+      {QT_TR_NOOP("Version"), QString::fromUtf8(product::VERSION) + QStringLiteral("  (2025)")},
   };
 
   auto* block = new QFrame(this);
@@ -113,7 +113,7 @@ void AboutCard::add_rows() {
     line->addWidget(make_band(frame, index == 0 ? Palette::gold : bg, 3, 0));
 
     const QString label_text = QString::fromLatin1(row.label);
-    auto* label = make_label(frame, label_text, ui_font(7, true), Palette::secondary_text, bg);
+    auto* label = make_label(frame, tr(row.label), ui_font(7, true), Palette::secondary_text, bg);
     label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('0')) *
                          ROW_LABEL_CHARS);
     line->addWidget(padded(frame, label, {8, 6, 8, 6}, bg), 0, Qt::AlignVCenter);
@@ -146,8 +146,8 @@ void AboutCard::add_licence() {
   fill(block, Palette::highlight);
   auto* column = make_column(block);
   column->addWidget(make_band(block, Palette::highlight_border, 0, 1));
-  auto* heading = make_label(block, QStringLiteral("License & Terms"), ui_font(7, true),
-                             Palette::text, Palette::highlight);
+  auto* heading =
+      make_label(block, tr("License & Terms"), ui_font(7, true), Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
   column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
   auto* licence = wrapped_label(block, QString::fromUtf8(product::LICENCE_TEXT), ui_font(7),

@@ -33,8 +33,7 @@ QWidget* margin_box(QWidget* parent, QWidget* child, QMargins margins, const cha
 }  // namespace
 
 ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_folder, QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4E1"), QStringLiteral("Scan to Connect"), Palette::blue,
-                parent),
+    : CardFrame(QStringLiteral("\U0001F4E1"), tr("Scan to Connect"), Palette::blue, parent),
       url_(url),
       received_folder_(std::move(received_folder)) {
   setObjectName(QStringLiteral("connect_card"));
@@ -61,8 +60,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);
   stack->addWidget(url_row_);
 
-  hint_label_ = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
-                           ui_font(8), Palette::secondary_text, Palette::card);
+  hint_label_ = make_label(body, tr("Both devices must be on the same Wi-Fi network"), ui_font(8),
+                           Palette::secondary_text, Palette::card);
   hint_label_->setObjectName(QStringLiteral("hint_label"));
   stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, Palette::card, Qt::AlignHCenter));
 
@@ -70,7 +69,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
       margin_box(body, make_band(body, Palette::border, 0, 1), {14, 0, 14, 0}, Palette::card));
 
   // A plain button, not the builder's: its own colours, and none of its own when pressed.
-  folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
+  folder_button_ =
+      new QPushButton(QStringLiteral("\U0001F4C2  ") + tr("Open Received Folder"), body);
   folder_button_->setObjectName(QStringLiteral("folder_button"));
   folder_button_->setFont(ui_font(8, true));
   folder_button_->setCursor(Qt::PointingHandCursor);
@@ -82,7 +82,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
 
   const QString version_text = QStringLiteral("Tolvane v") + QString::fromUtf8(product::VERSION) +
-                               QStringLiteral(" \u00B7 Local Network Transfer");
+                               QStringLiteral(" \u00B7 ") + tr("Local Network Transfer");
   auto* version = make_label(body, version_text, ui_font(7), Palette::muted_text, Palette::card);
   version->setObjectName(QStringLiteral("version_label"));
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
@@ -111,8 +111,8 @@ void ConnectCard::make_private() {
     url_label_->setText(url_.left(path) + QLatin1Char('\n') + url_.mid(path));
     url_label_->setAlignment(Qt::AlignHCenter);
   }
-  hint_label_->setText(
-      QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
+  hint_label_->setText(QStringLiteral("\U0001F512 ") +
+                       tr("Private link \u2014 only phones that scan this code"));
   qr_label_->set_code(url_.toUpper());
 }
 

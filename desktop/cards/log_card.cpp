@@ -10,8 +10,7 @@
 namespace tolvane {
 
 LogCard::LogCard(QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4CB"), QStringLiteral("Transfer Log"), Palette::blue,
-                parent) {
+    : CardFrame(QStringLiteral("\U0001F4CB"), tr("Transfer Log"), Palette::blue, parent) {
   setObjectName(QStringLiteral("log_card"));
   auto* body = new QFrame(this);
   fill(body, Palette::card);
@@ -21,7 +20,7 @@ LogCard::LogCard(QWidget* parent)
   inner->addWidget(log_box_);
   body_layout()->addWidget(body, 1);
 
-  log(QStringLiteral("Tolvane started \u2014 waiting for connections\u2026"));
+  log(tr("Tolvane started \u2014 waiting for connections\u2026"));
 }
 
 void LogCard::log(const QString& msg) { log_box_->append_line(msg); }

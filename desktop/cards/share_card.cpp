@@ -23,7 +23,7 @@ QStringList dialog_choice(QWidget* dialog_parent) {
   // The home folder first, then the folder of the last choice during this run.
   static QString start_folder = QDir::homePath();
   const QStringList files = QFileDialog::getOpenFileNames(
-      dialog_parent, QStringLiteral("Choose files to share"), start_folder);
+      dialog_parent, ShareCard::tr("Choose files to share"), start_folder);
   if (!files.isEmpty()) start_folder = QFileInfo(files.front()).absolutePath();
   return files;
 }
@@ -31,8 +31,7 @@ QStringList dialog_choice(QWidget* dialog_parent) {
 }  // namespace
 
 ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4E4"), QStringLiteral("Send File to Mobile"), Palette::gold,
-                parent),
+    : CardFrame(QStringLiteral("\U0001F4E4"), tr("Send File to Mobile"), Palette::gold, parent),
       shares_(shares),
       log_(std::move(log)),
       choose_files_(dialog_choice) {
@@ -54,12 +53,11 @@ void ShareCard::build_body() {
   fill(button_row, Palette::card);
   auto* buttons = make_row(button_row, {0, 0, 0, 8});
   auto* choose_button = make_button(
-      button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
+      button_row, QStringLiteral("\uFF0B  ") + tr("Choose Files"), [this] { choose(); }, true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
   buttons->addWidget(choose_button);
   buttons->addSpacing(8);
-  auto* clear_button =
-      make_button(button_row, QStringLiteral("Clear All"), [this] { queue_.clear(); });
+  auto* clear_button = make_button(button_row, tr("Clear All"), [this] { queue_.clear(); });
   clear_button->setObjectName(QStringLiteral("clear_button"));
   buttons->addWidget(clear_button);
   buttons->addStretch(1);
@@ -80,7 +78,7 @@ void ShareCard::build_body() {
 
   stack->addSpacing(10);
   share_button_ = make_button(
-      body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
+      body, tr("Share with Mobile") + QStringLiteral("  \u2192"), [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
   stack->addWidget(share_button_);
 }
@@ -103,14 +101,14 @@ void ShareCard::share() {
     // The path in the file system's own encoding, the name as UTF-8 for the phone.
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
                 item.name.toStdString());
-    lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
+    lines << tr("[\u2192 Mobile] %1 ready for download").arg(item.name);
   }
   log_(lines);  // one batch, however many files
   queue_.clear();
   // The box shows only the program's own words, and never takes them as markup.
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
-                  QStringLiteral("Files are ready!\nOpen Tolvane on your phone "
-                                 "\u2192 Receive tab \u2192 tap \u2193 Save"),
+                  tr("Files are ready!\nOpen Tolvane on your phone "
+                     "\u2192 Receive tab \u2192 tap \u2193 Save"),
                   QMessageBox::Ok, window());
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -66,17 +66,17 @@ void ArrivalNotifier::set_folder_opener(std::function<void(const QUrl&)> opener)
 QString ArrivalNotifier::notice_text(const std::vector<TransferEvent>& uploads) {
   if (uploads.empty()) return {};
   if (uploads.size() == 1)
-    return QStringLiteral("Received ") + single_line(QString::fromStdString(uploads[0].name)) +
-           QStringLiteral(" (") + QString::fromStdString(fmt_size(uploads[0].size)) +
-           QLatin1Char(')');
-  return QStringLiteral("Received %1 files").arg(uploads.size());
+    return tr("Received %1 (%2)")
+        .arg(single_line(QString::fromStdString(uploads[0].name)),
+             QString::fromStdString(fmt_size(uploads[0].size)));
+  return tr("Received %n files", nullptr, static_cast<int>(uploads.size()));
 }
 
 void ArrivalNotifier::send(const QString& summary) {
   if (!bus_.isConnected()) return;
   QDBusMessage call =
       QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QStringLiteral("Notify"));
-  const QStringList actions{DEFAULT_ACTION, QStringLiteral("Open Received Folder")};
+  const QStringList actions{DEFAULT_ACTION, tr("Open Received Folder")};
   const QVariantMap hints{{QStringLiteral("category"), QStringLiteral("transfer.complete")},
                           {QStringLiteral("desktop-entry"), THEME_ICON}};
   call << QStringLiteral("Tolvane") << uint(0) << icon_ << summary << QString() << actions << hints

@@ -49,7 +49,7 @@ void FileDropTarget::drop(QDropEvent* event) {
   if (!accept_as_copy(event)) return;
   const QMimeData* data = event->mimeData();
   if (!data || !data->hasUrls()) {
-    log_(QStringLiteral("Not queued: the drop holds no files"));
+    log_(tr("Not queued: the drop holds no files"));
     event->ignore();
     return;
   }
@@ -58,8 +58,7 @@ void FileDropTarget::drop(QDropEvent* event) {
     if (url.isLocalFile())
       paths.push_back(url.toLocalFile());
     else
-      log_(QStringLiteral("Not queued: ") + url.toDisplayString() +
-           QStringLiteral(" \u2014 not a local file"));
+      log_(tr("Not queued: %1 \u2014 not a local file").arg(url.toDisplayString()));
   }
   if (paths.isEmpty()) {
     event->ignore();

@@ -1,0 +1,308 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>tolvane::AboutCard</name>
+    <message>
+        <source>About Tolvane</source>
+        <translation>关于 Tolvane</translation>
+    </message>
+    <message>
+        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your Windows desktop and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
+        <translation>Tolvane 是一款免费、开放的局域网文件传输工具，可在 Windows 电脑与同一 Wi-Fi 下的任意移动设备之间传送文件——无需数据线、无需云端、无需登录。</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>开发者</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>License &amp; Terms</source>
+        <translation>许可与条款</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ArrivalNotifier</name>
+    <message>
+        <source>Received %1 (%2)</source>
+        <translation>已接收 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Open Received Folder</source>
+        <translation>打开接收文件夹</translation>
+    </message>
+    <message numerus="yes">
+        <source>Received %n files</source>
+        <translation>
+            <numerusform>已接收 %n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::CommandLine</name>
+    <message>
+        <source>tolvane: %1 Try &apos;tolvane --help&apos;.</source>
+        <translation>tolvane：%1 请尝试“tolvane --help”。</translation>
+    </message>
+    <message>
+        <source>Send files between this desktop and phones on the same network.</source>
+        <translation>在这台电脑与同一网络中的手机之间传送文件。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Serve on TCP port N (default %1).</source>
+        <translation>在 TCP 端口 N 上提供服务（默认 %1）。</translation>
+    </message>
+    <message>
+        <source>Let in only the phones that scan this window&apos;s QR code.</source>
+        <translation>仅允许扫描此窗口二维码的手机访问。</translation>
+    </message>
+    <message>
+        <source>A file to share.</source>
+        <translation>要共享的文件。</translation>
+    </message>
+    <message>
+        <source>--port takes a number from 1 to 65535, not &apos;%1&apos;.</source>
+        <translation>--port 需要 1 到 65535 之间的数字，而不是“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ConnectCard</name>
+    <message>
+        <source>Scan to Connect</source>
+        <translation>扫码连接</translation>
+    </message>
+    <message>
+        <source>Both devices must be on the same Wi-Fi network</source>
+        <translation>两台设备须连接同一 Wi-Fi 网络</translation>
+    </message>
+    <message>
+        <source>Open Received Folder</source>
+        <translation>打开接收文件夹</translation>
+    </message>
+    <message>
+        <source>Local Network Transfer</source>
+        <translation>局域网传输</translation>
+    </message>
+    <message>
+        <source>Private link — only phones that scan this code</source>
+        <translation>私密链接——仅限扫描此码的手机</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::FileDropTarget</name>
+    <message>
+        <source>Not queued: the drop holds no files</source>
+        <translation>未加入：拖入的内容不含文件</translation>
+    </message>
+    <message>
+        <source>Not queued: %1 — not a local file</source>
+        <translation>未加入：%1——不是本地文件</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LogCard</name>
+    <message>
+        <source>Transfer Log</source>
+        <translation>传输日志</translation>
+    </message>
+    <message>
+        <source>Tolvane started — waiting for connections…</source>
+        <translation>Tolvane 已启动——等待连接…</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::Main</name>
+    <message>
+        <source>Tolvane is already running. Close its window, then start the private link again.</source>
+        <translation>Tolvane 已在运行。请关闭其窗口，然后重新启动私密链接。</translation>
+    </message>
+    <message>
+        <source>Tolvane is already running but did not take the files: %1</source>
+        <translation>Tolvane 已在运行，但未接收这些文件：%1</translation>
+    </message>
+    <message>
+        <source>Tolvane cannot start: %1</source>
+        <translation>Tolvane 无法启动：%1</translation>
+    </message>
+    <message>
+        <source>Later launches open windows of their own — %1</source>
+        <translation>之后的启动将各自打开窗口——%1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::MainWindow</name>
+    <message>
+        <source>Port %1 is in use by another program</source>
+        <translation>端口 %1 已被其他程序占用</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened: %2</source>
+        <translation>无法打开端口 %1：%2</translation>
+    </message>
+    <message>
+        <source>Server live — %1</source>
+        <translation>服务器已就绪——%1</translation>
+    </message>
+    <message>
+        <source>Port %1 in use</source>
+        <translation>端口 %1 被占用</translation>
+    </message>
+    <message>
+        <source>Port %1 unavailable</source>
+        <translation>端口 %1 不可用</translation>
+    </message>
+    <message>
+        <source>Server could not start on port %1 — %2</source>
+        <translation>服务器无法在端口 %1 上启动——%2</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::NavBar</name>
+    <message>
+        <source>Local Network File Transfer</source>
+        <translation>局域网文件传输</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>正在启动…</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::OutsideFiles</name>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Not queued: %1 — %2</source>
+        <translation>未加入：%1——%2</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::QueueView</name>
+    <message>
+        <source>No files chosen — click Choose Files</source>
+        <translation>尚未选择文件——请点击“选择文件”</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ShareCard</name>
+    <message>
+        <source>Choose files to share</source>
+        <translation>选择要共享的文件</translation>
+    </message>
+    <message>
+        <source>Send File to Mobile</source>
+        <translation>发送文件到手机</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Share with Mobile</source>
+        <translation>共享到手机</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] %1 ready for download</source>
+        <translation>[→ 手机] %1 可供下载</translation>
+    </message>
+    <message>
+        <source>Files are ready!
+Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
+        <translation>文件已就绪！
+在手机上打开 Tolvane → “接收”标签页 → 点按“↓ 保存”</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SingleInstance</name>
+    <message>
+        <source>$XDG_RUNTIME_DIR is not set</source>
+        <translation>未设置 $XDG_RUNTIME_DIR</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this user alone</source>
+        <translation>%1 不是仅属于此用户的文件夹</translation>
+    </message>
+    <message>
+        <source>too many paths to hand over at once</source>
+        <translation>一次要移交的路径过多</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1 (%2)</source>
+        <translation>%1 无应答（%2）</translation>
+    </message>
+    <message>
+        <source>the running Tolvane did not confirm: %1</source>
+        <translation>正在运行的 Tolvane 未确认：%1</translation>
+    </message>
+    <message>
+        <source>the running Tolvane gave an unexpected answer</source>
+        <translation>正在运行的 Tolvane 给出了意外的应答</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::TransferLog</name>
+    <message>
+        <source>… %1 transfer not shown</source>
+        <translation>… 另有 %1 次传输未显示</translation>
+    </message>
+    <message numerus="yes">
+        <source>… %1 transfers not shown</source>
+        <translation>
+            <numerusform>… 另有 %1 次传输未显示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[↓ Received]   %1 (%2) → %3</source>
+        <translation>[↓ 已接收]   %1（%2）→ %3</translation>
+    </message>
+    <message>
+        <source>[↑ Downloaded] %1 (%2) by mobile</source>
+        <translation>[↑ 已下载] %1（%2）由手机下载</translation>
+    </message>
+</context>
+</TS>
