@@ -62,8 +62,7 @@ QString AppLanguage::pick(const QStringList& app_languages, const QStringList& s
     for (const QString& name : shipped) {
       const QLocale candidate = locale_of(name);
       if (candidate.language() != locale.language()) continue;
-      if (locale.language() == QLocale::Chinese && candidate.script() != locale.script())
-        continue;
+      if (locale.language() == QLocale::Chinese && candidate.script() != locale.script()) continue;
       return name;
     }
   }

@@ -6,7 +6,8 @@
 #   screen scaled 2) and docs/screenshots/phone.png; --more also writes window-empty.png,
 #   window-queued.png (five files, scrolling), window-shared.png (after sharing),
 #   window-taken-port.png (another program holds the port), window-private.png (a private
-#   link) and phone-refused.png (what a private link shows a phone without its key) into
+#   link), window-de.png and window-ar.png (in German and in Arabic, right to left) and
+#   phone-refused.png (what a private link shows a phone without its key) into
 #   build/screenshots/.
 # The QR code in every window shot is read back with zbarimg and must be the URL shown (a
 # private link's in upper case, as the window puts it in the code).
@@ -68,6 +69,8 @@ if $more; then
   window_shot "$extra_dir/window-shared.png" --queue 2 --share
   window_shot "$extra_dir/window-taken-port.png" --taken-port
   window_shot "$extra_dir/window-private.png" --private
+  window_shot "$extra_dir/window-de.png" --queue 3 --lang de-DE
+  window_shot "$extra_dir/window-ar.png" --queue 3 --lang ar
 fi
 
 phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a phone sees it

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "desktop/cards/link_label.h"
 #include "desktop/style/fonts.h"
@@ -36,6 +38,9 @@ QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, c
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFixedWidth(AboutCard::TEXT_WRAP_PX);
+  // The lines the text takes at that width, in whatever language: a wrapped label's own
+  // height hint guesses at another width.
+  label->setMinimumHeight(label->heightForWidth(AboutCard::TEXT_WRAP_PX));
   return label;
 }
 
@@ -102,6 +107,7 @@ void AboutCard::add_rows() {
   fill(block, Palette::card);
   auto* column = make_column(block);
   column->addWidget(make_band(block, Palette::border, 0, 1));
+  std::vector<QLabel*> labels;
   int index = 0;
   for (const Row& row : rows) {
     const char* bg = index % 2 == 0 ? Palette::card_header : Palette::card;
@@ -114,8 +120,7 @@ void AboutCard::add_rows() {
 
     const QString label_text = QString::fromLatin1(row.label);
     auto* label = make_label(frame, tr(row.label), ui_font(7, true), Palette::secondary_text, bg);
-    label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('0')) *
-                         ROW_LABEL_CHARS);
+    labels.push_back(label);
     line->addWidget(padded(frame, label, {8, 6, 8, 6}, bg), 0, Qt::AlignVCenter);
 
     // The link is chosen by the label, not by the row's place.
@@ -137,6 +142,14 @@ void AboutCard::add_rows() {
     column->addWidget(frame);
     ++index;
   }
+  // Ten digits wide, or as wide as the widest label where a language has longer words.
+  int label_width =
+      QFontMetrics(labels.front()->font()).horizontalAdvance(QLatin1Char('0')) * ROW_LABEL_CHARS;
+  for (QLabel* label : labels) {
+    label->ensurePolished();  // with the style sheet's font
+    label_width = std::max(label_width, label->sizeHint().width());
+  }
+  for (QLabel* label : labels) label->setFixedWidth(label_width);
   layout()->addWidget(block);
 }
 

@@ -9,8 +9,8 @@
 namespace tolvane::test {
 namespace {
 
-const QStringList SHIPPED{QStringLiteral("ar"), QStringLiteral("de"),    QStringLiteral("es"),
-                          QStringLiteral("fr"), QStringLiteral("it"),    QStringLiteral("ja"),
+const QStringList SHIPPED{QStringLiteral("ar"),    QStringLiteral("de"), QStringLiteral("es"),
+                          QStringLiteral("fr"),    QStringLiteral("it"), QStringLiteral("ja"),
                           QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
 
 TEST(AppLanguage, PicksTheFirstShippedLanguageOfTheSession) {
@@ -20,20 +20,20 @@ TEST(AppLanguage, PicksTheFirstShippedLanguageOfTheSession) {
   };
   const Case cases[] = {
       {{"de-DE", "de"}, "de"},
-      {{"de-AT"}, "de"},               // another country, the same language
+      {{"de-AT"}, "de"},  // another country, the same language
       {{"pt-BR", "pt"}, "pt_BR"},
-      {{"pt-PT"}, "pt_BR"},            // Portuguese reads the Brazilian catalogue before English
+      {{"pt-PT"}, "pt_BR"},  // Portuguese reads the Brazilian catalogue before English
       {{"zh-Hans-CN", "zh-CN"}, "zh_CN"},
-      {{"zh-TW", "zh-Hant"}, ""},      // Traditional Chinese does not take Simplified
-      {{"zh-TW", "ja-JP"}, "ja"},      // ... and the next language is asked
+      {{"zh-TW", "zh-Hant"}, ""},  // Traditional Chinese does not take Simplified
+      {{"zh-TW", "ja-JP"}, "ja"},  // ... and the next language is asked
       {{"ar-EG"}, "ar"},
       {{"nl-NL", "fr-BE", "de"}, "fr"},  // an unshipped language passes on to the next
-      {{"en-US", "de-DE"}, ""},        // English first: the source, not German
+      {{"en-US", "de-DE"}, ""},          // English first: the source, not German
       {{"en-GB"}, ""},
-      {{"C", "it-IT"}, "it"},          // a name Qt does not know is passed over
+      {{"C", "it-IT"}, "it"},  // a name Qt does not know is passed over
       {{"ru"}, "ru"},
       {{}, ""},
-      {{"sv-SE"}, ""},                 // nothing shipped: English
+      {{"sv-SE"}, ""},  // nothing shipped: English
   };
   for (const Case& c : cases)
     EXPECT_EQ(AppLanguage::pick(c.app_languages, SHIPPED), c.want)

@@ -2,12 +2,13 @@
 // (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
-//                            [--add NAME]... [--share] [--taken-port] [--private]
+//                            [--add NAME]... [--share] [--taken-port] [--private] [--lang L]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
+//   --lang L   the window in language L (a name as the session gives it: de-DE, ar)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/app_language.h"
 #include "desktop/cards/share_card.h"
 #include "desktop/main_window.h"
 #include "tests/desktop/support/harness.h"
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share] [--taken-port] [--private]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private] [--lang L]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   bool share = false;
   bool taken_port = false;
   bool private_link = false;
+  QStringList languages;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -67,11 +70,16 @@ int main(int argc, char** argv) {
       taken_port = true;
     else if (arg == "--private")
       private_link = true;
+    else if (arg == "--lang" && has_value)
+      languages << QString::fromLocal8Bit(argv[++i]);
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;
     }
   }
+  const tolvane::AppLanguage language(languages);
+  language.install();
+  QApplication::setLayoutDirection(language.direction());
   std::optional<tolvane::test::PortHolder> holder;
   if (taken_port) holder.emplace();
   tolvane::test::Harness harness(holder ? holder->port() : std::uint16_t{0}, "127.0.0.1",
