@@ -6,9 +6,9 @@
 #   screen scaled 2) and docs/screenshots/phone.png; --more also writes window-empty.png,
 #   window-queued.png (five files, scrolling), window-shared.png (after sharing),
 #   window-taken-port.png (another program holds the port), window-private.png (a private
-#   link), window-de.png and window-ar.png (in German and in Arabic, right to left) and
-#   phone-refused.png (what a private link shows a phone without its key) into
-#   build/screenshots/.
+#   link), window-de.png and window-ar.png (in German and in Arabic, right to left),
+#   phone-refused.png (what a private link shows a phone without its key) and phone-de.png and
+#   phone-ar.png into build/screenshots/.
 # The QR code in every window shot is read back with zbarimg and must be the URL shown (a
 # private link's in upper case, as the window puts it in the code).
 set -euo pipefail
@@ -73,7 +73,8 @@ if $more; then
   window_shot "$extra_dir/window-ar.png" --queue 3 --lang ar
 fi
 
-phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a phone sees it
+phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a phone sees it,
+  # in the language of $phone_language (BCP 47, e.g. de-DE; English when empty)
   local name=$1 out=$2
   shift 2
   mkdir "$work/received-$name"
@@ -90,6 +91,7 @@ phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a ph
     --disable-background-networking --disable-component-update --disable-sync --no-first-run \
     --disable-quic --user-data-dir="$work/chromium-$name" --window-size=390,844 \
     --force-device-scale-factor=1 --virtual-time-budget=3000 \
+    ${phone_language:+--lang="$phone_language" --accept-lang="$phone_language"} \
     --screenshot="$PWD/$out" "http://127.0.0.1:$port/" >/dev/null 2>"$work/chromium.log" || {
     cat "$work/chromium.log" >&2
     exit 1
@@ -106,4 +108,7 @@ phone_shot page "$out_dir/phone.png" \
 # A private link's refusal, as a phone that never scanned the code sees it.
 if $more; then
   phone_shot private "$extra_dir/phone-refused.png" --private
+  # The page in German, and in Arabic right to left.
+  phone_language=de-DE phone_shot de "$extra_dir/phone-de.png"
+  phone_language=ar phone_shot ar "$extra_dir/phone-ar.png"
 fi
