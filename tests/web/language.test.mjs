@@ -3,7 +3,7 @@
 // under a pseudo-language that marks every entry no visible text left unmarked.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { phonePage, productSettings, until, useBrowser } from './harness.mjs';
+import { phonePage, productSettings, startServer, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser({ server: {} });
 
@@ -80,6 +80,26 @@ describe('in the phone\'s language', () => {
       await page.context().close();
     });
   }
+});
+
+describe('the refusal page of a private link', () => {
+  test('speaks every language the phone page speaks, each entry filled', async () => {
+    const server = await startServer({ private: true });
+    try {
+      const page = await phonePage(fx.browser, { locale: 'ar' });
+      await page.goto(server.url + '/');
+      assert.deepEqual(await page.evaluate(() =>
+        [document.documentElement.lang, document.documentElement.dir]), ['ar', 'rtl']);
+      assert.equal(await page.locator('.card-title').textContent(), 'رابط خاص');
+      const refusal = await page.evaluate(() => Object.fromEntries(Object.entries(TEXTS)
+        .map(([lang, table]) => [lang, Object.keys(table).filter(k => table[k].trim()).sort()])));
+      const phone = await (await pageIn()).evaluate(() => Object.keys(TEXTS).filter(l => l !== 'en').sort());
+      assert.deepEqual(Object.keys(refusal).sort(), phone);
+      for (const keys of Object.values(refusal)) assert.deepEqual(keys, ['refusal', 'sub', 'title']);
+    } finally {
+      await server.stop();
+    }
+  });
 });
 
 describe('room', () => {
