@@ -77,8 +77,11 @@ void ShareCard::build_body() {
   stack->addWidget(area);
 
   stack->addSpacing(10);
+  // The arrow points the way the text reads.
+  const QString forward = layoutDirection() == Qt::RightToLeft ? QStringLiteral("  \u2190")
+                                                               : QStringLiteral("  \u2192");
   share_button_ = make_button(
-      body, tr("Share with Mobile") + QStringLiteral("  \u2192"), [this] { share(); }, true);
+      body, tr("Share with Mobile") + forward, [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
   stack->addWidget(share_button_);
 }

@@ -96,7 +96,9 @@ QStringList cut_texts(const QWidget* window) {
     if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
     if (button->sizeHint().width() > button->width())
       cut << button->objectName() + QStringLiteral(": ") + button->text() +
-                 QStringLiteral(" (%1 of %2 px)").arg(button->width()).arg(button->sizeHint().width());
+                 QStringLiteral(" (%1 of %2 px)")
+                     .arg(button->width())
+                     .arg(button->sizeHint().width());
   }
   return cut;
 }
@@ -120,8 +122,8 @@ class LanguageTest : public WindowTestBase {
     QCoreApplication::installTranslator(&pseudo);
     std::optional<PortHolder> holder;
     if (state == u"taken") holder.emplace();
-    harness_ = std::make_unique<Harness>(holder ? holder->port() : std::uint16_t{0},
-                                         "127.0.0.1", state == u"private");
+    harness_ = std::make_unique<Harness>(holder ? holder->port() : std::uint16_t{0}, "127.0.0.1",
+                                         state == u"private");
     MainWindow* app = open();
     QTRY_VERIFY_WITH_TIMEOUT(log_lines(*app).size() >= 2, 5000);  // the ready mark
 
@@ -142,8 +144,10 @@ class LanguageTest : public WindowTestBase {
     app->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
     const std::string received_path = (harness_->dir() / "notes.txt").string();
     harness_->events().put({TransferDirection::Upload, "notes.txt", 2048, received_path});
-    harness_->events().put({TransferDirection::Download, "holiday photo.jpg", 5, shared.toStdString()});
-    QTRY_VERIFY_WITH_TIMEOUT(log_lines(*app).join(u'\n').contains(QStringLiteral("notes.txt")), 5000);
+    harness_->events().put(
+        {TransferDirection::Download, "holiday photo.jpg", 5, shared.toStdString()});
+    QTRY_VERIFY_WITH_TIMEOUT(log_lines(*app).join(u'\n').contains(QStringLiteral("notes.txt")),
+                             5000);
     QTRY_VERIFY_WITH_TIMEOUT(log_lines(*app).size() >= 6, 5000);
 
     const QStringList kept{
@@ -222,10 +226,12 @@ class LanguageTest : public WindowTestBase {
     auto* nav_title = app->findChild<QLabel*>(QStringLiteral("nav_title"));
     QVERIFY(nav_title);
     const int left = nav_title->mapTo(app, QPoint(0, 0)).x();
-    const int from_start = chosen.direction() == Qt::RightToLeft
-                               ? app->width() - (left + nav_title->width())
-                               : left;
+    const int from_start =
+        chosen.direction() == Qt::RightToLeft ? app->width() - (left + nav_title->width()) : left;
     QCOMPARE(from_start, 10);
+    // The share button's arrow points the way the text reads.
+    const QString share = app->findChild<QPushButton*>(QStringLiteral("share_button"))->text();
+    QCOMPARE(share.back(), chosen.direction() == Qt::RightToLeft ? u'\u2190' : u'\u2192');
     QApplication::setLayoutDirection(Qt::LeftToRight);
   }
 };
