@@ -59,8 +59,9 @@ CommandLine read_command_line(int argc, const char* const* argv) {
       QStringLiteral("private"),
       Texts::tr("Let in only the phones that scan this window's QR code."));
   parser.addOptions({help, version, port, private_link});
-  parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A file to share."),
-                               QStringLiteral("[FILE...]"));
+  //: The usage's name for the files given on the command line, as in "[FILE...]".
+  parser.addPositionalArgument(Texts::tr("FILE"), Texts::tr("A file to share."),
+                               Texts::tr("[FILE...]"));
 
   // Arguments are file names first of all, so they are decoded as the file system names them.
   QStringList arguments;

@@ -88,6 +88,15 @@
         <source>--port takes a number from 1 to 65535, not &apos;%1&apos;.</source>
         <translation>يتطلب ‎--port رقمًا من 1 إلى 65535، لا «%1».</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the files given on the command line, as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[ملف...]</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>

@@ -84,6 +84,15 @@
         <source>--port takes a number from 1 to 65535, not &apos;%1&apos;.</source>
         <translation>--port erwartet eine Zahl von 1 bis 65535, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the files given on the command line, as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>

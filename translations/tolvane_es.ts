@@ -84,6 +84,15 @@
         <source>--port takes a number from 1 to 65535, not &apos;%1&apos;.</source>
         <translation>--port espera un número del 1 al 65535, no «%1».</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the files given on the command line, as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[ARCHIVO...]</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>

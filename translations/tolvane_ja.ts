@@ -83,6 +83,15 @@
         <source>--port takes a number from 1 to 65535, not &apos;%1&apos;.</source>
         <translation>--port には 1〜65535 の数値を指定してください（「%1」は使えません）。</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the files given on the command line, as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[ファイル...]</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>

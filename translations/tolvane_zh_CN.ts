@@ -83,6 +83,15 @@
         <source>--port takes a number from 1 to 65535, not &apos;%1&apos;.</source>
         <translation>--port 需要 1 到 65535 之间的数字，而不是“%1”。</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the files given on the command line, as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[文件...]</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>

@@ -62,7 +62,7 @@ check_case 2 "" line --help=yes              # a value for an option that takes 
 
 # In the session's language: the usage with Qt's own words and ours, and the error line.
 env -i PATH="$PATH" HOME="$work/home" LANG=de_DE.UTF-8 "$program" --help >"$work/usage_de"
-for want in "Aufruf: tolvane [Optionen] [FILE...]" "  -h, --help     Diese Hilfe zeigen und beenden."; do
+for want in "Aufruf: tolvane [Optionen] [DATEI...]" "  -h, --help     Diese Hilfe zeigen und beenden."; do
   grep -qxF -- "$want" "$work/usage_de" || {
     echo "FAIL: the German usage lacks '$want': $(head -3 "$work/usage_de")" >&2
     failures=$((failures + 1))
