@@ -3,12 +3,13 @@
 # page in headless Chromium at a phone's size, both against servers on 127.0.0.1 only.
 # Usage: scripts/screenshots.sh [--more]
 #   writes docs/screenshots/window.png (three files queued), window-scale2.png (the same on a
-#   screen scaled 2) and docs/screenshots/phone.png; --more also writes window-empty.png,
+#   screen scaled 2), window-de.png (the same in German), phone.png and phone-ar.png (the page
+#   in Arabic, right to left); --more also writes window-empty.png,
 #   window-queued.png (five files, scrolling), window-shared.png (after sharing),
 #   window-taken-port.png (another program holds the port), window-private.png (a private
-#   link), window-de.png and window-ar.png (in German and in Arabic, right to left),
-#   phone-refused.png (what a private link shows a phone without its key) and phone-de.png and
-#   phone-ar.png into build/screenshots/.
+#   link), window-ar.png (in Arabic, right to left), phone-refused.png (what a private link
+#   shows a phone without its key) and phone-de.png (the page in German) into
+#   build/screenshots/.
 # The QR code in every window shot is read back with zbarimg and must be the URL shown (a
 # private link's in upper case, as the window puts it in the code).
 set -euo pipefail
@@ -63,13 +64,13 @@ window_shot() {  # OUT.png [tool options...]; a taken port shows no QR code to r
 
 window_shot "$out_dir/window.png" --queue 3
 QT_SCALE_FACTOR=2 window_shot "$out_dir/window-scale2.png" --queue 3
+window_shot "$out_dir/window-de.png" --queue 3 --lang de-DE
 if $more; then
   window_shot "$extra_dir/window-empty.png"
   window_shot "$extra_dir/window-queued.png" --queue 5
   window_shot "$extra_dir/window-shared.png" --queue 2 --share
   window_shot "$extra_dir/window-taken-port.png" --taken-port
   window_shot "$extra_dir/window-private.png" --private
-  window_shot "$extra_dir/window-de.png" --queue 3 --lang de-DE
   window_shot "$extra_dir/window-ar.png" --queue 3 --lang ar
 fi
 
@@ -104,11 +105,13 @@ printf 'Quarterly report, first draft.\n' >"$work/report-draft.txt"
 head -c 2400000 /dev/zero >"$work/holiday-video.mp4"
 phone_shot page "$out_dir/phone.png" \
   --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
+# The same in Arabic, right to left.
+phone_language=ar phone_shot page-ar "$out_dir/phone-ar.png" \
+  --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
 
 # A private link's refusal, as a phone that never scanned the code sees it.
 if $more; then
   phone_shot private "$extra_dir/phone-refused.png" --private
-  # The page in German, and in Arabic right to left.
+  # The page in German.
   phone_language=de-DE phone_shot de "$extra_dir/phone-de.png"
-  phone_language=ar phone_shot ar "$extra_dir/phone-ar.png"
 fi
