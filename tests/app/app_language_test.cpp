@@ -60,6 +60,18 @@ TEST(AppLanguage, EveryShippedCatalogueLoadsAndSpeaksItsLanguage) {
         << shipped.toStdString();
     EXPECT_EQ(language.direction(), shipped == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
   }
+  // A count takes the plural form of its language: Russian has three.
+  {
+    const AppLanguage russian({QStringLiteral("ru-RU")});
+    russian.install();
+    const auto received = [](int n) {
+      return QCoreApplication::translate("tolvane::ArrivalNotifier", "Received %n files", nullptr,
+                                         n);
+    };
+    EXPECT_EQ(received(21), QStringLiteral("Получен 21 файл"));
+    EXPECT_EQ(received(3), QStringLiteral("Получено 3 файла"));
+    EXPECT_EQ(received(11), QStringLiteral("Получено 11 файлов"));
+  }
   const AppLanguage english({QStringLiteral("en-US")});
   EXPECT_TRUE(english.name().isEmpty());
   EXPECT_EQ(english.direction(), Qt::LeftToRight);
