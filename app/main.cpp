@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/app_language.h"
 #include "app/command_line.h"
 #include "core/constants.h"
@@ -21,9 +23,11 @@
 #include "core/server_url.h"
 #include "desktop/desktop_settings.h"
 #include "desktop/main_window.h"
+#include "desktop/platform/contrast_preference.h"
 #include "desktop/platform/launch_handover.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
+#include "desktop/style/contrast.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -39,6 +43,22 @@ QString runtime_folder() {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
+// Once the server listens, its address goes to standard output, for a user over ssh or a
+// script. A private link's key goes only to a terminal: a launcher sends standard output to
+// the session's journal, which must not keep the key.
+void print_address(const std::string& url, const std::string& link_path) {
+  if (link_path.empty())
+    std::printf("%s\n", url.c_str());
+  else if (::isatty(STDOUT_FILENO))
+    std::printf("%s%s\n", url.c_str(), link_path.c_str());
+  else
+    std::printf("%s\n",
+                qPrintable(QCoreApplication::translate(
+                               "tolvane::Main", "%1 (private link: scan the QR code in the window)")
+                               .arg(QString::fromStdString(url))));
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,8 +69,8 @@ int main(int argc, char** argv) {
 
   // The options come first: --help, --version and a wrong option end here, needing no
   // display, socket or folder. Every other argument is a file to share ("Open with Tolvane"
-  // passes them). The toolkit reads the token that lets a window come forward on Wayland at
-  // start, so it is kept before.
+  // passes them); --share-text brings a text to share. The toolkit reads the token that lets
+  // a window come forward on Wayland at start, so it is kept before.
   // The session's language is chosen first, so that the help and the errors speak it too;
   // a bare core application carries the catalogues while the options are read.
   int qt_argc = 1;
@@ -90,9 +110,13 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   if (role == SingleInstance::Role::Secondary) {
-    if (instance.hand_over(launch_files, activation_token)) return EXIT_SUCCESS;
-    const QString why = QCoreApplication::translate(
-        "tolvane::Main", "Tolvane is already running but did not take the files: %1");
+    if (instance.hand_over(launch_files, activation_token, options.text)) return EXIT_SUCCESS;
+    const QString why =
+        options.text
+            ? QCoreApplication::translate(
+                  "tolvane::Main", "Tolvane is already running but did not take the text: %1")
+            : QCoreApplication::translate(
+                  "tolvane::Main", "Tolvane is already running but did not take the files: %1");
     std::fprintf(stderr, "%s\n", qPrintable(why.arg(instance.problem())));
     return EXIT_FAILURE;
   }
@@ -120,20 +144,23 @@ int main(int argc, char** argv) {
   server_settings.private_link = options.private_link;
   auto* server = new HttpServer(server_settings, *shares, *events);
 
-  // The address is found once; the window keeps showing it whatever the network does later.
+  // The address at start; the window then follows the network's changes itself.
   const std::string url = server_url(get_local_ip(), options.port);
+  // The listener thread starts before the window is built, so the window's first line knows
+  // whether it serves; it never keeps the process alive: the process ends with quick_exit
+  // below, without joining it. A port that cannot be opened leaves the window running; it
+  // shows why from the server's state and offers another try.
+  if (server->start()) print_address(url, server->link_path());
+  set_high_contrast(options.high_contrast || desktop_wants_high_contrast());
   auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
                                 *events, *server);
-  // The listener thread starts once the window is built, and never keeps the process alive:
-  // the process ends with quick_exit below, without joining it. A port that cannot be opened
-  // leaves the window running; it shows why from the server's state.
-  server->start();
   if (role == SingleInstance::Role::Alone)
     window->log(QCoreApplication::translate("tolvane::Main",
                                             "Later launches open windows of their own \u2014 %1")
                     .arg(instance.problem()));
   deliver_launches(instance, *window);
   window->queue_outside_files(launch_files);
+  if (options.text) window->share_text(*options.text);
   window->show();
   const int rc = app.exec();  // returns once the closed window has been destroyed
 

@@ -10,12 +10,15 @@
 # costs the sender little, show each upload server's own limit, against nginx's PUT with its file
 # then flushed and dd with O_DIRECT and fsync. Then the real HTTP service (tolvane_test_server,
 # Release build in build-bench/): a 1 GiB upload with the server's CPU seconds per GiB, a 1 GiB
-# download, the server's RSS growth during an upload and during two malformed 300 MiB bodies,
+# download and the same bytes as eight files in one streamed ZIP (/download-all), the server's
+# RSS growth during an upload and during two malformed 300 MiB bodies,
 # 200 concurrent 10 MiB uploads of the same file name, 50 concurrent uploads from 50 addresses
 # against nginx, the cost of an upload into a folder of 10,000 and 50,000 unrelated files and of
 # a name taken 10,000 times, gzip of the page and of a list of 10,000 shares, the boundary search
 # against memmem, and the server's RSS, descriptors and threads while stalled uploads hold every
-# connection the caps allow. Rounds are interleaved and their medians count. Every figure is
+# connection the caps allow; in the real window offscreen the share queue of 10,000 and the
+# thumbnails of 500 photos; and a shared folder of 100,000 files, listed and archived. Rounds
+# are interleaved and their medians count. Every figure is
 # printed as a ratio to a figure of the same run, with its target in brackets, because the
 # machine is shared and noisy; MB is 10^6 bytes, MiB 2^20. bench/README.md holds the latest run.
 #
@@ -470,6 +473,53 @@ for ((r = 1; r <= dl_runs; r++)); do
 done
 td_med=$(median "${td_all[@]:-0}")
 n_med=$(median "${n_all[@]}")
+
+# ---- Save all: the same 1 GiB as eight files in one streamed ZIP ------------------------------
+# A second server shares the 1 GiB file cut into eight; /download-all of them takes turns with
+# the plain download of the whole file, and its CPU per GiB is the server's own over the round.
+note "bench: /download-all of 1 GiB in 8 files, $dl_runs rounds beside the plain download"
+mkdir -p "$work/parts"
+split -n 8 -d "$big" "$work/parts/part"
+part_args=()
+for f in "$work"/parts/part*; do part_args+=(--share "$f"); done
+start_listening "$work/tolvane-all.log" "$server_bin" --port 0 --dir "$recv" "${part_args[@]}"
+all_pid=$started_pid
+all_port=$started_port
+all_bytes=$(curl -sSI "http://127.0.0.1:$all_port/download-all" |
+            awk 'tolower($1) == "content-length:" { print $2 + 0 }')
+za_all=() zd_all=() za_cpu=() za_ok=1
+download "http://127.0.0.1:$all_port/download-all" >/dev/null  # warm-up
+run_archive_download() {
+  local before after
+  before=$(cpu_secs "$all_pid")
+  read -r secs code bytes < <(download "http://127.0.0.1:$all_port/download-all")
+  after=$(cpu_secs "$all_pid")
+  if [[ "$code" == 200 && "$bytes" == "$all_bytes" ]]; then
+    za_all+=("$(mbps "$bytes" "$secs")")
+    za_cpu+=("$(awk -v a="$after" -v b="$before" -v n="$bytes" 'BEGIN { printf "%.2f", (a - b) / (n / 1073741824) }')")
+  else
+    za_ok=0
+  fi
+}
+run_plain_download() {
+  read -r secs code bytes < <(download "http://127.0.0.1:$tolvane_port/download/$token")
+  [[ "$code" == 200 && "$bytes" == "$big_bytes" ]] && zd_all+=("$(mbps "$bytes" "$secs")")
+}
+for ((r = 1; r <= dl_runs; r++)); do
+  if ((r % 2)); then run_archive_download; run_plain_download
+  else run_plain_download; run_archive_download; fi
+done
+# The archive read back by unzip: every member's CRC-32 and size as the server sent them.
+curl -sS -o "$work/all.zip" "http://127.0.0.1:$all_port/download-all"
+za_intact=0
+unzip -tqq "$work/all.zip" >/dev/null 2>&1 && za_intact=1
+rm -f "$work/all.zip"
+za_med=$(median "${za_all[@]:-0}")
+zd_med=$(median "${zd_all[@]:-0}")
+za_cpu_med=$(median "${za_cpu[@]:-0}")
+za_ratio=$(ratio "$za_med" "$zd_med")
+kill "$all_pid" 2>/dev/null || true
+rm -rf "$work/parts"
 rm -f "$big"
 
 # ---- 200 concurrent 10 MiB uploads of "same.bin" ----------------------------------------------
@@ -729,6 +779,22 @@ queue_case() {
 }
 queue_case
 
+# ---- thumbnails of 500 photos -----------------------------------------------------------------
+# thumbnail_case: 500 camera-sized JPEGs shared at once in the real window
+# (bench/thumbnail_bench.cpp, Release, the desktop build of the queue case); sets thumb_line,
+# thumb_ok.
+thumbnail_case() {
+  local dir=$root/build-bench-desktop rc=0
+  note "bench: thumbnails of 500 photos (tolvane_thumbnail_bench, Release, in $dir)"
+  cmake --build "$dir" -j "$(nproc)" --target tolvane_thumbnail_bench >/dev/null ||
+    die "tolvane_thumbnail_bench did not build"
+  thumb_line=$(cd "$work" && QT_QPA_PLATFORM=offscreen "$dir/bench/tolvane_thumbnail_bench" 500 \
+               2>"$work/thumb.log") || rc=$?
+  ((rc < 2)) && [[ -n "$thumb_line" ]] || die "the thumbnail benchmark broke: $(tail -n 3 "$work/thumb.log")"
+  thumb_ok=$((rc == 0))
+}
+thumbnail_case
+
 # ---- idle keep-alive connections and trickling uploads beside a fast one ----------------------
 # Phones with the page open keep their connections between requests: each idle one waits in the
 # listener's poll set without a thread, its buffers freed. Uploads that slowed to a trickle give
@@ -818,6 +884,55 @@ empty "$recv"
 idle_connections_case
 trickle_beside_case
 
+# ---- a shared folder of 100,000 files -------------------------------------------------------------
+# folder_case: 100,000 empty files in 100 folders, shared as one folder: the list's first answer
+# (the tree read) and a later one (counted a moment ago), and its archive's first byte and
+# whole, with the server's RSS growth over each; sets folder_line, folder_ok.
+folder_case() {
+  local tree=$work/folder100k d list_cold list_warm dl_first dl_total dl_bytes list_growth
+  note "bench: a shared folder of 100,000 files"
+  mkdir -p "$tree"
+  for ((d = 0; d < 100; d++)); do
+    mkdir "$tree/d$d"
+    (cd "$tree/d$d" && seq -w 0 999 | sed 's/^/IMG_/; s/$/.jpg/' | xargs touch)
+  done
+  start_listening "$work/tolvane-folder.log" "$server_bin" --port 0 --dir "$recv" --share "$tree"
+  local pid=$started_pid port=$started_port
+  local folder_token
+  folder_token=$(awk '$1 == "share" { print $2; exit }' "$work/tolvane-folder.log")
+  watch_begin "$pid"
+  list_cold=$(curl -sS -o "$work/folder.json" -w '%{time_total}' "http://127.0.0.1:$port/desktop-files")
+  list_warm=$(curl -sS -o /dev/null -w '%{time_total}' "http://127.0.0.1:$port/desktop-files")
+  watch_end
+  list_growth=$watch_growth
+  watch_begin "$pid"
+  read -r dl_first dl_total dl_bytes < <(curl -sS -o "$work/folder.zip" \
+    -w '%{time_starttransfer} %{time_total} %{size_download}\n' \
+    "http://127.0.0.1:$port/download/$folder_token")
+  watch_end
+  local listed=0 intact=0
+  grep -q '"count":100000' "$work/folder.json" && listed=1
+  [[ $(unzip -Z1 "$work/folder.zip" 2>/dev/null | grep -c '\.jpg$') == 100000 ]] &&
+    unzip -tqq "$work/folder.zip" >/dev/null 2>&1 && intact=1
+  kill "$pid" 2>/dev/null || true
+  rm -rf "$tree" "$work/folder.zip" "$work/folder.json"
+  local ms_cold ms_warm ms_first ms_total
+  ms_cold=$(awk -v s="$list_cold" 'BEGIN { printf "%.0f", s * 1000 }')
+  ms_warm=$(awk -v s="$list_warm" 'BEGIN { printf "%.1f", s * 1000 }')
+  ms_first=$(awk -v s="$dl_first" 'BEGIN { printf "%.0f", s * 1000 }')
+  ms_total=$(awk -v s="$dl_total" 'BEGIN { printf "%.0f", s * 1000 }')
+  folder_line="shared folder of 100,000 files: list $ms_cold ms with the tree read, $ms_warm ms"
+  folder_line+=" counted before [target < 1000 ms], RSS growth $(mib "$list_growth") MiB [target < 32 MiB];"
+  folder_line+=" its archive's first byte $ms_first ms [target < 2000 ms], whole $ms_total ms"
+  folder_line+=" ($dl_bytes bytes), RSS growth $(mib "$watch_growth") MiB [target < 64 MiB]"
+  folder_line+=" ($( ((listed && intact)) && echo "count 100000, unzip -t passes" || echo "NOT listed or NOT intact"))"
+  folder_ok=0
+  ((listed && intact && ms_cold < 1000 && ms_first < 2000 && list_growth < 32 * 1024 &&
+    watch_growth < 64 * 1024)) && folder_ok=1
+  return 0
+}
+folder_case
+
 # ---- report ----------------------------------------------------------------------------------
 gib=$(awk -v b="$big_bytes" 'BEGIN { print b / 1073741824 }')
 cpu_per_gib=$(awk -v c="$t_cpu_med" -v g="$gib" 'BEGIN { printf "%.2f", c / g }')
@@ -851,6 +966,9 @@ echo "upload   peak RSS growth: $(mib "$up_growth") MiB [target < 16 MiB];" \
      "malformed 300 MiB: ${bad_report%;  } [400, < 16 MiB, nothing saved]"
 echo "download 1 GiB: $td_med MB/s = $dl_ratio x nginx $n_med MB/s [target >= 1.0]" \
      "(peak RSS growth $(mib "$dl_growth") MiB)"
+echo "download-all 1 GiB in 8 files (one stored ZIP, CRC-32 while sending): $za_med MB/s =" \
+     "$za_ratio x the plain download $zd_med MB/s [target >= 0.9], server CPU $za_cpu_med s/GiB" \
+     "($( ((za_ok && za_intact)) && echo "every answer whole, unzip -t passes" || echo "NOT whole or NOT intact"))"
 echo "$n x 10 MiB concurrent uploads: $ok/$n ok, $names distinct names ($files files), $integrity" \
      "($conc_mbps MB/s together)"
 echo "50 x 20 MiB concurrent uploads from 50 addresses (sendfile client): $conc_t_med MB/s together" \
@@ -880,6 +998,8 @@ echo "held uploads, $((cap + 64)) from many addresses: $all_line [held $cap, ref
      "[< 0.2 MiB per connection + 60 MiB]," \
      "$all_fds descriptors of $fd_limit, $all_threads threads; $left_after file(s) left after"
 echo "$queue_line"
+echo "$thumb_line"
+echo "$folder_line"
 
 up_ok() { [[ $intact == 1 ]] && at_least "$1" "$2" && echo 1; }
 verdict "$(up_ok "$up_ratio_discard" 0.95)" "upload >= 0.95 x discard server"
@@ -894,6 +1014,8 @@ verdict "$(up_ok "$up_ratio_busboy" 1.0)" "upload >= 1.0 x busboy"
 verdict "$( ((up_growth < 16 * 1024)) && echo 1)" "upload RSS growth < 16 MiB"
 verdict "$bad_ok" "malformed bodies: 400, RSS growth < 16 MiB, nothing saved"
 verdict "$( [[ $dl_ok == 1 ]] && at_least "$dl_ratio" 1.0 && echo 1)" "download >= 1.0 x nginx"
+verdict "$( ((za_ok && za_intact)) && at_least "$za_ratio" 0.9 && echo 1)" \
+        "download-all of 8 files >= 0.9 x the plain download, intact"
 verdict "$( [[ $ok == "$n" && $names == "$n" && $files == "$n" && $integrity == "all intact" ]] &&
             echo 1)" "$n concurrent uploads all saved, distinct, intact"
 verdict "$( ((conc_intact)) && at_least "$conc_ratio" 1.0 && echo 1)" \
@@ -925,6 +1047,8 @@ verdict "$( [[ $all_line == "held $cap "* && $all_turned == 64 && $all_fds -lt $
 verdict "$( ((all_growth < cap * 205 + 60 * 1024)) && echo 1)" \
         "RSS growth at the cap < 0.2 MiB per connection + 60 MiB"
 verdict "$queue_ok" "queue of 10,000: added in < 1 s and < 50 MB; remove, scroll, clear and share at once"
+verdict "$thumb_ok" "thumbnails of 500 photos: all made, < 100 MB, the window never stalls 100 ms"
+verdict "$folder_ok" "folder of 100,000 files: listed in < 1 s and < 32 MiB, its archive begins in < 2 s, < 64 MiB"
 echo
 printf '%s\n' "${verdicts[@]}"
 exit "$failed"

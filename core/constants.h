@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tolvane {
@@ -14,5 +15,9 @@ inline constexpr const char* ICON_FILE_NAME = "tolvane_icon.png";   // beside th
 // RECEIVED_PARENT_NAME of the home folder unless xdg-user-dirs names another.
 inline constexpr const char* RECEIVED_PARENT_NAME = "Downloads";
 inline constexpr const char* RECEIVED_FOLDER_NAME = "Tolvane_Received";
+// Texts sent either way: the most bytes of UTF-8 one text may hold, and how many texts each
+// side keeps (the oldest goes first).
+inline constexpr std::uint64_t MAX_TEXT_BYTES = 64 * 1024;
+inline constexpr std::size_t MAX_TEXTS_KEPT = 100;
 
 }  // namespace tolvane

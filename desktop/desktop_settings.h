@@ -13,8 +13,8 @@ struct DesktopSettings {
   std::filesystem::path icon_path;   // optional icon file; a missing one gives a plain icon
   std::uint16_t port = PORT;         // the port shown in the status and the server URL
   std::filesystem::path upload_dir;  // the received folder
-  // "http://" + the local address found once at start + ":" + port (server_url); the window
-  // shows it and never looks the address up itself.
+  // "http://" + the local address found at start + ":" + port (server_url): what the window
+  // shows first; from then on it follows the machine's addresses itself.
   std::string url;
 };
 

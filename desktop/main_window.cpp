@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyleFactory>
 #include <QTimer>
@@ -15,13 +17,19 @@
 #include <system_error>
 #include <utility>
 
+#include "core/net/free_port.h"
 #include "desktop/cards/about_card.h"
 #include "desktop/cards/connect_card.h"
+#include "desktop/cards/live_transfers_view.h"
 #include "desktop/cards/log_card.h"
 #include "desktop/cards/share_card.h"
 #include "desktop/cards/transfer_log_feed.h"
 #include "desktop/imaging/icon_file.h"
 #include "desktop/imaging/lanczos.h"
+#include "desktop/platform/accessible_roles.h"
+#include "desktop/platform/address_watch.h"
+#include "desktop/platform/announcement_text.h"
+#include "desktop/platform/announcer.h"
 #include "desktop/platform/arrival_notifier.h"
 #include "desktop/platform/file_drop_target.h"
 #include "desktop/platform/outside_files.h"
@@ -30,6 +38,7 @@
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "desktop/style/uncut_column.h"
+#include "desktop/text_exchange.h"
 #include "server/http_server.h"
 #include "server/share_registry.h"
 #include "server/transfer_events.h"
@@ -37,6 +46,9 @@
 namespace tolvane {
 namespace {
 
+constexpr QSize FIRST_SIZE(920, 720);
+constexpr QSize MIN_SIZE(800, 620);
+constexpr int GOLD_STRIP_PX = 3;
 constexpr int READY_DELAY_MS = 1400;
 constexpr int POLL_INTERVAL_MS = 800;
 constexpr int READY_RECHECK_MS = 100;  // while the listener has not yet tried its port
@@ -46,29 +58,47 @@ QString qstr(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, TransferEvents& events,
-                       const HttpServer& server, QWidget* parent)
+                       HttpServer& server, QWidget* parent)
     : QWidget(parent),
       settings_(std::move(settings)),
       shares_(shares),
       events_(events),
-      server_(server) {
+      server_(server),
+      serving_(QString::fromStdString(settings_.url)
+                   .section(QStringLiteral("://"), 1)
+                   .section(QLatin1Char(':'), 0, 0),
+               settings_.port, QString::fromStdString(server.link_path())) {
   setWindowTitle(QStringLiteral("Tolvane"));
   fill(this, Palette::window);
-  resize(920, 720);
-  setMinimumSize(800, 620);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  url_ = qstr(settings_.url);
-  link_url_ = url_ + qstr(server_.link_path());
-
+  install_accessible_roles();
   setup_theme();
   set_icon();
   build();
+  fit_to_screen();
+  announcer_ = new Announcer(this);
+  connect(share_card_, &ShareCard::shared, this,
+          [this](const QStringList& names) { announcer_->announce(shared_announcement(names)); });
   set_up_keyboard();
+  address_watch_ = new AddressWatch(this);
+  connect(address_watch_, &AddressWatch::changed, this,
+          [this](const QStringList& addresses) { show_address(serving_.follow(addresses), true); });
+  connect(connect_card_, &ConnectCard::url_chosen, this,
+          [this](const QString& url) { show_address(serving_.choose(url), true); });
+  show_address(serving_.follow(address_watch_->addresses()), false);
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
-  new FileDropTarget(
+  texts_ = new TextExchange(this, events_.texts(), shares_.texts());
+  connect(texts_, &TextExchange::log_lines, log_card_, &LogCard::log_lines);
+  connect(texts_, &TextExchange::arrived, arrivals_, &ArrivalNotifier::notify_text);
+  connect(texts_, &TextExchange::arrived, this,
+          [this] { announcer_->announce(tr("Text from phone, copied to the clipboard")); });
+  connect(share_card_, &ShareCard::share_text_requested, this, &MainWindow::share_text);
+  connect(share_card_, &ShareCard::texts_requested, texts_, &TextExchange::show_list);
+  auto* drops = new FileDropTarget(
       this, [this](const QStringList& paths) { queue_outside_files(paths); },
       [this](const QString& msg) { log(msg); });
+  connect(drops, &FileDropTarget::text_dropped, this, &MainWindow::share_text);
   // The program starts the server right after the window is built; the ready mark and the
   // watch read its state.
   QTimer::singleShot(READY_DELAY_MS, this, &MainWindow::mark_ready);
@@ -92,6 +122,8 @@ void MainWindow::queue_outside_files(const QStringList& paths) {
 }
 
 void MainWindow::log(const QString& msg) { log_card_->log(msg); }
+
+void MainWindow::share_text(const QString& text) { texts_->share(text); }
 
 void MainWindow::set_icon() {
   try {
@@ -124,6 +156,9 @@ void MainWindow::set_up_keyboard() {
     if (auto* button = share_card_->findChild<QPushButton*>(QStringLiteral("choose_button")))
       button->click();
   });
+  // Ctrl+T shows the texts of this run.
+  auto* texts = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+  connect(texts, &QShortcut::activated, this, [this] { texts_->show_list(); });
   auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -137,15 +172,46 @@ void MainWindow::build() {
   auto* root = make_column(this);
   nav_bar_ = new NavBar(settings_.icon_path, this);
   root->addWidget(nav_bar_);
-  auto* strip = make_band(this, Palette::gold, 0, 3);
+  auto* strip = make_band(this, Palette::gold, 0, GOLD_STRIP_PX);
   strip->setObjectName(QStringLiteral("gold_strip"));
   root->addWidget(strip);
 
-  auto* body = new QFrame(this);
+  // The body scrolls only in a window smaller than its own minimum, which a small or scaled
+  // screen may force; the bars stay in view.
+  body_scroll_ = new QScrollArea(this);
+  body_scroll_->setObjectName(QStringLiteral("body_scroll"));
+  body_scroll_->setFrameShape(QFrame::NoFrame);
+  body_scroll_->setFocusPolicy(Qt::NoFocus);
+  body_scroll_->setWidgetResizable(true);
+  fill(body_scroll_->viewport(), Palette::window);
+  auto* body = new QFrame();
   body->setObjectName(QStringLiteral("body"));
   fill(body, Palette::window);
-  root->addWidget(body, 1);
   build_columns(body);
+  body_scroll_->setWidget(body);
+  root->addWidget(body_scroll_, 1);
+}
+
+void MainWindow::fit_to_screen() {
+  // The body keeps what the whole window needs at its minimum size; the window itself never
+  // asks for more than the screen has.
+  const int bars = nav_bar_->sizeHint().height() + GOLD_STRIP_PX;
+  body_scroll_->widget()->setMinimumSize(MIN_SIZE.width(), MIN_SIZE.height() - bars);
+  // The frame the window manager adds is known once the window exists; before, none.
+  const QRect available_area = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize available = available_area.size() - frame;
+  setMinimumSize(MIN_SIZE.boundedTo(available));
+  resize(FIRST_SIZE.boundedTo(available));
+  if (isVisible() && !available_area.contains(frameGeometry())) move(available_area.topLeft());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!fitted_on_show_) {
+    fitted_on_show_ = true;
+    fit_to_screen();
+  }
+  QWidget::showEvent(event);
 }
 
 void MainWindow::build_columns(QWidget* body) {
@@ -163,8 +229,12 @@ void MainWindow::build_columns(QWidget* body) {
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, Palette::window);
   auto* left_stack = make_column(left_column);
-  connect_card_ = new ConnectCard(link_url_, settings_.upload_dir, left_column);
-  if (link_url_ != url_) connect_card_->make_private();
+  connect_card_ = new ConnectCard(link_url(), settings_.upload_dir, left_column);
+  if (link_url() != url()) connect_card_->make_private();
+  connect(connect_card_, &ConnectCard::retry_requested, this,
+          [this] { retry_listener(serving_.port()); });
+  connect(connect_card_, &ConnectCard::port_requested, this,
+          [this](quint16 port) { retry_listener(port); });
   left_stack->addWidget(connect_card_);
   left_stack->addSpacing(10);
   left_stack->addWidget(new AboutCard(left_column));
@@ -181,55 +251,115 @@ void MainWindow::build_columns(QWidget* body) {
       shares_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
   right_stack->addWidget(share_card_);
   right_stack->addSpacing(14);
-  log_card_ = new LogCard(right_column);
+  // A port that could not be opened gets no "waiting for connections" line.
+  log_card_ = new LogCard(
+      server_.state() == ListenerState::Failed ? tr("Tolvane started") : LogCard::started_line(),
+      right_column);
   right_stack->addWidget(log_card_, 1);  // takes every pixel the column gains in height
 }
 
 void MainWindow::watch_listener() {
   // The connect card must stop sending phones here as soon as the port is known to be taken,
   // not only when the status changes.
-  switch (server_.state()) {
-    case ListenerState::NotStarted:
-      QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::watch_listener);
-      return;
-    case ListenerState::Listening:
-      return;
-    case ListenerState::Failed:
-      break;
+  if (server_.state() == ListenerState::NotStarted) {
+    QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::watch_listener);
+    return;
   }
-  const QString port = QString::number(settings_.port);
-  const bool in_use = server_.failure() == std::errc::address_in_use;
-  connect_card_->show_not_serving(
-      in_use ? tr("Port %1 is in use by another program").arg(port)
-             : tr("Port %1 cannot be opened: %2").arg(port, qstr(server_.failure_reason())));
+  show_listener_state(false);
 }
 
 void MainWindow::mark_ready() {
-  const QString port = QString::number(settings_.port);
-  switch (server_.state()) {
-    case ListenerState::NotStarted:
-      QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::mark_ready);
-      return;
-    case ListenerState::Listening:
-      // The URL without its "http://": the address and the port.
-      nav_bar_->show_live(url_.section(QStringLiteral("://"), 1));
-      log_card_->log(tr("Server live \u2014 %1").arg(url_));
-      return;
-    case ListenerState::Failed:
-      break;
+  if (server_.state() == ListenerState::NotStarted) {
+    QTimer::singleShot(READY_RECHECK_MS, this, &MainWindow::mark_ready);
+    return;
   }
-  // The port could not be opened: say so instead of claiming the server is live.
+  ready_marked_ = true;
+  show_listener_state(true);
+}
+
+void MainWindow::retry_listener(std::uint16_t port) {
+  if (server_.state() == ListenerState::Listening) return;
+  if (server_.start_on(port)) serving_.set_port(port);
+  show_listener_state(ready_marked_);
+}
+
+void MainWindow::show_address(bool changed, bool log_it) {
+  show_listener_state(false);
+  if (!log_it || !changed) return;
+  if (serving_.address().isEmpty())
+    log_card_->log(
+        tr("Network lost \u2014 connect this computer to Wi-Fi or Ethernet"
+           " so that phones can reach it"));
+  else if (serving_.previous().isEmpty())
+    log_card_->log(tr("Network found \u2014 %1").arg(url()));
+  else
+    log_card_->log(tr("Address changed \u2014 %1").arg(url()));
+}
+
+void MainWindow::show_listener_state(bool log_it) {
+  if (server_.state() == ListenerState::NotStarted) return;  // the watch comes back to it
+  const QString port = QString::number(serving_.port());
+  const bool no_network = serving_.address().isEmpty();
+  if (server_.state() == ListenerState::Listening) {
+    if (no_network)
+      connect_card_->show_no_network();
+    else
+      connect_card_->show_url(link_url(), serving_.choice_urls());
+    if (!ready_marked_) return;
+    if (no_network) {
+      // Serving, but no phone can reach it: not green.
+      nav_bar_->show_down(QLatin1Char(' ') + tr("No network"),
+                          tr("No network \u2014 connect this computer to Wi-Fi or Ethernet"));
+      announce_status(false);
+      if (log_it)
+        log_card_->log(tr("Server live on port %1 \u2014 no network: connect this"
+                          " computer to Wi-Fi or Ethernet")
+                           .arg(port));
+      return;
+    }
+    // The URL without its "http://": the address and the port.
+    nav_bar_->show_live(url().section(QStringLiteral("://"), 1));
+    announce_status(false);
+    if (log_it) log_card_->log(tr("Server live \u2014 %1").arg(url()));
+    return;
+  }
+  // The port could not be opened: say so instead of claiming the server is live, and offer
+  // another try, on this port or the next free one.
   const bool in_use = server_.failure() == std::errc::address_in_use;
+  connect_card_->show_not_serving(
+      in_use ? tr("Port %1 is in use by another program").arg(port)
+             : tr("Port %1 cannot be opened: %2").arg(port, qstr(server_.failure_reason())),
+      next_free_port(server_.settings().bind_address, serving_.port()));
+  if (!ready_marked_) return;
   nav_bar_->show_down(QLatin1Char(' ') + (in_use ? tr("Port %1 in use").arg(port)
-                                                 : tr("Port %1 unavailable").arg(port)));
-  log_card_->log(
-      tr("Server could not start on port %1 \u2014 %2").arg(port, qstr(server_.failure_reason())));
+                                                 : tr("Port %1 unavailable").arg(port)),
+                      in_use ? tr("Port %1 is in use by another program").arg(port)
+                             : tr("Port %1 cannot be opened").arg(port));
+  announce_status(true);
+  if (log_it)
+    log_card_->log(tr("Server could not start on port %1 \u2014 %2")
+                       .arg(port, qstr(server_.failure_reason())));
+}
+
+void MainWindow::announce_status(bool alert) {
+  // Said once per change: a recheck that finds the same state stays quiet.
+  const QString status = nav_bar_->spoken_status();
+  if (status == announced_status_) return;
+  announced_status_ = status;
+  if (alert)
+    announcer_->alert(status);
+  else
+    announcer_->announce(status);
 }
 
 void MainWindow::poll() {
   const TransferLogFeed::Poll taken = TransferLogFeed::take(events_);
+  log_card_->live_view()->show_transfers(
+      rates_.update(events_.live().snapshot(), std::chrono::steady_clock::now()));
   log_card_->log_lines(taken.lines);
   arrivals_->notify_received(taken.events);
+  texts_->take();
+  announcer_->announce(transfer_announcement(taken.events));
   if (running_) QTimer::singleShot(POLL_INTERVAL_MS, this, &MainWindow::poll);
 }
 

@@ -1,8 +1,11 @@
 # Reads the product settings from one JSON file, the only place they are written down, and
 # takes the version (the project's, from CMake's project()) beside them. Sets, in the caller's
 # scope, PRODUCT_KEYS and PRODUCT_<KEY> for each key, PRODUCT_VERSION, and
-# PRODUCT_LICENCE_PARAGRAPH_1..3: the licence text split at its blank lines.
-set(PRODUCT_KEYS DEVELOPER_NAME POSTAL_ADDRESS WEBSITE_TEXT WEBSITE_URL PUBLISHER_NAME LICENCE_TEXT)
+# PRODUCT_LICENCE_PARAGRAPH_1..3: the licence text split at its blank lines. YEAR is the
+# product's year, four digits; "{YEAR}" in any other text stands for it, so it is written once.
+# DESCRIPTION is the window's one-sentence description, PAGE_DESCRIPTION the phone page's.
+set(PRODUCT_KEYS DEVELOPER_NAME POSTAL_ADDRESS WEBSITE_TEXT WEBSITE_URL PUBLISHER_NAME YEAR
+    DESCRIPTION PAGE_DESCRIPTION LICENCE_TEXT)
 
 function(read_product_settings json_file version)
   if(NOT version MATCHES "^[0-9]+(\\.[0-9]+)*$")
@@ -32,11 +35,18 @@ function(read_product_settings json_file version)
     if(value STREQUAL "")
       message(FATAL_ERROR "${json_file}: \"${key}\" is empty")
     endif()
-    set(PRODUCT_${key} "${value}" PARENT_SCOPE)
+    set(value_${key} "${value}")
+  endforeach()
+  if(NOT value_YEAR MATCHES "^[0-9][0-9][0-9][0-9]$")
+    message(FATAL_ERROR "${json_file}: \"YEAR\" must be four digits")
+  endif()
+  foreach(key IN LISTS PRODUCT_KEYS)
+    string(REPLACE "{YEAR}" "${value_YEAR}" value_${key} "${value_${key}}")
+    set(PRODUCT_${key} "${value_${key}}" PARENT_SCOPE)
   endforeach()
 
   # Three paragraphs: the grant, the warranty disclaimer and the closing notice.
-  string(JSON rest GET "${json}" LICENCE_TEXT)
+  set(rest "${value_LICENCE_TEXT}")
   foreach(i 1 2 3)
     string(FIND "${rest}" "\n\n" at)
     if(i EQUAL 3)

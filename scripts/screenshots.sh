@@ -3,8 +3,9 @@
 # page in headless Chromium at a phone's size, both against servers on 127.0.0.1 only.
 # Usage: scripts/screenshots.sh [--more]
 #   writes docs/screenshots/window.png (three files queued), window-scale2.png (the same on a
-#   screen scaled 2), window-de.png (the same in German), phone.png and phone-ar.png (the page
-#   in Arabic, right to left); --more also writes window-empty.png,
+#   screen scaled 2), window-de.png (the same in German), window-transfers.png (five uploads in
+#   flight), docs/screenshots/phone.png, phone-sending.png (a send run on a slow link) and
+#   phone-ar.png (the page in Arabic, right to left); --more also writes window-empty.png,
 #   window-queued.png (five files, scrolling), window-shared.png (after sharing),
 #   window-taken-port.png (another program holds the port), window-private.png (a private
 #   link), window-ar.png (in Arabic, right to left), phone-refused.png (what a private link
@@ -65,6 +66,7 @@ window_shot() {  # OUT.png [tool options...]; a taken port shows no QR code to r
 window_shot "$out_dir/window.png" --queue 3
 QT_SCALE_FACTOR=2 window_shot "$out_dir/window-scale2.png" --queue 3
 window_shot "$out_dir/window-de.png" --queue 3 --lang de-DE
+window_shot "$out_dir/window-transfers.png" --queue 2 --transfers 5
 if $more; then
   window_shot "$extra_dir/window-empty.png"
   window_shot "$extra_dir/window-queued.png" --queue 5
@@ -108,6 +110,10 @@ phone_shot page "$out_dir/phone.png" \
 # The same in Arabic, right to left.
 phone_language=ar phone_shot page-ar "$out_dir/phone-ar.png" \
   --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
+
+# A send run under way, on a throttled link (playwright drives Chromium for that).
+(cd tests/web && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 || npm ci --no-audit --no-fund; })
+TOLVANE_TEST_SERVER="$PWD/$test_server" node tests/web/sending_shot.mjs "$out_dir/phone-sending.png"
 
 # A private link's refusal, as a phone that never scanned the code sees it.
 if $more; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing (test and packaging tools too), builds, and runs every test,
-# the .deb's own test among them.
+# Installs what is missing (test and packaging tools too), builds everything, tests included,
+# into build/ and runs every test, the .deb's own test among them: the tests labelled timing
+# last and alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run test package
@@ -10,4 +11,6 @@ if [[ -f tests/web/package.json ]]; then
 fi
 scripts/build.sh build -DTOLVANE_WERROR=ON
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -LE timing
+# The tests judged by the wall clock, one at a time once the machine is quiet.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L timing

@@ -100,6 +100,7 @@ struct HttpServer::Impl {
   std::mutex life_mutex;               // serialises start() and stop()
   bool stopped = false;                // guarded by life_mutex
   std::jthread listener;               // guarded by life_mutex
+  std::uint16_t wanted_port = 0;       // guarded by life_mutex: what bind() opens
   mutable std::mutex failure_mutex;
   std::error_code failure;  // guarded by failure_mutex
   std::string reason;       // guarded by failure_mutex
@@ -135,10 +136,13 @@ HttpServer::HttpServer(ServerSettings settings, ShareRegistry& shares, TransferE
 
 HttpServer::~HttpServer() { stop(); }
 
-bool HttpServer::start() {
+bool HttpServer::start() { return start_on(impl_->shared->context.settings.port); }
+
+bool HttpServer::start_on(std::uint16_t port) {
   std::lock_guard life(impl_->life_mutex);
   if (impl_->stopped) return false;
   if (impl_->listener.joinable()) return true;
+  impl_->wanted_port = port;
   if (!impl_->bind()) return false;
   try {
     impl_->listener =
@@ -189,7 +193,7 @@ bool HttpServer::Impl::bind() {
   ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in sa{};
   sa.sin_family = AF_INET;
-  sa.sin_port = htons(settings.port);
+  sa.sin_port = htons(wanted_port);
   sa.sin_addr.s_addr = htonl(address.to_uint());
   if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
       ::listen(fd, SOMAXCONN) != 0) {
@@ -202,6 +206,11 @@ bool HttpServer::Impl::bind() {
   port = ntohs(sa.sin_port);
   listen_fd = fd;
   cap = detail::connection_cap(settings.max_connections, detail::raise_descriptor_limit());
+  {
+    std::lock_guard lock(failure_mutex);  // a try that failed before is over
+    failure.clear();
+    reason.clear();
+  }
   state = ListenerState::Listening;
   return true;
 }

@@ -57,12 +57,13 @@ struct ServerSettings {
 
 enum class ListenerState { NotStarted, Listening, Failed };
 
-// The HTTP service: the routes "/", "/upload", "/upload/<id>", "/desktop-files" and
-// "/download/<token>". It owns its listener thread, which start() begins and stop() ends. A
-// connection has a detached thread of its own while it has a request to serve; between
-// requests (and before its first) it waits in the listener's poll set, with no thread and no
-// buffer. The share registry and the event queue it is given must outlive every connection
-// thread; the program creates them and the server once and never destroys them.
+// The HTTP service: the routes "/", "/upload", "/upload/<id>", "/desktop-files",
+// "/download/<token>", and "/text" and "/desktop-texts" for texts. It owns its listener
+// thread, which start() begins and stop() ends. A connection has a detached thread of its own
+// while it has a request to serve; between requests (and before its first) it waits in the
+// listener's poll set, with no thread and no buffer. The share registry and the event queue
+// it is given must outlive every connection thread; the program creates them and the server
+// once and never destroys them.
 class HttpServer {
  public:
   // How long stop() lets the requests being served run before it cuts them off.
@@ -84,6 +85,10 @@ class HttpServer {
   // thread can be had); the window shows that. True at once when already listening; false
   // after stop(), since a stopped server does not start again.
   bool start();
+  // start() on `port` instead of settings().port, which keeps its value: the way to try again
+  // on another port after a failure. True at once when already listening (on whatever port);
+  // false, as start(), when the port cannot be opened or after stop().
+  bool start_on(std::uint16_t port);
 
   // Stops accepting and closes the port, closes the idle connections, gives the requests
   // being served `grace` to end and then cuts them off, and waits (up to a few seconds) for
@@ -98,7 +103,7 @@ class HttpServer {
   std::error_code failure() const;
   // The failure in words (for example "Address already in use"). Any thread.
   std::string failure_reason() const;
-  // The bound port once listening (the ephemeral one when settings asked for 0).
+  // The bound port once listening (the ephemeral one when asked for 0).
   std::uint16_t port() const;
   // Connections now open, idle ones included.
   int open_connections() const;

@@ -7,27 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "server/live_transfers.h"
+#include "server/received_texts.h"
+#include "server/transfer_direction.h"
+
 namespace tolvane {
 
-// Which way a file went.
-enum class TransferDirection {
-  Upload,    // mobile\u2192desktop: a phone's file saved in the received folder
-  Download,  // desktop\u2192mobile: a shared file sent to a phone
-};
-
-// A finished upload or a begun download, for the window's transfer log. The window makes the
+// A finished upload, a begun download or what an archive left out, for the window's transfer
+// log. The window makes the
 // texts it shows from it.
 struct TransferEvent {
   TransferDirection direction = TransferDirection::Upload;
   std::string name;        // saved name (upload) or the share's name (download)
   std::uint64_t size = 0;  // the file's size, bytes
   std::string path;        // full native path of the file
+  std::string reason{};    // LeftOut only: why, in words ("cannot be read")
 };
 
 // The events the connections put and the window takes in batches, oldest first. The queue is
 // bounded: when it is full the oldest event makes room and is counted as not shown, so a flood
 // cannot grow memory without bound. Every call takes the queue's own mutex for a few in-memory
-// steps only, so any thread may call either.
+// steps only, so any thread may call either. Beside the queue, the table of the transfers in
+// flight (live()).
 class TransferEvents {
  public:
   static constexpr std::size_t DEFAULT_CAPACITY = 10000;
@@ -50,11 +51,19 @@ class TransferEvents {
   // `max` events' work beyond freeing the rest.
   Batch take_batch(std::size_t max);
 
+  // The texts phones sent, which the window takes at the same poll: a queue of their own.
+  ReceivedTexts& texts() { return texts_; }
+  // The transfers in flight; it has its own lock.
+  LiveTransfers& live() { return live_; }
+  const LiveTransfers& live() const { return live_; }
+
  private:
   const std::size_t capacity_;
   std::mutex mutex_;
   std::deque<TransferEvent> events_;       // guarded by mutex_
   std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
+  ReceivedTexts texts_;                    // locks itself
+  LiveTransfers live_;
 };
 
 }  // namespace tolvane

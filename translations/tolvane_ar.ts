@@ -8,10 +8,6 @@
         <translation>حول Tolvane</translation>
     </message>
     <message>
-        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your Windows desktop and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
-        <translation>Tolvane أداة مجانية ومفتوحة لنقل الملفات عبر الشبكة المحلية، تنقل الملفات بين سطح مكتب Windows وأي جهاز محمول على شبكة Wi-Fi نفسها — بلا كابلات ولا سحابة ولا تسجيل دخول.</translation>
-    </message>
-    <message>
         <source>Developer</source>
         <translation>المطوّر</translation>
     </message>
@@ -30,6 +26,47 @@
     <message>
         <source>License &amp; Terms</source>
         <translation>الترخيص والشروط</translation>
+    </message>
+    <message>
+        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your computer and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
+        <translation>Tolvane أداة مجانية ومفتوحة لنقل الملفات عبر الشبكة المحلية، تنقل الملفات بين حاسوبك وأي جهاز محمول على شبكة Wi-Fi نفسها — بلا كابلات ولا سحابة ولا تسجيل دخول.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::Announcement</name>
+    <message>
+        <source>Received %1, %2</source>
+        <translation>تم استلام %1، %2</translation>
+    </message>
+    <message>
+        <source>Phone downloading %1, %2</source>
+        <translation>الهاتف ينزّل %1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more transfers</source>
+        <translation>
+            <numerusform>لا نقل آخر</numerusform>
+            <numerusform>نقل واحد آخر</numerusform>
+            <numerusform>نقلان آخران</numerusform>
+            <numerusform>%n عمليات نقل أخرى</numerusform>
+            <numerusform>%n عملية نقل أخرى</numerusform>
+            <numerusform>%n عملية نقل أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> وواحد آخر</numerusform>
+            <numerusform> واثنان آخران</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+            <numerusform> و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shared with phones: %1</source>
+        <translation>تمت مشاركته مع الهواتف: %1</translation>
     </message>
 </context>
 <context>
@@ -52,6 +89,14 @@
             <numerusform>تم استلام %n ملفًا</numerusform>
             <numerusform>تم استلام %n ملف</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Text from phone — copied to the clipboard</source>
+        <translation>نص من الهاتف — نُسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>فتح الرابط</translation>
     </message>
 </context>
 <context>
@@ -97,6 +142,31 @@
         <source>[FILE...]</source>
         <translation>[ملف...]</translation>
     </message>
+    <message>
+        <source>Share TEXT with phones (&quot;-&quot;: standard input), in the running window if there is one.</source>
+        <translation>مشاركة النص مع الهواتف (&quot;-&quot;: الإدخال القياسي)، في النافذة المفتوحة إن وُجدت.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The value of --share-text in the usage, as in &quot;--share-text &lt;TEXT&gt;&quot;.</extracomment>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>Use darker greys in the window (as a high-contrast desktop theme does).</source>
+        <translation>استخدام رماديات أغمق في النافذة (كما يفعل سِمة سطح مكتب عالية التباين).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>خيار غير معروف &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--share-text needs a text that is not empty.</source>
+        <translation>يحتاج --share-text إلى نص غير فارغ.</translation>
+    </message>
+    <message>
+        <source>--share-text takes at most %1 KB of text.</source>
+        <translation>يقبل --share-text نصًا بحد أقصى %1 KB.</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>
@@ -120,6 +190,30 @@
         <source>Private link — only phones that scan this code</source>
         <translation>رابط خاص — للهواتف التي تمسح هذا الرمز فقط</translation>
     </message>
+    <message>
+        <source>QR code for %1</source>
+        <translation>رمز QR لـ %1</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>عنوان الخادم</translation>
+    </message>
+    <message>
+        <source>This computer has several network addresses</source>
+        <translation>لهذا الحاسوب عدة عناوين شبكة</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Use port %1</source>
+        <translation>استخدام المنفذ %1</translation>
+    </message>
+    <message>
+        <source>No network — connect this computer to Wi-Fi or Ethernet</source>
+        <translation>لا توجد شبكة — صِل هذا الحاسوب بشبكة Wi-Fi أو Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FileDropTarget</name>
@@ -130,6 +224,40 @@
     <message>
         <source>Not queued: %1 — not a local file</source>
         <translation>لم يُضف: %1 — ليس ملفًا محليًا</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LiveTransferRow</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Bytes done of the whole, as in &quot;135.0 MB of 300.0 MB&quot;.</extracomment>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time a transfer still needs, as in &quot;0:13 left&quot;.</extracomment>
+        <translation>متبقٍ %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LiveTransfersView</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>وواحد آخر</numerusform>
+            <numerusform>واثنان آخران</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LogBox</name>
+    <message>
+        <source>Transfer log</source>
+        <translation>سجل النقل</translation>
     </message>
 </context>
 <context>
@@ -161,6 +289,14 @@
         <source>Later launches open windows of their own — %1</source>
         <translation>التشغيلات اللاحقة ستفتح نوافذ خاصة بها — %1</translation>
     </message>
+    <message>
+        <source>%1 (private link: scan the QR code in the window)</source>
+        <translation>%1 (رابط خاص: امسح رمز QR في النافذة)</translation>
+    </message>
+    <message>
+        <source>Tolvane is already running but did not take the text: %1</source>
+        <translation>Tolvane يعمل بالفعل لكنه لم يستلم النص: %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::MainWindow</name>
@@ -188,6 +324,42 @@
         <source>Server could not start on port %1 — %2</source>
         <translation>تعذّر تشغيل الخادم على المنفذ %1 — %2</translation>
     </message>
+    <message>
+        <source>Text from phone, copied to the clipboard</source>
+        <translation>نص من الهاتف، نُسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Tolvane started</source>
+        <translation>بدأ Tolvane</translation>
+    </message>
+    <message>
+        <source>Network lost — connect this computer to Wi-Fi or Ethernet so that phones can reach it</source>
+        <translation>انقطعت الشبكة — صِل هذا الحاسوب بشبكة Wi-Fi أو Ethernet لتصل إليه الهواتف</translation>
+    </message>
+    <message>
+        <source>Network found — %1</source>
+        <translation>عُثر على شبكة — %1</translation>
+    </message>
+    <message>
+        <source>Address changed — %1</source>
+        <translation>تغيّر العنوان — %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>لا توجد شبكة</translation>
+    </message>
+    <message>
+        <source>No network — connect this computer to Wi-Fi or Ethernet</source>
+        <translation>لا توجد شبكة — صِل هذا الحاسوب بشبكة Wi-Fi أو Ethernet</translation>
+    </message>
+    <message>
+        <source>Server live on port %1 — no network: connect this computer to Wi-Fi or Ethernet</source>
+        <translation>الخادم يعمل على المنفذ %1 — لا توجد شبكة: صِل هذا الحاسوب بشبكة Wi-Fi أو Ethernet</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened</source>
+        <translation>تعذّر فتح المنفذ %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::NavBar</name>
@@ -199,16 +371,20 @@
         <source>Starting…</source>
         <translation>جارٍ البدء…</translation>
     </message>
+    <message>
+        <source>Server starting</source>
+        <translation>الخادم قيد البدء</translation>
+    </message>
+    <message>
+        <source>Server live at %1</source>
+        <translation>الخادم يعمل على %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::OutsideFiles</name>
     <message>
         <source>no such file</source>
         <translation>الملف غير موجود</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>إنه مجلد</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -222,12 +398,27 @@
         <source>Not queued: %1 — %2</source>
         <translation>لم يُضف: %1 — %2</translation>
     </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>تعذّرت قراءة المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::QueueRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::QueueView</name>
     <message>
         <source>No files chosen — click Choose Files</source>
         <translation>لم تُختر ملفات — انقر «اختيار ملفات»</translation>
+    </message>
+    <message>
+        <source>Share queue</source>
+        <translation>قائمة المشاركة</translation>
     </message>
 </context>
 <context>
@@ -261,6 +452,114 @@
 Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <translation>الملفات جاهزة!
 افتح Tolvane على هاتفك ← تبويب «استلام» ← اضغط «↓ حفظ»</translation>
+    </message>
+    <message>
+        <source>Choose a folder to share</source>
+        <translation>اختر مجلدًا لمشاركته</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>اختيار مجلد…</translation>
+    </message>
+    <message>
+        <source>Share Text…</source>
+        <translation>مشاركة نص…</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>النصوص</translation>
+    </message>
+    <message>
+        <source>Files are ready! Open Tolvane on your phone, then the Receive tab, and tap Save.</source>
+        <translation>الملفات جاهزة! افتح Tolvane على هاتفك، ثم تبويب استلام، واضغط حفظ.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ShareTextDialog</name>
+    <message>
+        <source>Share Text — Tolvane</source>
+        <translation>مشاركة نص — Tolvane</translation>
+    </message>
+    <message>
+        <source>Text or link for the phones to copy:</source>
+        <translation>نص أو رابط لتنسخه الهواتف:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Too long for the phones: %1 KB at most</source>
+        <translation>أطول مما تقبله الهواتف: %1 KB على الأكثر</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SharedNowRow</name>
+    <message>
+        <source>Manage Shares…</source>
+        <translation>إدارة المشاركات…</translation>
+    </message>
+    <message>
+        <source>Nothing shared now</source>
+        <translation>لا شيء مُشارَك الآن</translation>
+    </message>
+    <message>
+        <source>1 entry shared now</source>
+        <translation>عنصر واحد مُشارَك الآن</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries shared now</source>
+        <translation>
+            <numerusform>لا عناصر مُشارَكة الآن</numerusform>
+            <numerusform>عنصر واحد مُشارَك الآن</numerusform>
+            <numerusform>عنصران مُشارَكان الآن</numerusform>
+            <numerusform>%n عناصر مُشارَكة الآن</numerusform>
+            <numerusform>%n عنصرًا مُشارَكًا الآن</numerusform>
+            <numerusform>%n عنصر مُشارَك الآن</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SharesDialog</name>
+    <message>
+        <source>gone</source>
+        <translation>لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>Shared with Phones</source>
+        <translation>مُشارَك مع الهواتف</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <translation>مرات الجلب</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>إيقاف المشاركة</translation>
+    </message>
+    <message>
+        <source>Stop Sharing All</source>
+        <translation>إيقاف مشاركة الكل</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>[✕ Stopped] %1 no longer shared</source>
+        <translation>[✕ أُوقف] لم يعد %1 مُشارَكًا</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>مجلد</translation>
     </message>
 </context>
 <context>
@@ -299,6 +598,99 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
     </message>
 </context>
 <context>
+    <name>tolvane::TextExchange</name>
+    <message numerus="yes">
+        <source>… %n older texts came faster than they could be kept</source>
+        <translation>
+            <numerusform>… لم يصل أي نص أقدم</numerusform>
+            <numerusform>… وصل نص أقدم أسرع من أن يُحفظ</numerusform>
+            <numerusform>… وصل نصان أقدم أسرع من أن يُحفظا</numerusform>
+            <numerusform>… وصلت %n نصوص أقدم أسرع من أن تُحفظ</numerusform>
+            <numerusform>… وصل %n نصًا أقدم أسرع من أن تُحفظ</numerusform>
+            <numerusform>… وصل %n نص أقدم أسرع من أن تُحفظ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[↓ Text] %1</source>
+        <translation>[↓ نص] %1</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is empty</source>
+        <translation>لم تتم المشاركة: النص فارغ</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is larger than %1 KB</source>
+        <translation>لم تتم المشاركة: النص أكبر من %1 KB</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is not valid UTF-8</source>
+        <translation>لم تتم المشاركة: النص ليس UTF-8 صالحًا</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] Text: %1</source>
+        <translation>[→ الهاتف] نص: %1</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] Stopped sharing text: %1</source>
+        <translation>[→ الهاتف] أُوقفت مشاركة النص: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::TextsDialog</name>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Copied ✓</source>
+        <translation>نُسخ ✓</translation>
+    </message>
+    <message>
+        <source>Texts — Tolvane</source>
+        <translation>النصوص — Tolvane</translation>
+    </message>
+    <message>
+        <source>From phones, this run</source>
+        <translation>من الهواتف، في هذا التشغيل</translation>
+    </message>
+    <message>
+        <source>Shared with phones</source>
+        <translation>مُشارَكة مع الهواتف</translation>
+    </message>
+    <message>
+        <source>Stop Sharing All</source>
+        <translation>إيقاف مشاركة الكل</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>No texts from phones yet.</source>
+        <translation>لا نصوص من الهواتف بعد.</translation>
+    </message>
+    <message>
+        <source>Received %1</source>
+        <translation>استُلم الساعة %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>No texts shared.</source>
+        <translation>لا نصوص مُشارَكة.</translation>
+    </message>
+    <message>
+        <source>Shared %1</source>
+        <translation>شورك الساعة %1</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>إيقاف المشاركة</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TransferLog</name>
     <message>
         <source>… %1 transfer not shown</source>
@@ -322,6 +714,41 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
     <message>
         <source>[↑ Downloaded] %1 (%2) by mobile</source>
         <translation>[↑ تم التنزيل] %1 (%2) إلى الهاتف</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>تتعذّر قراءته</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>رابط لا يؤدي إلى شيء</translation>
+    </message>
+    <message>
+        <source>a link that leads outside the folder</source>
+        <translation>رابط يؤدي إلى خارج المجلد</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>رابط إلى مجلد</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more left out</source>
+        <translation>
+            <numerusform>لم يُستبعد شيء آخر</numerusform>
+            <numerusform>استُبعد عنصر آخر</numerusform>
+            <numerusform>استُبعد عنصران آخران</numerusform>
+            <numerusform>استُبعدت %n عناصر أخرى</numerusform>
+            <numerusform>استُبعد %n عنصرًا آخر</numerusform>
+            <numerusform>استُبعد %n عنصر آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[⚠ Left out] %1 — %2</source>
+        <translation>[⚠ مُستبعَد] %1 — %2</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>Acerca de Tolvane</translation>
     </message>
     <message>
-        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your Windows desktop and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
-        <translation>Tolvane es una utilidad libre y abierta para transferir archivos en la red local: mueve archivos entre tu escritorio Windows y cualquier dispositivo móvil en la misma wifi, sin cables, sin nube y sin iniciar sesión.</translation>
-    </message>
-    <message>
         <source>Developer</source>
         <translation>Desarrollador</translation>
     </message>
@@ -31,6 +27,39 @@
         <source>License &amp; Terms</source>
         <translation>Licencia y condiciones</translation>
     </message>
+    <message>
+        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your computer and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
+        <translation>Tolvane es una utilidad libre y abierta para transferir archivos en la red local: mueve archivos entre tu ordenador y cualquier dispositivo móvil en la misma wifi, sin cables, sin nube y sin iniciar sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::Announcement</name>
+    <message>
+        <source>Received %1, %2</source>
+        <translation>%1 recibido, %2</translation>
+    </message>
+    <message>
+        <source>Phone downloading %1, %2</source>
+        <translation>El teléfono descarga %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more transfers</source>
+        <translation>
+            <numerusform>%n transferencia más</numerusform>
+            <numerusform>%n transferencias más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shared with phones: %1</source>
+        <translation>Compartido con los teléfonos: %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ArrivalNotifier</name>
@@ -48,6 +77,14 @@
             <numerusform>%n archivo recibido</numerusform>
             <numerusform>%n archivos recibidos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Text from phone — copied to the clipboard</source>
+        <translation>Texto del teléfono: copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir enlace</translation>
     </message>
 </context>
 <context>
@@ -93,6 +130,31 @@
         <source>[FILE...]</source>
         <translation>[ARCHIVO...]</translation>
     </message>
+    <message>
+        <source>Share TEXT with phones (&quot;-&quot;: standard input), in the running window if there is one.</source>
+        <translation>Compartir TEXTO con los teléfonos («-»: entrada estándar), en la ventana abierta si la hay.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The value of --share-text in the usage, as in &quot;--share-text &lt;TEXT&gt;&quot;.</extracomment>
+        <translation>TEXTO</translation>
+    </message>
+    <message>
+        <source>Use darker greys in the window (as a high-contrast desktop theme does).</source>
+        <translation>Usar grises más oscuros en la ventana (como un tema de escritorio de alto contraste).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>--share-text needs a text that is not empty.</source>
+        <translation>--share-text necesita un texto que no esté vacío.</translation>
+    </message>
+    <message>
+        <source>--share-text takes at most %1 KB of text.</source>
+        <translation>--share-text admite como máximo %1 KB de texto.</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>
@@ -116,6 +178,30 @@
         <source>Private link — only phones that scan this code</source>
         <translation>Enlace privado: solo los móviles que escaneen este código</translation>
     </message>
+    <message>
+        <source>QR code for %1</source>
+        <translation>Código QR para %1</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>This computer has several network addresses</source>
+        <translation>Este ordenador tiene varias direcciones de red</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Use port %1</source>
+        <translation>Usar el puerto %1</translation>
+    </message>
+    <message>
+        <source>No network — connect this computer to Wi-Fi or Ethernet</source>
+        <translation>Sin red: conecta este ordenador a una wifi o a Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FileDropTarget</name>
@@ -126,6 +212,36 @@
     <message>
         <source>Not queued: %1 — not a local file</source>
         <translation>No se ha añadido: %1: no es un archivo local</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LiveTransferRow</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Bytes done of the whole, as in &quot;135.0 MB of 300.0 MB&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time a transfer still needs, as in &quot;0:13 left&quot;.</extracomment>
+        <translation>faltan %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LiveTransfersView</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LogBox</name>
+    <message>
+        <source>Transfer log</source>
+        <translation>Registro de transferencias</translation>
     </message>
 </context>
 <context>
@@ -157,6 +273,14 @@
         <source>Later launches open windows of their own — %1</source>
         <translation>Los siguientes inicios abrirán su propia ventana: %1</translation>
     </message>
+    <message>
+        <source>%1 (private link: scan the QR code in the window)</source>
+        <translation>%1 (enlace privado: escanea el código QR de la ventana)</translation>
+    </message>
+    <message>
+        <source>Tolvane is already running but did not take the text: %1</source>
+        <translation>Tolvane ya está abierto, pero no aceptó el texto: %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::MainWindow</name>
@@ -184,6 +308,42 @@
         <source>Server could not start on port %1 — %2</source>
         <translation>El servidor no pudo iniciarse en el puerto %1: %2</translation>
     </message>
+    <message>
+        <source>Text from phone, copied to the clipboard</source>
+        <translation>Texto del teléfono, copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Tolvane started</source>
+        <translation>Tolvane iniciado</translation>
+    </message>
+    <message>
+        <source>Network lost — connect this computer to Wi-Fi or Ethernet so that phones can reach it</source>
+        <translation>Red perdida: conecta este ordenador a una wifi o a Ethernet para que los teléfonos lo encuentren</translation>
+    </message>
+    <message>
+        <source>Network found — %1</source>
+        <translation>Red encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Address changed — %1</source>
+        <translation>Dirección cambiada: %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
+    </message>
+    <message>
+        <source>No network — connect this computer to Wi-Fi or Ethernet</source>
+        <translation>Sin red: conecta este ordenador a una wifi o a Ethernet</translation>
+    </message>
+    <message>
+        <source>Server live on port %1 — no network: connect this computer to Wi-Fi or Ethernet</source>
+        <translation>Servidor activo en el puerto %1, sin red: conecta este ordenador a una wifi o a Ethernet</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened</source>
+        <translation>No se puede abrir el puerto %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::NavBar</name>
@@ -195,16 +355,20 @@
         <source>Starting…</source>
         <translation>Iniciando…</translation>
     </message>
+    <message>
+        <source>Server starting</source>
+        <translation>Iniciando el servidor</translation>
+    </message>
+    <message>
+        <source>Server live at %1</source>
+        <translation>Servidor activo en %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::OutsideFiles</name>
     <message>
         <source>no such file</source>
         <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -218,12 +382,27 @@
         <source>Not queued: %1 — %2</source>
         <translation>No se ha añadido: %1: %2</translation>
     </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>no se puede leer la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::QueueRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::QueueView</name>
     <message>
         <source>No files chosen — click Choose Files</source>
         <translation>No hay archivos elegidos: pulsa «Elegir archivos»</translation>
+    </message>
+    <message>
+        <source>Share queue</source>
+        <translation>Cola para compartir</translation>
     </message>
 </context>
 <context>
@@ -238,7 +417,7 @@
     </message>
     <message>
         <source>Choose Files</source>
-        <translation>Elegir archivos</translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -257,6 +436,110 @@
 Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <translation>¡Los archivos están listos!
 Abre Tolvane en el móvil → pestaña «Recibir» → toca «↓ Guardar»</translation>
+    </message>
+    <message>
+        <source>Choose a folder to share</source>
+        <translation>Elige una carpeta para compartir</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Share Text…</source>
+        <translation>Compartir texto…</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Textos</translation>
+    </message>
+    <message>
+        <source>Files are ready! Open Tolvane on your phone, then the Receive tab, and tap Save.</source>
+        <translation>¡Los archivos están listos! Abre Tolvane en el teléfono, ve a la pestaña Recibir y toca Guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ShareTextDialog</name>
+    <message>
+        <source>Share Text — Tolvane</source>
+        <translation>Compartir texto — Tolvane</translation>
+    </message>
+    <message>
+        <source>Text or link for the phones to copy:</source>
+        <translation>Texto o enlace para que lo copien los teléfonos:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Too long for the phones: %1 KB at most</source>
+        <translation>Demasiado largo para los teléfonos: %1 KB como máximo</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SharedNowRow</name>
+    <message>
+        <source>Manage Shares…</source>
+        <translation>Gestionar lo compartido…</translation>
+    </message>
+    <message>
+        <source>Nothing shared now</source>
+        <translation>Nada compartido ahora</translation>
+    </message>
+    <message>
+        <source>1 entry shared now</source>
+        <translation>1 elemento compartido ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries shared now</source>
+        <translation>
+            <numerusform>%n elemento compartido ahora</numerusform>
+            <numerusform>%n elementos compartidos ahora</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SharesDialog</name>
+    <message>
+        <source>gone</source>
+        <translation>ya no está</translation>
+    </message>
+    <message>
+        <source>Shared with Phones</source>
+        <translation>Compartido con los teléfonos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Dejar de compartir</translation>
+    </message>
+    <message>
+        <source>Stop Sharing All</source>
+        <translation>Dejar de compartir todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>[✕ Stopped] %1 no longer shared</source>
+        <translation>[✕ Detenido] %1 ya no se comparte</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
     </message>
 </context>
 <context>
@@ -295,6 +578,95 @@ Abre Tolvane en el móvil → pestaña «Recibir» → toca «↓ Guardar»</tra
     </message>
 </context>
 <context>
+    <name>tolvane::TextExchange</name>
+    <message numerus="yes">
+        <source>… %n older texts came faster than they could be kept</source>
+        <translation>
+            <numerusform>… %n texto anterior llegó más rápido de lo que se podía guardar</numerusform>
+            <numerusform>… %n textos anteriores llegaron más rápido de lo que se podían guardar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[↓ Text] %1</source>
+        <translation>[↓ Texto] %1</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is empty</source>
+        <translation>No compartido: el texto está vacío</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is larger than %1 KB</source>
+        <translation>No compartido: el texto supera los %1 KB</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is not valid UTF-8</source>
+        <translation>No compartido: el texto no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] Text: %1</source>
+        <translation>[→ Móvil] Texto: %1</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] Stopped sharing text: %1</source>
+        <translation>[→ Móvil] Texto que ya no se comparte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::TextsDialog</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied ✓</source>
+        <translation>Copiado ✓</translation>
+    </message>
+    <message>
+        <source>Texts — Tolvane</source>
+        <translation>Textos — Tolvane</translation>
+    </message>
+    <message>
+        <source>From phones, this run</source>
+        <translation>De los teléfonos, en esta sesión</translation>
+    </message>
+    <message>
+        <source>Shared with phones</source>
+        <translation>Compartidos con los teléfonos</translation>
+    </message>
+    <message>
+        <source>Stop Sharing All</source>
+        <translation>Dejar de compartir todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No texts from phones yet.</source>
+        <translation>Aún no hay textos de los teléfonos.</translation>
+    </message>
+    <message>
+        <source>Received %1</source>
+        <translation>Recibido a las %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>No texts shared.</source>
+        <translation>No hay textos compartidos.</translation>
+    </message>
+    <message>
+        <source>Shared %1</source>
+        <translation>Compartido a las %1</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Dejar de compartir</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TransferLog</name>
     <message>
         <source>… %1 transfer not shown</source>
@@ -314,6 +686,37 @@ Abre Tolvane en el móvil → pestaña «Recibir» → toca «↓ Guardar»</tra
     <message>
         <source>[↑ Downloaded] %1 (%2) by mobile</source>
         <translation>[↑ Descargado] %1 (%2) por el móvil</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>un enlace que no lleva a ningún sitio</translation>
+    </message>
+    <message>
+        <source>a link that leads outside the folder</source>
+        <translation>un enlace que sale de la carpeta</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>un enlace a una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more left out</source>
+        <translation>
+            <numerusform>%n más omitido</numerusform>
+            <numerusform>%n más omitidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[⚠ Left out] %1 — %2</source>
+        <translation>[⚠ Omitido] %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,6 @@
         <translation>О Tolvane</translation>
     </message>
     <message>
-        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your Windows desktop and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
-        <translation>Tolvane — свободная открытая программа для передачи файлов по локальной сети: она переносит файлы между вашим компьютером с Windows и любым мобильным устройством в той же сети Wi-Fi — без кабелей, без облака, без входа в аккаунт.</translation>
-    </message>
-    <message>
         <source>Developer</source>
         <translation>Разработчик</translation>
     </message>
@@ -31,6 +27,41 @@
         <source>License &amp; Terms</source>
         <translation>Лицензия и условия</translation>
     </message>
+    <message>
+        <source>Tolvane is a free, open local-network file transfer utility that lets you move files between your computer and any mobile device on the same Wi-Fi — no cables, no cloud, no sign-in.</source>
+        <translation>Tolvane — свободная открытая программа для передачи файлов по локальной сети: она переносит файлы между вашим компьютером и любым мобильным устройством в той же сети Wi-Fi — без кабелей, без облака, без входа в аккаунт.</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::Announcement</name>
+    <message>
+        <source>Received %1, %2</source>
+        <translation>Получен файл %1, %2</translation>
+    </message>
+    <message>
+        <source>Phone downloading %1, %2</source>
+        <translation>Телефон скачивает %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more transfers</source>
+        <translation>
+            <numerusform>ещё %n передача</numerusform>
+            <numerusform>ещё %n передачи</numerusform>
+            <numerusform>ещё %n передач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shared with phones: %1</source>
+        <translation>Открыто телефонам: %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ArrivalNotifier</name>
@@ -49,6 +80,14 @@
             <numerusform>Получено %n файла</numerusform>
             <numerusform>Получено %n файлов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Text from phone — copied to the clipboard</source>
+        <translation>Текст с телефона — скопирован в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Открыть ссылку</translation>
     </message>
 </context>
 <context>
@@ -94,6 +133,31 @@
         <source>[FILE...]</source>
         <translation>[ФАЙЛ...]</translation>
     </message>
+    <message>
+        <source>Share TEXT with phones (&quot;-&quot;: standard input), in the running window if there is one.</source>
+        <translation>Открыть ТЕКСТ телефонам («-»: стандартный ввод), в уже открытом окне, если оно есть.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The value of --share-text in the usage, as in &quot;--share-text &lt;TEXT&gt;&quot;.</extracomment>
+        <translation>ТЕКСТ</translation>
+    </message>
+    <message>
+        <source>Use darker greys in the window (as a high-contrast desktop theme does).</source>
+        <translation>Более тёмные серые цвета в окне (как в высококонтрастной теме рабочего стола).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>--share-text needs a text that is not empty.</source>
+        <translation>Для --share-text нужен непустой текст.</translation>
+    </message>
+    <message>
+        <source>--share-text takes at most %1 KB of text.</source>
+        <translation>--share-text принимает не больше %1 KB текста.</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::ConnectCard</name>
@@ -117,6 +181,30 @@
         <source>Private link — only phones that scan this code</source>
         <translation>Закрытая ссылка — только для телефонов, отсканировавших этот код</translation>
     </message>
+    <message>
+        <source>QR code for %1</source>
+        <translation>QR-код для %1</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>This computer has several network addresses</source>
+        <translation>У этого компьютера несколько сетевых адресов</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Use port %1</source>
+        <translation>Порт %1</translation>
+    </message>
+    <message>
+        <source>No network — connect this computer to Wi-Fi or Ethernet</source>
+        <translation>Нет сети — подключите компьютер к Wi-Fi или Ethernet</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::FileDropTarget</name>
@@ -127,6 +215,37 @@
     <message>
         <source>Not queued: %1 — not a local file</source>
         <translation>Не добавлено: %1 — это не локальный файл</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LiveTransferRow</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Bytes done of the whole, as in &quot;135.0 MB of 300.0 MB&quot;.</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time a transfer still needs, as in &quot;0:13 left&quot;.</extracomment>
+        <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LiveTransfersView</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::LogBox</name>
+    <message>
+        <source>Transfer log</source>
+        <translation>Журнал передач</translation>
     </message>
 </context>
 <context>
@@ -158,6 +277,14 @@
         <source>Later launches open windows of their own — %1</source>
         <translation>Следующие запуски откроют собственные окна — %1</translation>
     </message>
+    <message>
+        <source>%1 (private link: scan the QR code in the window)</source>
+        <translation>%1 (закрытая ссылка: отсканируйте QR-код в окне)</translation>
+    </message>
+    <message>
+        <source>Tolvane is already running but did not take the text: %1</source>
+        <translation>Tolvane уже запущен, но не принял текст: %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::MainWindow</name>
@@ -185,6 +312,42 @@
         <source>Server could not start on port %1 — %2</source>
         <translation>Не удалось запустить сервер на порту %1 — %2</translation>
     </message>
+    <message>
+        <source>Text from phone, copied to the clipboard</source>
+        <translation>Текст с телефона скопирован в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Tolvane started</source>
+        <translation>Tolvane запущен</translation>
+    </message>
+    <message>
+        <source>Network lost — connect this computer to Wi-Fi or Ethernet so that phones can reach it</source>
+        <translation>Сеть пропала — подключите компьютер к Wi-Fi или Ethernet, чтобы телефоны могли до него достучаться</translation>
+    </message>
+    <message>
+        <source>Network found — %1</source>
+        <translation>Сеть найдена — %1</translation>
+    </message>
+    <message>
+        <source>Address changed — %1</source>
+        <translation>Адрес изменился — %1</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
+    </message>
+    <message>
+        <source>No network — connect this computer to Wi-Fi or Ethernet</source>
+        <translation>Нет сети — подключите компьютер к Wi-Fi или Ethernet</translation>
+    </message>
+    <message>
+        <source>Server live on port %1 — no network: connect this computer to Wi-Fi or Ethernet</source>
+        <translation>Сервер работает на порту %1 — нет сети: подключите компьютер к Wi-Fi или Ethernet</translation>
+    </message>
+    <message>
+        <source>Port %1 cannot be opened</source>
+        <translation>Не удаётся открыть порт %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::NavBar</name>
@@ -196,16 +359,20 @@
         <source>Starting…</source>
         <translation>Запуск…</translation>
     </message>
+    <message>
+        <source>Server starting</source>
+        <translation>Сервер запускается</translation>
+    </message>
+    <message>
+        <source>Server live at %1</source>
+        <translation>Сервер работает по адресу %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::OutsideFiles</name>
     <message>
         <source>no such file</source>
         <translation>файл не найден</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>это папка</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -219,12 +386,27 @@
         <source>Not queued: %1 — %2</source>
         <translation>Не добавлено: %1 — %2</translation>
     </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>папку не удаётся прочитать</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::QueueRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Убрать %1</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::QueueView</name>
     <message>
         <source>No files chosen — click Choose Files</source>
         <translation>Файлы не выбраны — нажмите «Выбрать файлы»</translation>
+    </message>
+    <message>
+        <source>Share queue</source>
+        <translation>Очередь на отправку</translation>
     </message>
 </context>
 <context>
@@ -239,7 +421,7 @@
     </message>
     <message>
         <source>Choose Files</source>
-        <translation>Выбрать файлы</translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -258,6 +440,111 @@
 Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <translation>Файлы готовы!
 Откройте Tolvane на телефоне → вкладка «Получить» → нажмите «↓ Сохранить»</translation>
+    </message>
+    <message>
+        <source>Choose a folder to share</source>
+        <translation>Выберите папку</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Папка…</translation>
+    </message>
+    <message>
+        <source>Share Text…</source>
+        <translation>Текст…</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Тексты</translation>
+    </message>
+    <message>
+        <source>Files are ready! Open Tolvane on your phone, then the Receive tab, and tap Save.</source>
+        <translation>Файлы готовы! Откройте Tolvane на телефоне, вкладку «Получить» и нажмите «Сохранить».</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::ShareTextDialog</name>
+    <message>
+        <source>Share Text — Tolvane</source>
+        <translation>Поделиться текстом — Tolvane</translation>
+    </message>
+    <message>
+        <source>Text or link for the phones to copy:</source>
+        <translation>Текст или ссылка, которые телефоны смогут скопировать:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Too long for the phones: %1 KB at most</source>
+        <translation>Слишком длинный для телефонов: не больше %1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SharedNowRow</name>
+    <message>
+        <source>Manage Shares…</source>
+        <translation>Управлять доступом…</translation>
+    </message>
+    <message>
+        <source>Nothing shared now</source>
+        <translation>Сейчас ничего не открыто</translation>
+    </message>
+    <message>
+        <source>1 entry shared now</source>
+        <translation>Сейчас открыт 1 элемент</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries shared now</source>
+        <translation>
+            <numerusform>Сейчас открыт %n элемент</numerusform>
+            <numerusform>Сейчас открыто %n элемента</numerusform>
+            <numerusform>Сейчас открыто %n элементов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::SharesDialog</name>
+    <message>
+        <source>gone</source>
+        <translation>удалён</translation>
+    </message>
+    <message>
+        <source>Shared with Phones</source>
+        <translation>Открыто телефонам</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Fetched</source>
+        <translation>Скачано</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Закрыть доступ</translation>
+    </message>
+    <message>
+        <source>Stop Sharing All</source>
+        <translation>Закрыть доступ ко всему</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>[✕ Stopped] %1 no longer shared</source>
+        <translation>[✕ Закрыто] %1 больше не доступен</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
     </message>
 </context>
 <context>
@@ -296,6 +583,96 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
     </message>
 </context>
 <context>
+    <name>tolvane::TextExchange</name>
+    <message numerus="yes">
+        <source>… %n older texts came faster than they could be kept</source>
+        <translation>
+            <numerusform>… %n более ранний текст пришёл быстрее, чем его удалось сохранить</numerusform>
+            <numerusform>… %n более ранних текста пришли быстрее, чем их удалось сохранить</numerusform>
+            <numerusform>… %n более ранних текстов пришли быстрее, чем их удалось сохранить</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[↓ Text] %1</source>
+        <translation>[↓ Текст] %1</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is empty</source>
+        <translation>Не открыто: текст пуст</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is larger than %1 KB</source>
+        <translation>Не открыто: текст больше %1 KB</translation>
+    </message>
+    <message>
+        <source>Not shared: the text is not valid UTF-8</source>
+        <translation>Не открыто: текст не в корректной UTF-8</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] Text: %1</source>
+        <translation>[→ Телефон] Текст: %1</translation>
+    </message>
+    <message>
+        <source>[→ Mobile] Stopped sharing text: %1</source>
+        <translation>[→ Телефон] Доступ к тексту закрыт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolvane::TextsDialog</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copied ✓</source>
+        <translation>Скопировано ✓</translation>
+    </message>
+    <message>
+        <source>Texts — Tolvane</source>
+        <translation>Тексты — Tolvane</translation>
+    </message>
+    <message>
+        <source>From phones, this run</source>
+        <translation>С телефонов, за этот запуск</translation>
+    </message>
+    <message>
+        <source>Shared with phones</source>
+        <translation>Открыто телефонам</translation>
+    </message>
+    <message>
+        <source>Stop Sharing All</source>
+        <translation>Закрыть доступ ко всему</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No texts from phones yet.</source>
+        <translation>С телефонов пока нет текстов.</translation>
+    </message>
+    <message>
+        <source>Received %1</source>
+        <translation>Получено в %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>No texts shared.</source>
+        <translation>Нет открытых текстов.</translation>
+    </message>
+    <message>
+        <source>Shared %1</source>
+        <translation>Открыт в %1</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Закрыть доступ</translation>
+    </message>
+</context>
+<context>
     <name>tolvane::TransferLog</name>
     <message>
         <source>… %1 transfer not shown</source>
@@ -316,6 +693,38 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
     <message>
         <source>[↑ Downloaded] %1 (%2) by mobile</source>
         <translation>[↑ Скачано] %1 (%2) телефоном</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere</source>
+        <translation>ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>a link that leads outside the folder</source>
+        <translation>ссылка за пределы папки</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>ссылка на папку</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more left out</source>
+        <translation>
+            <numerusform>ещё %n пропущен</numerusform>
+            <numerusform>ещё %n пропущено</numerusform>
+            <numerusform>ещё %n пропущено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[⚠ Left out] %1 — %2</source>
+        <translation>[⚠ Пропущено] %1 — %2</translation>
     </message>
 </context>
 </TS>

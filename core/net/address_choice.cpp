@@ -84,4 +84,20 @@ std::string choose_local_ip(const std::optional<std::string>& route_source,
   return route_source.value_or("127.0.0.1");
 }
 
+std::vector<std::string> local_ip_choices(const std::optional<std::string>& route_source,
+                                          const std::vector<NetworkInterface>& interfaces) {
+  std::vector<std::string> out;
+  const std::string best = choose_local_ip(route_source, interfaces);
+  if (best.starts_with("127.")) return out;
+  out.push_back(best);
+  for (InterfaceRole wanted : {InterfaceRole::Preferred, InterfaceRole::Other}) {
+    for (const NetworkInterface& iface : interfaces) {
+      if (!iface.up || interface_role(iface) != wanted) continue;
+      for (const std::string& ip : iface.ipv4)
+        if (is_private_ipv4(ip) && !contains(out, ip)) out.push_back(ip);
+    }
+  }
+  return out;
+}
+
 }  // namespace tolvane

@@ -31,4 +31,10 @@ bool is_private_ipv4(std::string_view dotted);
 std::string choose_local_ip(const std::optional<std::string>& route_source,
                             const std::vector<NetworkInterface>& interfaces);
 
+// Every address a phone may use, best first: choose_local_ip's, then the other private
+// addresses of interfaces that are up and usable, cards before other kinds, each once. Empty
+// when choose_local_ip finds only a loopback address: the machine has no network.
+std::vector<std::string> local_ip_choices(const std::optional<std::string>& route_source,
+                                          const std::vector<NetworkInterface>& interfaces);
+
 }  // namespace tolvane

@@ -48,4 +48,8 @@ std::string get_local_ip() {
   return choose_local_ip(route_source_ip(PROBE_IP, PROBE_PORT), list_network_interfaces());
 }
 
+std::vector<std::string> get_local_ips() {
+  return local_ip_choices(route_source_ip(PROBE_IP, PROBE_PORT), list_network_interfaces());
+}
+
 }  // namespace tolvane

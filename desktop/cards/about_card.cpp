@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/cards/link_label.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -65,11 +66,13 @@ void AboutCard::add_header() {
   auto* row = make_row(header, {14, 8, 14, 8});
   auto* icon = make_label(header, QStringLiteral("\U0001F4CB"), ui_font(13), Palette::gold,
                           Palette::nav_bar);
+  mark_decorative(icon);
   row->addWidget(icon, 0, Qt::AlignVCenter);
   row->addSpacing(6);
   auto* title =
       make_label(header, tr("About Tolvane"), serif_font(11, true), WHITE, Palette::nav_bar);
   title->setObjectName(QStringLiteral("about_title"));
+  set_accessible_role(title, QAccessible::Heading);
   row->addWidget(title, 0, Qt::AlignVCenter);
   row->addStretch(1);
   layout()->addWidget(header);
@@ -78,12 +81,17 @@ void AboutCard::add_header() {
 void AboutCard::add_description() {
   auto* block = new QFrame(this);
   fill(block, Palette::card);
-  auto* description =
-      wrapped_label(block,
-                    tr("Tolvane is a free, open local-network file transfer utility that lets you "
-                       "move files between your Windows desktop and any mobile device on the same "
-                       "Wi-Fi \u2014 no cables, no cloud, no sign-in."),
-                    ui_font(8), Palette::text, Palette::card);
+  // The description is a product setting; its catalogue entry is the setting's English text,
+  // so a changed setting shows as it is written until its translations follow.
+  static const char* const known_description = QT_TR_NOOP(
+      "Tolvane is a free, open local-network file transfer utility that lets you move files "
+      "between your computer and any mobile device on the same Wi-Fi \u2014 no cables, no cloud, "
+      "no sign-in.");
+  auto* description = wrapped_label(block,
+                                    product::DESCRIPTION == known_description
+                                        ? tr(known_description)
+                                        : QString::fromUtf8(product::DESCRIPTION),
+                                    ui_font(8), Palette::text, Palette::card);
   description->setObjectName(QStringLiteral("about_description"));
   auto* column = make_column(block, {12, 9, 12, 9});
   column->addWidget(description, 0, Qt::AlignLeft);
@@ -99,7 +107,8 @@ void AboutCard::add_rows() {
       {QT_TR_NOOP("Developer"), QString::fromUtf8(product::DEVELOPER_NAME)},
       {QT_TR_NOOP("Address"), QString::fromUtf8(product::POSTAL_ADDRESS)},
       {QT_TR_NOOP("Website"), QString::fromUtf8(product::WEBSITE_TEXT)},
-      {QT_TR_NOOP("Version"), QString::fromUtf8(product::VERSION) + QStringLiteral("  (2025)")},
+      {QT_TR_NOOP("Version"), QString::fromUtf8(product::VERSION) + QStringLiteral("  (") +
+                                  QString::fromUtf8(product::YEAR) + QLatin1Char(')')},
   };
 
   auto* block = new QFrame(this);
@@ -162,6 +171,7 @@ void AboutCard::add_licence() {
   auto* heading =
       make_label(block, tr("License & Terms"), ui_font(7, true), Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
+  set_accessible_role(heading, QAccessible::Heading);
   column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
   auto* licence = wrapped_label(block, QString::fromUtf8(product::LICENCE_TEXT), ui_font(7),
                                 Palette::secondary_text, Palette::highlight);

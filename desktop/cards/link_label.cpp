@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <utility>
 
+#include "desktop/platform/accessible_roles.h"
+
 namespace tolvane {
 
 LinkLabel::LinkLabel(const QString& text, QUrl url, QWidget* parent)
@@ -12,6 +14,7 @@ LinkLabel::LinkLabel(const QString& text, QUrl url, QWidget* parent)
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);  // a link is reached by Tab, not focused by a click
+  set_accessible_role(this, QAccessible::Link);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@ namespace tolvane {
 
 LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
+  setAccessibleName(tr("Transfer log"));
   setMaximumBlockCount(MAX_LINES);
   setFrameShape(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -6,15 +6,20 @@
 
 namespace tolvane {
 
+class LiveTransfersView;
 class LogBox;
 
 // The transfer log card: 📋 "Transfer Log", and under it the log box, which holds one line per
-// message and opens with "Tolvane started — waiting for connections…". GUI thread only.
+// message and opens with first_line; above it, while files move, the transfers in flight.
+// GUI thread only.
 class LogCard : public CardFrame {
   Q_OBJECT
 
  public:
-  explicit LogCard(QWidget* parent = nullptr);
+  // The first line when the server listens (or is about to).
+  static QString started_line();
+
+  explicit LogCard(const QString& first_line = started_line(), QWidget* parent = nullptr);
 
   // Appends "[HH:MM:SS]  " + msg and scrolls to the end.
   void log(const QString& msg);
@@ -22,9 +27,12 @@ class LogCard : public CardFrame {
   void log_lines(const QStringList& msgs);
 
   LogBox* log_box() const { return log_box_; }
+  // The transfers in flight, above the log.
+  LiveTransfersView* live_view() const { return live_view_; }
 
  private:
-  LogBox* log_box_;
+  LiveTransfersView* live_view_ = nullptr;
+  LogBox* log_box_ = nullptr;
 };
 
 }  // namespace tolvane

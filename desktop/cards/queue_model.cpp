@@ -1,5 +1,6 @@
 #include "desktop/cards/queue_model.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -26,6 +27,8 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
       return item.path;
     case TokenRole:
       return item.token;
+    case FolderRole:
+      return item.folder;
     default:
       return {};
   }
@@ -36,8 +39,12 @@ void QueueModel::append(const QStringList& paths) {
   const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(paths.size()) - 1);
   items_.reserve(items_.size() + static_cast<std::size_t>(paths.size()));
-  for (const QString& path : paths)
-    items_.push_back(QueueItem{path, QFileInfo(path).fileName(), new_token()});
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    // A folder's path may end in '/', whose file name is empty: its name is the folder's own.
+    const QString name = info.isDir() ? QDir(path).dirName() : info.fileName();
+    items_.push_back(QueueItem{path, name, new_token(), info.isDir()});
+  }
   endInsertRows();
 }
 

@@ -16,7 +16,7 @@ class QueueModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  enum Role { PathRole = Qt::UserRole + 1, TokenRole };
+  enum Role { PathRole = Qt::UserRole + 1, TokenRole, FolderRole };
 
   using QAbstractListModel::QAbstractListModel;
 

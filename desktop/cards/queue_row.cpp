@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "desktop/cards/file_type_icon.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/single_line.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -20,6 +22,7 @@ QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   icon_label_ =
       make_label(this, file_type_icon({}), ui_font(11), Palette::text, Palette::highlight);
   icon_label_->setContentsMargins(8, 5, 8, 5);
+  mark_decorative(icon_label_);
   row->addWidget(icon_label_);
 
   // A long name is cut at the remove button instead of widening the row.
@@ -36,22 +39,27 @@ QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   row->addWidget(remove_button_);
 }
 
-void QueueRow::show_item(const QString& name, int position) {
+void QueueRow::show_item(const QString& name, int position, bool folder) {
   const bool first = position_ < 0;
   position_ = position;
   const char* colour = position % 2 == 0 ? Palette::highlight : ALTERNATE_ROW;
   if (colour != colour_) paint(colour);
-  if (first || name != name_) {
+  if (first || name != name_ || folder != folder_) {
     name_ = name;
-    icon_label_->setText(file_type_icon(name));
+    folder_ = folder;
+    icon_label_->setText(folder ? QStringLiteral("\U0001F4C1") : file_type_icon(name));
     name_label_->setText(single_line(name));
+    // The mark alone says nothing: the button is named, and tipped, for its file.
+    const QString remove = tr("Remove %1").arg(single_line(name));
+    remove_button_->setAccessibleName(remove);
+    remove_button_->setToolTip(remove);
   }
 }
 
 void QueueRow::paint(const char* colour) {
   colour_ = colour;
   setStyleSheet(QStringLiteral("QFrame#queue_row { background-color: %1; border: 1px solid %2; }")
-                    .arg(QLatin1String(colour), QLatin1String(Palette::border)));
+                    .arg(QLatin1String(colour), QLatin1String(shade(Palette::border))));
   fill(icon_label_, colour);
   fill(name_label_, colour);
   remove_button_->setStyleSheet(

@@ -18,11 +18,13 @@ class QueueRow : public QFrame {
  public:
   explicit QueueRow(QWidget* parent = nullptr);
 
-  // Shows the item named name at position (counted from 0), restyling only what changed.
-  void show_item(const QString& name, int position);
+  // Shows the item named name at position (counted from 0), restyling only what changed; a
+  // folder gets the folder icon instead of its kind's.
+  void show_item(const QString& name, int position, bool folder = false);
   int position() const { return position_; }
 
   QLabel* name_label() const { return name_label_; }
+  QLabel* icon_label() const { return icon_label_; }
   QPushButton* remove_button() const { return remove_button_; }
 
  Q_SIGNALS:
@@ -38,6 +40,7 @@ class QueueRow : public QFrame {
   int position_ = -1;
   const char* colour_ = nullptr;
   QString name_;
+  bool folder_ = false;
 };
 
 }  // namespace tolvane

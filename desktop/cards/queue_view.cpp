@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "desktop/cards/queue_model.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
@@ -24,6 +25,7 @@ constexpr int GAP = 2;   // between two rows: each keeps 1 px on every side
 
 QueueView::QueueView(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
+  setAccessibleName(tr("Share queue"));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The list is sized here: as wide as the viewport, as tall as all its rows.
@@ -136,7 +138,9 @@ void QueueView::place_rows() {
       spare.pop_back();
     }
     if (!row) row = new_row();
-    row->show_item(model_->index(i, 0).data(Qt::DisplayRole).toString(), i);
+    const QModelIndex index = model_->index(i, 0);
+    row->show_item(index.data(Qt::DisplayRole).toString(), i,
+                   index.data(QueueModel::FolderRole).toBool());
     row->setGeometry(EDGE, EDGE + i * pitch, list_->width() - 2 * EDGE, row_height_);
     row->show();
     rows_.push_back(row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -18,7 +19,8 @@ namespace tolvane {
 // Tells the desktop user of files that phones sent while the window is not the active one: one
 // desktop notification per poll through the freedesktop notification service on the session
 // bus, "Received name (size)" for one file and "Received N files" for several, whose default
-// action opens the received folder. Without a session bus or a notification service nothing
+// action opens the received folder. A text gets "Text from phone — copied to the clipboard",
+// its first line below, and for a web link the action "Open Link". Without a session bus or a notification service nothing
 // happens and nothing is reported. Calls go out asynchronously, so the GUI thread never waits
 // for the bus. GUI thread only.
 class ArrivalNotifier : public QObject {
@@ -34,8 +36,11 @@ class ArrivalNotifier : public QObject {
   // The events one poll took, oldest first; only finished uploads count.
   void notify_received(const std::vector<TransferEvent>& events);
 
-  // How a notification's default action opens the folder (QDesktopServices::openUrl unless a
-  // test sets another).
+  // The text a poll put on the clipboard (the last one that came).
+  void notify_text(const QString& text);
+
+  // How a notification's default action opens the folder, and its "Open Link" a link
+  // (QDesktopServices::openUrl unless a test sets another).
   void set_folder_opener(std::function<void(const QUrl&)> opener);
 
   // The notification's text for these uploads ("" for none).
@@ -46,14 +51,17 @@ class ArrivalNotifier : public QObject {
   void on_notification_closed(uint id, uint reason);
 
  private:
-  void send(const QString& summary);
+  // Shows a notification of files, or of a text (`text_notice`), whose "Open Link" action
+  // opens `link` when that is valid.
+  void send(const QString& summary, const QString& body, bool text_notice, const QUrl& link);
 
   QPointer<QWidget> window_;
   const std::filesystem::path folder_;
   const QString icon_;  // the theme's icon name, else the icon file as a file URL, or ""
   QDBusConnection bus_;
   std::function<void(const QUrl&)> open_folder_;
-  QSet<uint> shown_;  // ids of this program's notifications that the service still shows
+  QSet<uint> shown_;         // ids of this program's notifications that the service still shows
+  QHash<uint, QUrl> links_;  // each shown text notification's link (invalid: none)
 };
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace tolvane {
@@ -48,13 +49,21 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
 void FileDropTarget::drop(QDropEvent* event) {
   if (!accept_as_copy(event)) return;
   const QMimeData* data = event->mimeData();
-  if (!data || !data->hasUrls()) {
+  const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+  const bool any_local =
+      std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+  if (data && !any_local && data->hasFormat(QStringLiteral("text/plain")) &&
+      !data->text().isEmpty()) {
+    Q_EMIT text_dropped(data->text());
+    return;
+  }
+  if (urls.isEmpty()) {
     log_(tr("Not queued: the drop holds no files"));
     event->ignore();
     return;
   }
   QStringList paths;
-  for (const QUrl& url : data->urls()) {
+  for (const QUrl& url : urls) {
     if (url.isLocalFile())
       paths.push_back(url.toLocalFile());
     else

@@ -11,8 +11,9 @@ namespace tolvane {
 
 // Makes a whole window a drop target for files: a drag over any part of it gets the
 // platform's copy feedback, and a drop hands the local files it holds, in their order, to
-// on_files. Links that are no local file, and drops that hold no links at all, are left out
-// with a log line. Drops are always copies, so a file manager never moves the file away. The
+// on_files. Links that are no local file are left out with a log line. A drop of text, or of
+// links none of which is a local file (a link dragged from a browser), is a text to share:
+// text_dropped. A drop of neither gets a log line. Drops are always copies, so a file manager never moves the file away. The
 // window's own widgets see nothing of it (the read-only log box ignores drops and passes them
 // up). GUI thread only; the target lives as long as the window.
 class FileDropTarget : public QObject {
@@ -23,6 +24,10 @@ class FileDropTarget : public QObject {
   using LogFunction = std::function<void(const QString& msg)>;
 
   FileDropTarget(QWidget* window, FilesFunction on_files, LogFunction log);
+
+ Q_SIGNALS:
+  // The text of a drop that holds no local file.
+  void text_dropped(const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,8 @@ void deliver_launches(SingleInstance& instance, MainWindow& window) {
                      window.queue_outside_files(paths);
                      bring_to_front(window, activation_token);
                    });
+  QObject::connect(&instance, &SingleInstance::text_handed_over, &window,
+                   [&window](const QString& text) { window.share_text(text); });
 }
 
 void bring_to_front(QWidget& window, const QString& activation_token) {

@@ -10,8 +10,9 @@ class SingleInstance;
 class MainWindow;
 
 // From now on, paths that later launches hand to instance join window's share queue (as
-// MainWindow::queue_outside_files does), and each such launch brings the window to the front,
-// with or without paths. Both must outlive the connection; GUI thread only.
+// MainWindow::queue_outside_files does), a text handed over is shared (MainWindow::share_text),
+// and each such launch brings the window to the front, with or without paths. Both must
+// outlive the connection; GUI thread only.
 void deliver_launches(SingleInstance& instance, MainWindow& window);
 
 // Shows window un-minimised, raises it and asks the window manager to activate it. The token

@@ -22,8 +22,10 @@ QStringList queueable_files(const QStringList& paths,
     QString why;
     if (path.isEmpty() || !info.exists())
       why = Texts::tr("no such file");
+    else if (info.isDir() && !info.isReadable())
+      why = Texts::tr("the folder cannot be read");
     else if (info.isDir())
-      why = Texts::tr("it is a folder");
+      ;  // shared as one entry, its tree read when a phone downloads it
     else if (!info.isFile())
       why = Texts::tr("not a regular file");  // a pipe, socket or device
     else if (QFile file(path); !file.open(QIODevice::ReadOnly))

@@ -10,8 +10,8 @@ namespace tolvane {
 // launch handing its files over, a drop on the window.
 
 // The paths that may join the share queue, in order: regular files that can be opened for
-// reading. Every other path is left out with one log line saying why (a folder, no such file,
-// not a regular file, cannot be read). Opens nothing but regular files, so a pipe never
+// reading, and folders that can be read. Every other path is left out with one log line saying
+// why (no such file, not a regular file, cannot be read). Opens nothing but regular files, so a pipe never
 // blocks. GUI thread or any other; log is called on the caller's thread.
 QStringList queueable_files(const QStringList& paths,
                             const std::function<void(const QString& msg)>& log);

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tolvane {
@@ -23,10 +24,13 @@ namespace {
 
 // A launch's message: MAGIC, the payload's length (32 bits, big-endian), then the payload:
 // the activation token, and a NUL before each path in the file system's encoding. No path
-// holds a NUL, so the fields split back unambiguously. The primary answers ACK once it has
-// them.
+// holds a NUL, so the fields split back unambiguously. A launch with a text to share sends
+// TEXT_MAGIC instead, and its payload starts with the text's length (32 bits, big-endian) and
+// the text in UTF-8, which may hold anything. The primary answers ACK once it has them.
 constexpr char MAGIC[] = "TOLVANE1";
+constexpr char TEXT_MAGIC[] = "TOLVANE2";
 constexpr qsizetype MAGIC_SIZE = sizeof MAGIC - 1;
+static_assert(sizeof TEXT_MAGIC == sizeof MAGIC);
 constexpr qsizetype HEADER_SIZE = MAGIC_SIZE + 4;
 constexpr quint32 MAX_PAYLOAD = 16u << 20;  // some ten thousand long paths
 constexpr char ACK = 'k';
@@ -125,14 +129,25 @@ void SingleInstance::accept_launches() {
 void SingleInstance::read_launch(QLocalSocket* socket, QByteArray& received) {
   received += socket->readAll();
   if (received.size() < HEADER_SIZE) return;
-  if (!received.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE))) return drop_launch(socket);
+  const bool with_text = received.startsWith(QByteArrayView(TEXT_MAGIC, MAGIC_SIZE));
+  if (!with_text && !received.startsWith(QByteArrayView(MAGIC, MAGIC_SIZE)))
+    return drop_launch(socket);
   const auto length = qFromBigEndian<quint32>(received.constData() + MAGIC_SIZE);
   if (length > MAX_PAYLOAD) return drop_launch(socket);
   const qsizetype whole = HEADER_SIZE + static_cast<qsizetype>(length);
   if (received.size() < whole) return;
   if (received.size() > whole) return drop_launch(socket);
 
-  const QList<QByteArray> fields = received.mid(HEADER_SIZE).split('\0');
+  QByteArray payload = received.mid(HEADER_SIZE);
+  std::optional<QString> text;
+  if (with_text) {
+    if (payload.size() < 4) return drop_launch(socket);
+    const auto text_length = qFromBigEndian<quint32>(payload.constData());
+    if (text_length > static_cast<quint32>(payload.size() - 4)) return drop_launch(socket);
+    text = QString::fromUtf8(payload.mid(4, text_length));
+    payload.remove(0, 4 + static_cast<qsizetype>(text_length));
+  }
+  const QList<QByteArray> fields = payload.split('\0');
   const QString token = QString::fromUtf8(fields.front());
   QStringList paths;
   for (qsizetype i = 1; i < fields.size(); ++i) paths.push_back(QFile::decodeName(fields[i]));
@@ -141,10 +156,19 @@ void SingleInstance::read_launch(QLocalSocket* socket, QByteArray& received) {
   socket->flush();
   socket->disconnectFromServer();
   Q_EMIT handed_over(paths, token);
+  if (text) Q_EMIT text_handed_over(*text);
 }
 
-bool SingleInstance::hand_over(const QStringList& paths, const QString& activation_token) {
-  QByteArray payload = activation_token.toUtf8();
+bool SingleInstance::hand_over(const QStringList& paths, const QString& activation_token,
+                               const std::optional<QString>& text) {
+  QByteArray payload;
+  if (text) {
+    const QByteArray bytes = text->toUtf8();
+    const quint32 text_length = qToBigEndian(static_cast<quint32>(bytes.size()));
+    payload.append(reinterpret_cast<const char*>(&text_length), sizeof text_length);
+    payload += bytes;
+  }
+  payload += activation_token.toUtf8();
   for (const QString& path : paths) {
     payload += '\0';
     payload += QFile::encodeName(path);
@@ -153,7 +177,7 @@ bool SingleInstance::hand_over(const QStringList& paths, const QString& activati
     problem_ = tr("too many paths to hand over at once");
     return false;
   }
-  QByteArray message(MAGIC, MAGIC_SIZE);
+  QByteArray message(text ? TEXT_MAGIC : MAGIC, MAGIC_SIZE);
   const quint32 length = qToBigEndian(static_cast<quint32>(payload.size()));
   message.append(reinterpret_cast<const char*>(&length), sizeof length);
   message += payload;

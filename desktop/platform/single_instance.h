@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -36,10 +37,11 @@ class SingleInstance : public QObject {
   // Decides this launch's role, once. For Alone, problem() says why.
   Role claim();
 
-  // Secondary only: gives paths (in order; may be empty) and the launch's activation token
-  // (may be empty) to the running instance and waits until it has taken them, 5 s at most.
-  // False on failure, with problem() saying why.
-  bool hand_over(const QStringList& paths, const QString& activation_token);
+  // Secondary only: gives paths (in order; may be empty), the launch's activation token (may
+  // be empty) and a text to share, if any, to the running instance and waits until it has
+  // taken them, 5 s at most. False on failure, with problem() saying why.
+  bool hand_over(const QStringList& paths, const QString& activation_token,
+                 const std::optional<QString>& text = std::nullopt);
 
   QString problem() const { return problem_; }
   QString socket_path() const;
@@ -47,6 +49,8 @@ class SingleInstance : public QObject {
  Q_SIGNALS:
   // Primary: a later launch handed these paths (in its order) and its activation token over.
   void handed_over(const QStringList& paths, const QString& activation_token);
+  // Primary: the later launch also handed this text over to share (after handed_over).
+  void text_handed_over(const QString& text);
 
  private:
   bool runtime_folder_is_private();

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "desktop/platform/accessible_roles.h"
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -19,7 +21,7 @@ CardFrame::CardFrame(const QString& icon, const QString& title, const char* acce
   setProperty("tolvane_card", true);
   setStyleSheet(QStringLiteral("QFrame[tolvane_card=\"true\"] { background-color: %1;"
                                " border: 1px solid %2; }")
-                    .arg(QLatin1String(Palette::card), QLatin1String(Palette::border)));
+                    .arg(QLatin1String(Palette::card), QLatin1String(shade(Palette::border))));
 
   auto* header = new QFrame(this);
   fill(header, Palette::card_header);
@@ -30,10 +32,12 @@ CardFrame::CardFrame(const QString& icon, const QString& title, const char* acce
   auto* icon_label =
       make_label(header, icon, ui_font(12), qPrintable(default_text.name()), Palette::card_header);
   icon_label->setContentsMargins(8, 8, 4, 8);
+  mark_decorative(icon_label);
   row->addWidget(icon_label);
   auto* title_label =
       make_label(header, title, ui_font(9, true), Palette::text, Palette::card_header);
   title_label->setObjectName(QStringLiteral("card_title"));
+  set_accessible_role(title_label, QAccessible::Heading);
   title_label->setContentsMargins(0, 8, 0, 8);
   row->addWidget(title_label);
   row->addStretch(1);

@@ -5,16 +5,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "desktop/cards/link_label.h"
 #include "desktop/style/focus_ring.h"
 
 namespace tolvane {
 namespace {
 
-bool framed(QObject* object) {
-  return qobject_cast<QAbstractButton*>(object) != nullptr ||
-         qobject_cast<LinkLabel*>(object) != nullptr;
-}
+// Every stop of the Tab chain is framed: buttons, the link, the queue and the log.
+bool framed(const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; }
 
 bool by_keyboard(Qt::FocusReason reason) {
   return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||

@@ -8,7 +8,7 @@
 namespace tolvane {
 
 // The window's keyboard: Return and Enter press a focused button as Space does, and the focus
-// ring frames whatever button or link the keyboard moves focus to. An event filter on every
+// ring frames whatever stop of the Tab chain the keyboard moves focus to. An event filter on every
 // widget under window. GUI thread only.
 class KeyboardButtons : public QObject {
   Q_OBJECT
@@ -16,7 +16,7 @@ class KeyboardButtons : public QObject {
  public:
   explicit KeyboardButtons(QWidget* window);
 
-  // The ring shown now; nullptr when keyboard focus is on no button or link.
+  // The ring shown now; nullptr when keyboard focus is on no stop of the Tab chain.
   FocusRing* ring() const { return ring_; }
 
  protected:

@@ -10,6 +10,7 @@
 
 #include "desktop/imaging/icon_file.h"
 #include "desktop/imaging/lanczos.h"
+#include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -45,7 +46,13 @@ NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame
   row->addWidget(separator_box);
   row->addStretch(1);
 
-  auto* indicator = new QFrame(this);
+  // One status object for assistive technology, which says in words what dot and text show.
+  indicator_ = new QFrame(this);
+  auto* indicator = indicator_;
+  indicator->setObjectName(QStringLiteral("status_indicator"));
+  set_accessible_role(indicator, QAccessible::StatusBar);
+  make_accessible_leaf(indicator);
+  indicator->setAccessibleName(tr("Server starting"));
   fill(indicator, Palette::nav_bar);
   auto* pair = make_row(indicator, {16, 0, 16, 0});
   dot_ =
@@ -71,6 +78,7 @@ void NavBar::add_icon(const std::filesystem::path& icon_path) {
     scaled.setDevicePixelRatio(ratio);
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("nav_icon"));
+    mark_decorative(label);  // the title beside it names the program
     label->setPixmap(QPixmap::fromImage(scaled));
     label->setContentsMargins(14, 9, 0, 9);
     fill(label, Palette::nav_bar);
@@ -85,12 +93,21 @@ void NavBar::show_live(const QString& address) {
   set_fg(dot_, Palette::live_dot);
   status_->setText(QLatin1Char(' ') + address);
   set_fg(status_, LIVE_TEXT);
+  set_spoken_status(tr("Server live at %1").arg(address));
 }
 
-void NavBar::show_down(const QString& status_text) {
+void NavBar::show_down(const QString& status_text, const QString& spoken) {
   set_fg(dot_, Palette::danger);
   status_->setText(status_text);
   set_fg(status_, DOWN_TEXT);
+  set_spoken_status(spoken);
 }
+
+void NavBar::set_spoken_status(const QString& spoken) {
+  // setAccessibleName tells assistive technology of the change itself.
+  indicator_->setAccessibleName(spoken);
+}
+
+QString NavBar::spoken_status() const { return indicator_->accessibleName(); }
 
 }  // namespace tolvane

@@ -20,8 +20,11 @@ class NavBar : public QFrame {
 
   // The server is live: green dot, " " + address in light green.
   void show_live(const QString& address);
-  // The server is down: red dot, status_text (with its leading space) in light red.
-  void show_down(const QString& status_text);
+  // The server is down: red dot, status_text (with its leading space) in light red; spoken
+  // is what the status says in words to assistive technology.
+  void show_down(const QString& status_text, const QString& spoken);
+  // The status in words, as assistive technology reads it: "Server live at 127.0.0.1:5050".
+  QString spoken_status() const;
 
   QLabel* dot() const { return dot_; }
   QLabel* status() const { return status_; }
@@ -30,8 +33,10 @@ class NavBar : public QFrame {
 
  private:
   void add_icon(const std::filesystem::path& icon_path);
+  void set_spoken_status(const QString& spoken);
 
   QImage icon_;
+  QFrame* indicator_ = nullptr;  // the status object: dot and text
   QLabel* dot_ = nullptr;
   QLabel* status_ = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
 #include "desktop/style/palette.h"
 
@@ -16,14 +17,14 @@ namespace tolvane {
 
 void fill(QWidget* w, const char* colour) {
   QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, QColor(colour));
+  pal.setColor(QPalette::Window, QColor(shade(colour)));
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }
 
 void set_fg(QWidget* w, const char* colour) {
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, QColor(colour));
+  pal.setColor(QPalette::WindowText, QColor(shade(colour)));
   w->setPalette(pal);
 }
 
@@ -96,7 +97,7 @@ QScrollBar:horizontal { background: %1; border: 1px solid %2; height: 16px; marg
 QScrollBar::handle { background: %2; border: none; }
 QScrollBar::handle:vertical { min-height: 20px; }
 QScrollBar::handle:horizontal { min-width: 20px; }
-QScrollBar::add-line, QScrollBar::sub-line { background: %2; border: 1px solid %2;
+QScrollBar::add-line, QScrollBar::sub-line { background: %3; border: 1px solid %3;
   subcontrol-origin: margin; }
 QScrollBar::add-line:vertical { height: 14px; subcontrol-position: bottom; }
 QScrollBar::sub-line:vertical { height: 14px; subcontrol-position: top; }
@@ -108,7 +109,10 @@ QScrollBar::left-arrow:horizontal { image: url(:/theme/arrow_left.png); width: 7
 QScrollBar::right-arrow:horizontal { image: url(:/theme/arrow_right.png); width: 7px; height: 7px; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )");
-  return sheet.arg(QLatin1String(Palette::inset), QLatin1String(Palette::border));
+  // With high contrast the thumb and edges darken; the arrow boxes keep their light grey, on
+  // which the arrows are drawn.
+  return sheet.arg(QLatin1String(Palette::inset), QLatin1String(shade(Palette::border)),
+                   QLatin1String(Palette::border));
 }
 
 }  // namespace tolvane

@@ -2,12 +2,16 @@
 // (xcb, e.g. under Xvfb) the pixels come from the screen, as a person would see them; offscreen
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
-//                            [--add NAME]... [--share] [--taken-port] [--private] [--lang L]
+//                            [--add NAME]... [--share] [--taken-port] [--private]
+//                            [--texts TEXTS.png] [--transfers N] [--high-contrast] [--lang L]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
 //   --taken-port  another socket holds the window's port, so its server cannot serve
 //   --private  a server with a private link (the URL carries its key)
+//   --texts TEXTS.png  two texts from a phone and two shared, and the "Texts" window saved
+//   --transfers N  N uploads from loopback clients, held part-way, so they show in flight
+//   --high-contrast  the window's high-contrast colours
 //   --lang L   the window in language L (a name as the session gives it: de-DE, ar)
 #include <QApplication>
 #include <QDir>
@@ -19,13 +23,20 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app_language.h"
 #include "desktop/cards/share_card.h"
+#include "desktop/cards/texts_dialog.h"
 #include "desktop/main_window.h"
+#include "desktop/style/contrast.h"
+#include "desktop/text_exchange.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
+#include "tests/support/http_client.h"
 #include "tests/support/port_holder.h"
 
 namespace {
@@ -41,7 +52,8 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
-                 " [--add NAME]... [--share] [--taken-port] [--private] [--lang L]\n");
+                 " [--add NAME]... [--share] [--taken-port] [--private] [--texts TEXTS.png]"
+                 " [--transfers N] [--high-contrast] [--lang L]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -52,6 +64,8 @@ int main(int argc, char** argv) {
   bool share = false;
   bool taken_port = false;
   bool private_link = false;
+  QString texts_out;
+  int transfers = 0;
   QStringList languages;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
@@ -64,12 +78,18 @@ int main(int argc, char** argv) {
       queued = QByteArray(argv[++i]).toInt();
     else if (arg == "--add" && has_value)
       names << QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--texts" && has_value)
+      texts_out = QString::fromLocal8Bit(argv[++i]);
     else if (arg == "--share")
       share = true;
     else if (arg == "--taken-port")
       taken_port = true;
     else if (arg == "--private")
       private_link = true;
+    else if (arg == "--transfers" && has_value)
+      transfers = QByteArray(argv[++i]).toInt();
+    else if (arg == "--high-contrast")
+      tolvane::set_high_contrast(true);
     else if (arg == "--lang" && has_value)
       languages << QString::fromLocal8Bit(argv[++i]);
     else {
@@ -99,9 +119,27 @@ int main(int argc, char** argv) {
   }
   auto* card = app->findChild<tolvane::ShareCard*>();
   card->add_files(paths);
+  if (!texts_out.isEmpty()) {
+    harness.events().texts().put("Meeting moved to 3 pm, room B\nBring the printouts.");
+    harness.events().texts().put("https://example.org/tickets/4711?seat=12");
+    app->share_text(QStringLiteral("Wi-Fi: tolvane-guest / code 8812-3340"));
+    app->share_text(QStringLiteral("https://example.org/recipe"));
+  }
+
+  // Each upload sends a different share of its file, then waits.
+  std::vector<std::unique_ptr<tolvane::test::TestClient>> uploads;
+  for (int i = 0; i < transfers; ++i) {
+    const std::string bytes = tolvane::test::pattern_bytes(3000000, static_cast<std::uint32_t>(i));
+    const std::string request = tolvane::test::upload_request(
+        tolvane::test::form_body({{"size", std::nullopt, "3000000"},
+                                  {"file", std::string(SAMPLE_NAMES[(i + 6) % 8]), bytes}}));
+    uploads.push_back(std::make_unique<tolvane::test::TestClient>(harness.port()));
+    uploads.back()->send(std::string_view(request).substr(
+        0, request.find(bytes.substr(0, 64)) + 3000000 / 4 * static_cast<std::size_t>(1 + i % 3)));
+  }
 
   // After the ready mark, so the live status shows.
-  QTimer::singleShot(2000, app, [app, card, out, share] {
+  QTimer::singleShot(2000, app, [app, card, out, share, texts_out] {
     if (share) {
       tolvane::test::answer_message_box([](QMessageBox* box) { box->accept(); });
       card->findChild<QPushButton*>(QStringLiteral("share_button"))->click();
@@ -110,7 +148,15 @@ int main(int argc, char** argv) {
     std::printf("url %s\n", qPrintable(app->link_url()));
     const bool on_screen = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPixmap shot = on_screen ? app->screen()->grabWindow(app->winId()) : app->grab();
-    const bool ok = shot.save(out, "PNG");
+    bool ok = shot.save(out, "PNG");
+    if (!texts_out.isEmpty()) {
+      app->texts().show_list();
+      QApplication::processEvents();
+      QWidget* list = app->texts().list_window();
+      ok = (on_screen ? list->screen()->grabWindow(list->winId()) : list->grab())
+               .save(texts_out, "PNG") &&
+           ok;
+    }
     std::fprintf(ok ? stdout : stderr, ok ? "saved %s\n" : "cannot save %s\n", qPrintable(out));
     QApplication::exit(ok ? 0 : 1);
   });

@@ -33,17 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = tolvane::detail::percent_decode(target.substr(0, target.find('?')));
   FUZZ_CHECK(path.size() <= target.size());
 
-  if (match.route == Route::Download || match.route == Route::UploadStatus) {
+  if (match.route == Route::Download || match.route == Route::UploadStatus ||
+      match.route == Route::Thumb || match.route == Route::View) {
     FUZZ_CHECK(!match.token.empty());
     FUZZ_CHECK(match.token.find('/') == std::string::npos);
-    FUZZ_CHECK(path == (match.route == Route::Download ? "/download/" : "/upload/") + match.token);
   } else {
     FUZZ_CHECK(match.token.empty());
   }
+  if (match.route == Route::Download) FUZZ_CHECK(path == "/download/" + match.token);
+  if (match.route == Route::UploadStatus) FUZZ_CHECK(path == "/upload/" + match.token);
   if (match.route == Route::Index) FUZZ_CHECK(path == "/");
   if (match.route == Route::Upload) FUZZ_CHECK(path == "/upload");
   if (match.route == Route::DesktopFiles) FUZZ_CHECK(path == "/desktop-files");
   if (match.route == Route::Favicon) FUZZ_CHECK(path == "/favicon.ico");
+  if (match.route == Route::Text) FUZZ_CHECK(path == "/text");
+  if (match.route == Route::DesktopTexts) FUZZ_CHECK(path == "/desktop-texts");
+  if (match.route == Route::DownloadAll) FUZZ_CHECK(path == "/download-all");
+  if (match.route == Route::Thumb) FUZZ_CHECK(path == "/thumb/" + match.token);
+  if (match.route == Route::View) FUZZ_CHECK(path == "/view/" + match.token);
 
   const std::string_view origin = tolvane::detail::origin_form(target);
   if (origin != target) {

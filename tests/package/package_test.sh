@@ -2,8 +2,8 @@
 # Builds the .deb from a built tree, unpacks it into a scratch root (dpkg -x) and checks it the
 # way an installed system uses it: control fields, lintian, the file layout, the menu entry, the
 # AppStream metadata, the firewall profiles, and the unpacked program itself, started headless
-# through its bin/ link with a temp home, finding its icon and answering on port 5050.
-# Usage: package_test.sh BUILD_DIR. Exit 77 (skipped) when port 5050 is already taken.
+# through its bin/ link with a temp home and a free loopback port, finding its icon and answering.
+# Usage: package_test.sh BUILD_DIR.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -11,10 +11,15 @@ root=$work/root
 strace_pid=""
 program_pid=""
 
-cleanup() {
+# The program (the first process strace traced) and strace itself.
+stop_program() {
   [[ -z $program_pid && -s $work/trace ]] && program_pid=$(awk 'NR == 1 { print $1 }' "$work/trace")
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
   [[ -n $strace_pid ]] && { kill "$strace_pid" 2>/dev/null || true; wait "$strace_pid" 2>/dev/null || true; }
+  program_pid="" strace_pid=""
+}
+cleanup() {
+  stop_program
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -107,10 +112,11 @@ nemo=$root/usr/share/nemo/actions/tolvane.nemo_action
 for entry in "$dolphin" "$thunar" "$nemo"; do
   check "$entry passes the files to tolvane" grep -qx 'Exec=tolvane -- %F' "$entry"
 done
-check "the Dolphin service menu is offered for every file" grep -qx 'MimeType=all/allfiles;' "$dolphin"
+check "the Dolphin service menu is offered for every file and folder" \
+  grep -qx 'MimeType=all/allfiles;inode/directory;' "$dolphin"
 check "the Dolphin service menu says Send to Tolvane" grep -qx 'Name=Send to Tolvane' "$dolphin"
 check "the Nemo action says Send to Tolvane" grep -qx 'Name=Send to Tolvane' "$nemo"
-check "the Nemo action is offered for files, not folders" grep -qx 'Extensions=nodirs;' "$nemo"
+check "the Nemo action is offered for files and folders" grep -qx 'Extensions=any;' "$nemo"
 desktop-file-validate "$thunar" || fail "desktop-file-validate rejects the Thunar entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
 # The whole tree: the metadata's launchable must be the menu entry in the package.
@@ -125,11 +131,16 @@ firewalld=$root/usr/lib/firewalld/services/tolvane.xml
 xmllint --noout "$firewalld" || fail "the firewalld service is no well-formed XML"
 check "firewalld service for 5050/tcp" grep -q '<port protocol="tcp" port="5050"/>' "$firewalld"
 
-echo "== the unpacked program, headless"
-if (exec 3<>/dev/tcp/127.0.0.1/5050) 2>/dev/null; then
-  echo "SKIP: port 5050 is taken by another program; the package itself passed every check"
-  exit 77
-fi
+echo "== the unpacked program, headless, on a loopback port of its own"
+# A port nothing answers on now, so the test never meets (or blocks) a Tolvane on 5050.
+pick_port() {
+  local port
+  for _ in $(seq 100); do
+    port=$((20000 + RANDOM % 40000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+  done
+  fail "no free port found"
+}
 # The program takes its home folder from the user database, not from $HOME, so nss_wrapper
 # hands it an account whose home is a temp folder: the real received folder stays untouched.
 nss_wrapper=$(dpkg -L libnss-wrapper | grep '/libnss_wrapper\.so$' | head -1)
@@ -137,31 +148,38 @@ nss_wrapper=$(dpkg -L libnss-wrapper | grep '/libnss_wrapper\.so$' | head -1)
 mkdir -p "$work/home"
 echo "tolvane-test:x:$(id -u):$(id -g):Tolvane test:$work/home:/bin/sh" >"$work/passwd"
 echo "tolvane-test:x:$(id -g):" >"$work/group"
-# strace records which icon file the program opens and whether it got the port.
-strace -f -qq -s 4096 -e trace=openat,bind -o "$work/trace" \
-  -E LD_PRELOAD="$nss_wrapper" -E NSS_WRAPPER_PASSWD="$work/passwd" \
-  -E NSS_WRAPPER_GROUP="$work/group" -E HOME="$work/home" -E QT_QPA_PLATFORM=offscreen \
-  -E XDG_CONFIG_HOME -E XDG_DOWNLOAD_DIR \
-  -- "$root/usr/bin/tolvane" >"$work/program.log" 2>&1 &
-strace_pid=$!
-
 answered=""
-for _ in $(seq 200); do
-  [[ -z $program_pid && -s $work/trace ]] && program_pid=$(awk 'NR == 1 { print $1 }' "$work/trace")
-  if grep -q 'htons(5050).*= -1 EADDRINUSE' "$work/trace" 2>/dev/null; then
-    echo "SKIP: port 5050 was taken while the program started; the package itself passed every check"
-    exit 77
-  fi
-  kill -0 "$strace_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended at start"; }
-  if curl -s -f --max-time 2 -o "$work/page.html" http://127.0.0.1:5050/; then
-    answered=yes
-    break
-  fi
-  sleep 0.1
+# Another program may take the port between the pick and the bind: then a fresh one is tried.
+for _ in 1 2 3; do
+  port=$(pick_port)
+  rm -f "$work/trace"
+  # strace records which icon file the program opens and whether it got the port.
+  strace -f -qq -s 4096 -e trace=openat,bind -o "$work/trace" \
+    -E LD_PRELOAD="$nss_wrapper" -E NSS_WRAPPER_PASSWD="$work/passwd" \
+    -E NSS_WRAPPER_GROUP="$work/group" -E HOME="$work/home" -E QT_QPA_PLATFORM=offscreen \
+    -E XDG_CONFIG_HOME -E XDG_DOWNLOAD_DIR \
+    -- "$root/usr/bin/tolvane" --port "$port" >"$work/program.log" 2>&1 &
+  strace_pid=$!
+  taken=""
+  for _ in $(seq 200); do
+    [[ -z $program_pid && -s $work/trace ]] && program_pid=$(awk 'NR == 1 { print $1 }' "$work/trace")
+    if grep -q "htons($port).*= -1 EADDRINUSE" "$work/trace" 2>/dev/null; then
+      taken=yes
+      break
+    fi
+    kill -0 "$strace_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended at start"; }
+    if curl -s -f --max-time 2 -o "$work/page.html" "http://127.0.0.1:$port/"; then
+      answered=yes
+      break
+    fi
+    sleep 0.1
+  done
+  [[ -n $taken ]] || break
+  stop_program
 done
-[[ -n $answered ]] || { cat "$work/program.log" >&2; fail "nothing answered on port 5050 within 20 s"; }
+[[ -n $answered ]] || { cat "$work/program.log" >&2; fail "nothing answered on port $port within 20 s"; }
 check "the phone page is served" grep -qi '<html' "$work/page.html"
-check "the share list answers" test "$(curl -s -f --max-time 2 http://127.0.0.1:5050/desktop-files)" = "[]"
+check "the share list answers" test "$(curl -s -f --max-time 2 "http://127.0.0.1:$port/desktop-files")" = "[]"
 check "the received folder is made in the (temp) home" test -d "$work/home/Downloads/Tolvane_Received"
 # Opened through the link, the program still finds the icon beside its real executable.
 grep -Eq "openat\(AT_FDCWD, \"$lib/tolvane_icon\.png\", O_RDONLY[^)]*\) = [0-9]+$" "$work/trace" ||

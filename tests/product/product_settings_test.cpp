@@ -1,5 +1,5 @@
-// The generated product.h holds exactly the values of product/product_settings.json and the
-// project's version.
+// The generated product.h holds exactly the values of product/product_settings.json, with
+// "{YEAR}" standing for the year, and the project's version.
 #include "product/product.h"
 
 #include <fstream>
@@ -22,10 +22,22 @@ TEST(ProductSettings, HeaderMatchesTheJsonSource) {
       {"WEBSITE_TEXT", tolvane::product::WEBSITE_TEXT},
       {"WEBSITE_URL", tolvane::product::WEBSITE_URL},
       {"PUBLISHER_NAME", tolvane::product::PUBLISHER_NAME},
+      {"YEAR", tolvane::product::YEAR},
+      {"DESCRIPTION", tolvane::product::DESCRIPTION},
+      {"PAGE_DESCRIPTION", tolvane::product::PAGE_DESCRIPTION},
       {"LICENCE_TEXT", tolvane::product::LICENCE_TEXT},
   };
-  for (const auto& [key, value] : cases) EXPECT_EQ(json.at(key).get<std::string>(), value) << key;
+  const std::string year = json.at("YEAR").get<std::string>();
+  for (const auto& [key, value] : cases) {
+    std::string want = json.at(key).get<std::string>();
+    for (auto at = want.find("{YEAR}"); at != std::string::npos; at = want.find("{YEAR}"))
+      want.replace(at, 6, year);
+    EXPECT_EQ(want, value) << key;
+  }
   EXPECT_EQ(json.size(), std::size(cases));
+  // The licence's notice carries the year, written once.
+  EXPECT_NE(std::string_view(tolvane::product::LICENCE_TEXT).find("\u00A9 " + year),
+            std::string_view::npos);
 }
 
 TEST(ProductSettings, LicenceIsThreeParagraphs) {

@@ -39,6 +39,39 @@ TEST(ShareRegistry, KeepsInsertionOrderAndExactTokens) {
   EXPECT_EQ(shares.find("a-token")->path, "/home/u/b.txt");
 }
 
+TEST(ShareRegistry, WithdrawnEntriesAreGoneForGood) {
+  ShareRegistry shares;
+  shares.add("t1", "/p1", "one");
+  shares.add("t2", "/p2", "two");
+  shares.add("t3", "/p3", "three");
+  shares.count_fetch("t2");
+  shares.count_fetch("t2");
+  shares.count_fetch("never");  // nothing to count
+
+  const auto withdrawn = shares.withdraw("t2");
+  ASSERT_TRUE(withdrawn);
+  EXPECT_EQ(withdrawn->name, "two");
+  EXPECT_EQ(withdrawn->fetches, 2u);
+  EXPECT_FALSE(shares.withdraw("t2"));  // once only
+  EXPECT_FALSE(shares.contains("t2"));
+  EXPECT_FALSE(shares.find("t2"));
+  // The others keep their order and stay found after the gap closes.
+  ASSERT_EQ(shares.size(), 2u);
+  EXPECT_EQ(shares.list()[1].first, "t3");
+  EXPECT_EQ(shares.find("t3")->path, "/p3");
+  // A withdrawn token never comes back, even if it were added again.
+  shares.add("t2", "/p2", "two");
+  EXPECT_FALSE(shares.contains("t2"));
+
+  const auto all = shares.withdraw_all();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].first, "t1");
+  EXPECT_EQ(shares.size(), 0u);
+  EXPECT_FALSE(shares.find("t1"));
+  shares.add("t4", "/p4", "four");  // sharing goes on afterwards
+  EXPECT_TRUE(shares.contains("t4"));
+}
+
 // Workers list and find while the GUI thread adds: never a half-added entry, order kept.
 TEST(ShareRegistryConcurrency, ListsAndFindsSeeWholeEntriesInOrder) {
   constexpr int WORKERS = 8, SHARES = 200;

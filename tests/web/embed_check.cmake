@@ -35,7 +35,7 @@ endfunction()
 run(embed_html.cmake tricky_settings.json all_placeholders.html rc err)
 expect("embedding the tricky settings succeeds (${err})" rc EQUAL 0)
 file(READ "${WORK}/out.html" page)
-set(want "A &amp; B &lt;Dev&gt; &quot;Q&quot; &#39;S&#39;|Straße 1 \\ Hof; [2] \${x} @X@|tolvane.example|https://tolvane.example/?a=1&amp;b=&quot;2&quot;|Pub\tlisher|One &lt;b&gt;.|Two &amp; two.|© Three.|9.8.7|@keyframes x;y")
+set(want "A &amp; B &lt;Dev&gt; &quot;Q&quot; &#39;S&#39;|Straße 1 \\ Hof; [2] \${x} @X@|tolvane.example|https://tolvane.example/?a=1&amp;b=&quot;2&quot;|Pub\tlisher|One &lt;b&gt;.|Two &amp; two.|© 1999 Three.|9.8.7|1999|Page &lt;i&gt;1999&lt;/i&gt;|@keyframes x;y")
 expect("filled page\n  got:  ${page}\n  want: ${want}" page STREQUAL want)
 
 # The header holds each value, and the version, as a C++ string literal.
@@ -47,7 +47,9 @@ foreach(line
     [[POSTAL_ADDRESS = "Straße 1 \\ Hof; [2] ${x} @X@";]]
     [[WEBSITE_URL = "https://tolvane.example/?a=1&b=\"2\"";]]
     [[PUBLISHER_NAME = "Pub\tlisher";]]
-    [[LICENCE_TEXT = "One <b>.\n\nTwo & two.\n\n© Three.";]]
+    [[YEAR = "1999";]]
+    [[DESCRIPTION = "Made in 1999";]]
+    [[LICENCE_TEXT = "One <b>.\n\nTwo & two.\n\n© 1999 Three.";]]
     [[VERSION = "9.8.7";]])
   string(FIND "${header}" "${line}" at)
   expect("header line ${line}" NOT at EQUAL -1)
@@ -59,7 +61,8 @@ foreach(case
     "embed_html.cmake|two_paragraphs.json|all_placeholders.html|three paragraphs"
     "product_header.cmake|two_paragraphs.json|-|three paragraphs"
     "product_header.cmake|extra_key.json|-|unknown product setting \"WEBSITE_URI\""
-    "product_header.cmake|missing_key.json|-|\"PUBLISHER_NAME\" must be a string")
+    "product_header.cmake|missing_key.json|-|\"PUBLISHER_NAME\" must be a string"
+    "product_header.cmake|bad_year.json|-|\"YEAR\" must be four digits")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 script)
   list(GET parts 1 settings)

@@ -2,14 +2,12 @@
 // entry that is being sent.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { bytes, phonePage, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
 function received(server) {
-  return Object.fromEntries(readdirSync(server.dir).map(n => [n, readFileSync(join(server.dir, n))]));
+  return receivedFiles(server.dir);
 }
 
 // Records every toast and whether a run is under way.
@@ -52,9 +50,13 @@ describe('faults during a send run', () => {
         return still;
       }, 'progress to stop');
 
-      await page.clock.fastForward(29_000);
-      assert.equal(await page.locator('#ptxt').textContent(), 'Sending 1/2: stalls.bin', 'not yet');
+      // Bytes that stop show amber long before the request is given up.
+      await page.clock.fastForward(4_000);
       assert.equal(await page.locator('.live-pill').textContent(), 'Connected');
+      await page.clock.fastForward(1_500);
+      assert.equal(await page.locator('.live-pill').textContent(), 'Reconnecting…');
+      await page.clock.fastForward(23_500);
+      assert.equal(await page.locator('#ptxt').textContent(), 'Sending 1/2: stalls.bin', 'not yet');
       await page.clock.fastForward(1_500);
       await until(async () => (await page.locator('.live-pill').textContent()) === 'Reconnecting…',
         'the pill to say the page reconnects');

@@ -1,7 +1,7 @@
 // Shared pieces of the browser tests: the real server on 127.0.0.1 in a temp folder, Debian's
 // Chromium driven by playwright-core, and a phone-sized page.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { connect, createServer } from 'node:net';
@@ -44,19 +44,27 @@ export function tempDir(prefix = 'tolvane-web-') {
 // Starts tolvane_test_server on an ephemeral port with a fresh received folder (or `dir`, as
 // when the program starts again on the same folder; `reserve` sets the disk reserve).
 // With private, only the key lets a request in: link is the path that sets its cookie.
-// Resolves to { url, dir, shares: [{ token, path }], link, stop(), kill() }; kill() ends the
-// server at once (SIGKILL, as when the program is killed) and leaves the folder.
+// shareText shares texts, oldest first. Resolves to { url, dir, shares: [{ token, path }],
+// link, texts, stop(), kill() }; texts fills with the texts phones send, as the window takes
+// them. kill() ends the server at once (SIGKILL, as when the program is killed) and leaves
+// the folder.
 export function startServer({ limit, reserve, dir = tempDir('tolvane-received-'), share = [],
-                              private: privateLink = false } = {}) {
+                              shareText = [], private: privateLink = false } = {}) {
   const exe = process.env.TOLVANE_TEST_SERVER;
   if (!exe) throw new Error('TOLVANE_TEST_SERVER is not set');
   const args = ['--port', '0', '--dir', dir];
   if (limit !== undefined) args.push('--limit', String(limit));
   if (reserve !== undefined) args.push('--reserve', String(reserve));
-  for (const p of share) args.push('--share', p);
+  // A share is a path, or { path, thumb } with the JPEG the desktop would have made of it.
+  for (const p of share) {
+    if (typeof p === 'string') args.push('--share', p);
+    else args.push('--share', p.path, '--thumb', p.thumb);
+  }
+  for (const t of shareText) args.push('--share-text', t);
   if (privateLink) args.push('--private');
   const child = spawn(exe, args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const shares = [];
+  const texts = [];
   let link;
   return new Promise((resolve, reject) => {
     child.once('error', reject);
@@ -64,6 +72,8 @@ export function startServer({ limit, reserve, dir = tempDir('tolvane-received-')
     createInterface({ input: child.stdout }).on('line', line => {
       const share = line.match(/^share (\S+) (.*)$/);
       if (share) shares.push({ token: share[1], path: share[2] });
+      const text = line.match(/^text (.*)$/);
+      if (text) texts.push(JSON.parse(text[1]));
       link = line.match(/^link (\S+)$/)?.[1] ?? link;
       const listening = line.match(/^listening (\d+)$/);
       if (listening) {
@@ -73,6 +83,7 @@ export function startServer({ limit, reserve, dir = tempDir('tolvane-received-')
           dir,
           shares,
           link,
+          texts,
           async stop() {
             if (child.exitCode === null) {
               const gone = new Promise(r => child.once('exit', r));
@@ -120,6 +131,50 @@ export async function phonePage(browser, options = {}) {
   return page;
 }
 
+// The whole program (TOLVANE_PROGRAM) serving on a loopback port of its own: `args` follow
+// --port, `env` is its environment, `input` goes to its standard input. Another process may
+// take the free port before the program binds it; the program then prints no address, and a
+// fresh port is tried. Resolves { child, url } once it answers.
+export async function startProgram(args, env, input) {
+  const exe = process.env.TOLVANE_PROGRAM;
+  if (!exe) throw new Error('TOLVANE_PROGRAM is not set');
+  for (let attempt = 0; attempt < 3; attempt++) {
+    const port = await freePort();
+    const child = spawn(exe, ['--port', String(port), ...args],
+      { env, stdio: ['pipe', 'pipe', 'inherit'] });
+    child.stdin.end(input ?? '');
+    let printed = '';
+    child.stdout.on('data', d => { printed += d; });
+    const url = `http://127.0.0.1:${port}`;
+    const served = await until(async () => {
+      if (printed.includes('\n')) {
+        try {
+          if ((await fetch(url + '/desktop-files')).ok) return 'served';
+        } catch { /* not yet */ }
+      }
+      return child.exitCode !== null || child.signalCode !== null ? 'ended' : false;
+    }, 'the program to serve', 20000).catch(() => 'silent');
+    if (served === 'served') return { child, url };
+    if (served === 'ended') throw new Error(`the program ended at start (${child.exitCode})`);
+    const gone = new Promise(resolve => child.once('exit', resolve));
+    child.kill();
+    await gone;
+  }
+  throw new Error('the program served on none of three free ports');
+}
+
+// A loopback port that was free a moment ago.
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
 // Polls fn (which may be async) in real time until it returns a truthy value.
 export async function until(fn, what = 'condition', ms = 10000) {
   const end = Date.now() + ms;
@@ -131,8 +186,19 @@ export async function until(fn, what = 'condition', ms = 10000) {
   }
 }
 
+// Every file in a received folder by name, its bytes as the value: hidden ones (partials)
+// included, the folder in which the desktop remembers its finished uploads left out.
+export function receivedFiles(dir) {
+  return Object.fromEntries(readdirSync(dir).filter(n => n !== '.tolvane-finished')
+    .map(n => [n, readFileSync(join(dir, n))]));
+}
+
+// The product settings as the program shows them: "{YEAR}" stands for the year.
 export function productSettings() {
-  return JSON.parse(readFileSync(new URL('../../product/product_settings.json', import.meta.url)));
+  const raw = JSON.parse(
+    readFileSync(new URL('../../product/product_settings.json', import.meta.url)));
+  return Object.fromEntries(
+    Object.entries(raw).map(([key, value]) => [key, value.replaceAll('{YEAR}', raw.YEAR)]));
 }
 
 // Deterministic bytes that differ from file to file, so a mix-up shows.
@@ -150,14 +216,16 @@ export function bytes(size, seed) {
 // connection passes its first `passBytes` bytes from the browser, then stalls: nothing more
 // is read from the browser or passed either way, and the connection stays open, as when a
 // phone's network goes away mid-upload. Only the first `times` connections that reach
-// passBytes stall; later ones pass whole. Resolves to { url, stalled(), dropStalled(), close() };
-// stalled() counts the connections that have stalled so far, dropStalled() closes them (the
-// dead link's connections time out at last).
+// passBytes stall; later ones pass whole. Resolves to { url, stalled(), dropStalled(), thaw(),
+// close() }; stalled() counts the connections that have stalled so far, dropStalled() closes
+// them (the dead link's connections time out at last), thaw() lets them go on (the link comes
+// back).
 export function startStallingProxy(target, { passBytes, times = Infinity }) {
   const { port: targetPort } = new URL(target);
   const sockets = new Set();
   let stalls = 0;
   const stalledSockets = new Set();
+  const thawers = new Set();
   const proxy = createServer(client => {
     const upstream = connect(Number(targetPort), '127.0.0.1');
     sockets.add(client).add(upstream);
@@ -177,6 +245,13 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
         stalls++;
         stalledSockets.add(client).add(upstream);
         client.pause();
+        const held = chunk.subarray(room);  // the rest of this chunk, passed on a thaw
+        thawers.add(() => {
+          stalled = false;
+          passed = -Infinity;
+          upstream.write(held);
+          client.resume();
+        });
       }
     });
     upstream.on('data', chunk => { if (!stalled) client.write(chunk); });
@@ -194,6 +269,11 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
         for (const s of stalledSockets) s.destroy();
         stalledSockets.clear();
       },
+      thaw() {
+        for (const go of thawers) go();
+        thawers.clear();
+        stalledSockets.clear();
+      },
       close() {
         for (const s of sockets) s.destroy();
         return new Promise(r => proxy.close(r));
@@ -205,16 +285,19 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
 // A TCP proxy of the tests' own on 127.0.0.1 in front of a server URL, whose link the test
 // cuts: cutAfter(n) ends the next connection that carries more than n bytes from the browser
 // once n have passed (the bytes before go through whole, then both sides are closed, as when
-// a phone's Wi-Fi drops); down(true) refuses every connection until down(false), as a desktop
-// out of reach; retarget(url) points it at another server (the program started again).
-// Resolves to { url, sent(), cuts(), cutAfter(n), down(on), retarget(url), close() }; sent()
-// counts the bytes passed from the browser.
+// a phone's Wi-Fi drops); halfDeadAfter(n) likewise, but resets only the browser's side and
+// leaves the desktop's open and silent, as a Wi-Fi drop usually does; down(true) refuses every
+// connection until down(false), as a desktop out of reach; retarget(url) points it at another
+// server (the program started again). Resolves to { url, sent(), cuts(), cutAfter(n),
+// halfDeadAfter(n), down(on), retarget(url), close() }; sent() counts the bytes passed from
+// the browser.
 export function startCuttingProxy(target) {
   let targetPort = Number(new URL(target).port);
   const sockets = new Set();
   let sent = 0;
   let cuts = 0;
   let cutAt = null;
+  let halfDead = false;
   let refusing = false;
   const proxy = createServer(client => {
     if (refusing) {
@@ -233,8 +316,13 @@ export function startCuttingProxy(target) {
         cut = true;
         cuts++;
         sent += room;
-        upstream.end(chunk.subarray(0, room));
-        client.destroy();
+        if (halfDead) {
+          upstream.write(chunk.subarray(0, room));
+          client.resetAndDestroy();
+        } else {
+          upstream.end(chunk.subarray(0, room));
+          client.destroy();
+        }
         return;
       }
       passed += chunk.length;
@@ -242,7 +330,7 @@ export function startCuttingProxy(target) {
       upstream.write(chunk);
     });
     upstream.on('data', chunk => { if (!cut) client.write(chunk); });
-    client.on('error', () => upstream.destroy());
+    client.on('error', () => { if (!cut) upstream.destroy(); });
     client.on('close', () => { sockets.delete(client); if (!cut) upstream.destroy(); });
     upstream.on('error', () => client.destroy());
     upstream.on('close', () => { sockets.delete(upstream); client.destroy(); });
@@ -253,7 +341,8 @@ export function startCuttingProxy(target) {
       url: `http://127.0.0.1:${proxy.address().port}`,
       sent: () => sent,
       cuts: () => cuts,
-      cutAfter(n) { cutAt = n; },
+      cutAfter(n) { cutAt = n; halfDead = false; },
+      halfDeadAfter(n) { cutAt = n; halfDead = true; },
       down(on) {
         refusing = on;
         if (on) for (const s of sockets) s.destroy();

@@ -59,7 +59,7 @@ describe('load', () => {
       };
     });
     assert.deepEqual(state, {
-      head: ['en', 'UTF-8', 'Tolvane', 'width=device-width,initial-scale=1,maximum-scale=1'],
+      head: ['en', 'UTF-8', 'Tolvane', 'width=device-width,initial-scale=1'],
       activeTabs: ['📤 Send'],
       activePanes: ['pane-send'],
       receiveDisplay: 'none',
@@ -86,27 +86,32 @@ describe('load', () => {
       ['.live-pill', ['Connected']],
       ['.live-pill > .pulse', ['']],
       ['.tab', ['📤 Send', '📥 Receive']],
-      ['.card-ico', ['📤', '📥']],
-      ['.card-title', ['Send Files to Desktop', 'Files from Desktop']],
+      ['.card-ico', ['📤', '📝', '📋', '📥']],
+      ['.card-title', ['Send Files to Desktop', 'Send Text to Desktop', 'Texts from Desktop',
+        'Files from Desktop']],
       ['.dz-ico', ['📂']],
-      ['.drop-zone p', ['Tap to choose files', 'Any file type · Up to 2 GB each']],
+      ['.drop-zone p', ['Tap to choose files', 'Any file type · Any size']],
       ['.drop-zone p:first-of-type > b', ['Tap to choose files']],
       ['#ptxt', ['Uploading…']],
       ['#sendBtn', ['↑ \u00a0Send to Desktop']],
+      ['#sendTextBtn', ['↑ Send Text']],
       ['.sec-lbl', ['Available Files']],
       ['.btn-outline', ['↻ Refresh']],
       ['.about-ico', ['📡']],
       ['.about-app', ['Tolvane']],
       ['.about-tagline', ['Local Network File Transfer · v1.0.0']],
-      ['.about-desc', ['Tolvane is a free, open local-network file transfer utility. Move files ' +
-        'between your Windows desktop and any mobile device on the same Wi-Fi — instantly, ' +
-        'privately, without cables, cloud storage, or account sign-in.']],
       ['.about-label', ['Developer', 'Address', 'Website', 'Publisher']],
       ['.lic-title', ['License & Terms of Use']],
     ];
     for (const [sel, want] of cases) assert.deepEqual(await text(sel), want, sel);
 
     const p = productSettings();
+    // The description is the product's own, and names no operating system.
+    const [desc] = await text('.about-desc');
+    assert.equal(desc, p.PAGE_DESCRIPTION);
+    assert.match(desc, /your computer/);
+    assert.doesNotMatch(desc, /Windows|Linux|mac ?OS/i);
+    assert.match(p.LICENCE_TEXT, new RegExp(`© ${p.YEAR} `));
     assert.deepEqual(await text('.about-value'),
       [p.DEVELOPER_NAME, p.POSTAL_ADDRESS, p.WEBSITE_TEXT + ' ↗', p.PUBLISHER_NAME]);
     assert.deepEqual([...await text('.lic-text'), ...await text('.lic-copy')],
@@ -154,8 +159,9 @@ describe('load', () => {
       t.className = 'toast show ' + k;
       return getComputedStyle(t, '::before').content;
     }, kind);
-    assert.equal(await prefix('ok'), '"✓  "');
-    assert.equal(await prefix('err'), '"✗  "');
+    // Shown, with no text of their own for a screen reader: the message says it in words.
+    assert.equal(await prefix('ok'), '"✓  " / ""');
+    assert.equal(await prefix('err'), '"✗  " / ""');
     assert.equal(await prefix(''), 'none');
     await page.context().close();
   });
@@ -225,17 +231,27 @@ describe('layout', () => {
     });
     assert.deepEqual(ptxt, { fits: true, right: true });
 
-    // A long toast stays on one line, centred, above the header.
+    // A short toast stays on one line; a long one wraps inside the screen, so its mark and
+    // the end of the name stay in sight; either is centred, above the header.
     await page.evaluate(() => window.scrollTo(0, 0));
-    await page.evaluate(() => showToast('Failed: ' + 'long-name-'.repeat(20) + '.bin', 'err'));
-    const t = await page.locator('#toast').evaluate(e => {
+    const toast = msg => page.evaluate(m => {
+      showToast(m, 'err');
+      const e = document.getElementById('toast');
       const r = e.getBoundingClientRect();
-      return { h: r.height, mid: r.left + r.width / 2, z: getComputedStyle(e).zIndex,
+      return { h: r.height, left: r.left, right: r.right, mid: r.left + r.width / 2,
+        fits: e.scrollWidth <= e.clientWidth, z: getComputedStyle(e).zIndex,
         hz: getComputedStyle(document.querySelector('.header')).zIndex };
-    });
-    assert.ok(t.h < 50, `toast wrapped: ${t.h}px`);
-    assert.ok(Math.abs(t.mid - 195) < 1, `toast not centred: ${t.mid}`);
-    assert.ok(Number(t.z) > Number(t.hz));
+    }, msg);
+    const short = await toast('Failed: a.bin');
+    assert.ok(short.h < 50, `short toast wrapped: ${short.h}px`);
+    for (const msg of ['Failed: ' + 'long-name-'.repeat(20) + '.bin',
+      'Failed: ' + 'several words in a long name '.repeat(6) + '.bin']) {
+      const t = await toast(msg);
+      assert.ok(t.h > 50, `long toast on one line: ${t.h}px`);
+      assert.ok(t.left >= 0 && t.right <= 390 && t.fits, `toast past the screen: ${t.left}..${t.right}`);
+      assert.ok(Math.abs(t.mid - 195) < 1, `toast not centred: ${t.mid}`);
+      assert.ok(Number(t.z) > Number(t.hz));
+    }
     await page.context().close();
   });
 });

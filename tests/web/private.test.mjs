@@ -2,9 +2,10 @@
 // and a browser that never scanned it sees only the refusal page.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, phonePage, tempDir, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, tempDir, until,
+  useBrowser } from './harness.mjs';
 
 const REFUSAL = 'This desktop shares privately — scan its QR code again.';
 
@@ -35,7 +36,7 @@ describe('private link', () => {
       [{ name: 'photo.jpg', mimeType: 'image/jpeg', buffer: bytes(300_000, 4) }]);
     await page.locator('#sendBtn').tap();
     await page.waitForFunction(() => document.getElementById('toast').classList.contains('ok'));
-    assert.deepEqual(readdirSync(fx.server.dir), ['photo.jpg']);
+    assert.deepEqual(Object.keys(receivedFiles(fx.server.dir)), ['photo.jpg']);
     assert.ok(readFileSync(join(fx.server.dir, 'photo.jpg')).equals(bytes(300_000, 4)));
 
     await page.locator('#tab-receive').tap();
@@ -68,8 +69,66 @@ describe('private link', () => {
     const upload = await page.evaluate(async () => (await fetch('/upload', { method: 'POST',
       body: new FormData() })).status);
     assert.equal(upload, 403);
-    assert.deepEqual(readdirSync(fx.server.dir), ['photo.jpg']);
+    assert.deepEqual(Object.keys(receivedFiles(fx.server.dir)), ['photo.jpg']);
     await scanner.context().close();
     await page.context().close();
+  });
+
+  test('the desktop started again with a new key: the page stops at once and says to scan again', async () => {
+    const dir = tempDir('tolvane-received-');
+    let server = await startServer({ private: true, dir });
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(fx.browser);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 2 << 20 });
+      await page.goto(proxy.url + server.link);
+      await page.evaluate(() => {
+        window.toasts = [];
+        window.refusedAt = null;
+        const t = document.getElementById('toast');
+        new MutationObserver(() => {
+          if (t.classList.contains('show')) window.toasts.push([Date.now(), t.textContent]);
+        }).observe(t, { attributes: true, childList: true, subtree: true });
+        // Heard before the page's own handler, which ends a refused request at once.
+        const open = XMLHttpRequest.prototype.open;
+        XMLHttpRequest.prototype.open = function (...args) {
+          this.addEventListener('readystatechange', () => {
+            if (this.readyState === 2 && this.status === 403) window.refusedAt ??= Date.now();
+          });
+          return open.apply(this, args);
+        };
+      });
+      await page.setInputFiles('#fileInput', [
+        { name: 'key.bin', mimeType: 'application/octet-stream', buffer: bytes(8 << 20, 7) },
+        { name: 'next.bin', mimeType: 'application/octet-stream', buffer: bytes(1000, 8) }]);
+      await page.locator('#sendBtn').tap();
+      await until(() => page.evaluate(() => parseFloat(document.getElementById('pfill').style.width) > 10),
+        'the upload to be under way');
+      await server.kill();
+      server = await startServer({ private: true, dir });  // a new key
+      proxy.retarget(server.url);
+
+      await until(() => page.evaluate(() => !running), 'the run to stop', 15000);
+      const [refusedAt, shown] = await page.evaluate(() => [window.refusedAt, window.toasts]);
+      assert.ok(refusedAt, 'refused');
+      assert.deepEqual(shown.map(([, text]) => text), ["Scan the desktop's QR code again"]);
+      assert.ok(shown[0][0] - refusedAt < 5000, `toast ${shown[0][0] - refusedAt} ms after the refusal`);
+      const pill = await page.evaluate(() => {
+        const p = document.querySelector('.live-pill');
+        return [p.textContent, getComputedStyle(p).color];
+      });
+      assert.deepEqual(pill, ['Offline', 'rgb(248, 113, 113)']);
+      // Nothing more is tried, and the files not sent stay in the queue.
+      await new Promise(r => setTimeout(r, 2000));
+      assert.equal(await page.evaluate(() => window.toasts.length), 1);
+      assert.deepEqual(await page.locator('#queue .fn').allTextContents(), ['key.bin', 'next.bin']);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
   });
 });

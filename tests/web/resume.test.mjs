@@ -2,15 +2,14 @@
 // upload under its id and the file lands whole, once.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { bytes, phonePage, startCuttingProxy, startServer, tempDir, until, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, startStallingProxy, tempDir, until,
+  useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
 // Every file in the received folder, hidden ones (partials) included.
 function received(dir) {
-  return Object.fromEntries(readdirSync(dir).map(n => [n, readFileSync(join(dir, n))]));
+  return receivedFiles(dir);
 }
 
 // Records every toast, and every state of the status pill as [text, colour].
@@ -30,6 +29,21 @@ async function watch(page) {
     }).observe(pill, { attributes: true, childList: true, characterData: true, subtree: true });
   });
 }
+// Records the status of every answer the page's requests get, as soon as it comes (heard
+// before the page's own handler, which ends a refused request at once).
+async function recordAnswers(page) {
+  await page.evaluate(() => {
+    window.answers = [];
+    const open = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function (...args) {
+      this.addEventListener('readystatechange', () => {
+        if (this.readyState === XMLHttpRequest.HEADERS_RECEIVED) window.answers.push(this.status);
+      });
+      return open.apply(this, args);
+    };
+  });
+}
+const answers = page => page.evaluate(() => window.answers);
 const toasts = page => page.evaluate(() => window.toasts);
 const pillStates = page => page.evaluate(() => window.pill);
 const pillText = page => page.locator('.live-pill').textContent();
@@ -111,6 +125,120 @@ describe('resumed uploads', () => {
       assert.deepEqual(Object.keys(saved), ['restart.bin']);
       assert.ok(saved['restart.bin'].equals(file));
       assert.ok(proxy.sent() < 1.5 * file.length, `sent ${proxy.sent()} bytes`);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('three half-dead cuts in one upload: each shows reconnecting, none is refused, little is sent twice', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(fx.browser);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 8 << 20 });
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      await recordAnswers(page);
+      const file = bytes(12 << 20, 21);
+      await choose(page, [['halfdead.bin', file]]);
+      proxy.down(true);  // the page's own connection goes, so the upload opens a fresh one
+      proxy.down(false);
+      proxy.halfDeadAfter(2 << 20);
+      await page.locator('#sendBtn').tap();
+      for (let cut = 1; cut <= 3; cut++) {
+        await until(() => proxy.cuts() === cut, `cut ${cut}`);
+        await until(async () => (await pillText(page)) === 'Reconnecting…', `amber at cut ${cut}`);
+        // The desktop's side of the old request is still open: the resume takes over from it.
+        await until(async () => (await pillText(page)) === 'Connected', `green after cut ${cut}`);
+        if (cut < 3) proxy.halfDeadAfter(2 << 20);
+      }
+      await runEnded(page, 60000);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.ok(!(await answers(page)).includes(409), `answers ${await answers(page)}`);
+      assert.ok(!(await pillStates(page)).some(([text]) => text === 'Offline'));
+      const saved = received(server.dir);
+      assert.deepEqual(Object.keys(saved), ['halfdead.bin']);
+      assert.ok(saved['halfdead.bin'].equals(file));
+      assert.ok(proxy.sent() < file.length + 512 * 1024, `sent ${proxy.sent()} bytes`);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('a link that freezes shows amber within seconds and green again once bytes move', async () => {
+    const server = await startServer();
+    const proxy = await startStallingProxy(server.url, { passBytes: 1 << 20, times: 1 });
+    try {
+      const page = await phonePage(fx.browser);
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      const file = bytes(16 << 20, 22);
+      await choose(page, [['frozen.bin', file]]);
+      await page.locator('#sendBtn').tap();
+      await until(() => proxy.stalled() === 1, 'the link to freeze');
+      const frozen = Date.now();
+      await until(async () => (await pillText(page)) === 'Reconnecting…', 'amber', 10000);
+      assert.ok(Date.now() - frozen < 10000);
+      proxy.thaw();
+      await until(async () => (await pillText(page)) === 'Connected', 'green again', 10000);
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual((await pillStates(page)).map(([text]) => text),
+        ['Connected', 'Reconnecting…', 'Connected']);
+      assert.ok(received(server.dir)['frozen.bin'].equals(file));
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('the desktop back 3 s after a kill that follows earlier cuts: the upload goes on within seconds', async () => {
+    const dir = tempDir('tolvane-received-');
+    let server = await startServer({ dir });
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(fx.browser);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 4 << 20 });
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      const file = bytes(16 << 20, 23);
+      await choose(page, [['later.bin', file]]);
+      proxy.down(true);
+      proxy.down(false);
+      // Two cuts that the page gets over first, each after bytes moved.
+      proxy.cutAfter(1 << 20);
+      await page.locator('#sendBtn').tap();
+      for (let cut = 1; cut <= 2; cut++) {
+        await until(() => proxy.cuts() === cut, `cut ${cut}`);
+        await until(async () => (await pillText(page)) === 'Connected', `going on after cut ${cut}`);
+        const at = await progress(page);
+        await until(async () => (await progress(page)) > at + 5, `bytes moving after cut ${cut}`);
+        if (cut < 2) proxy.cutAfter(1 << 20);
+      }
+      await server.kill();
+      await until(async () => (await pillText(page)) === 'Offline', 'the pill to say offline', 15000);
+      await new Promise(r => setTimeout(r, 3000));
+      server = await startServer({ dir });
+      proxy.retarget(server.url);
+      const back = Date.now();
+      await until(async () => (await pillText(page)) === 'Connected', 'the page to find it again', 10000);
+      assert.ok(Date.now() - back < 6000, `found after ${Date.now() - back} ms`);
+      await runEnded(page, 60000);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      const saved = received(dir);
+      assert.deepEqual(Object.keys(saved), ['later.bin']);
+      assert.ok(saved['later.bin'].equals(file));
       await page.context().close();
     } finally {
       await proxy.close();

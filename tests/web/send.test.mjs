@@ -1,9 +1,7 @@
 // Send runs with real uploads into the server's received folder.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { bytes, phonePage, startServer, until, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, startServer, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
@@ -30,12 +28,16 @@ async function open(server, { uploadBps } = {}) {
       .observe($('pfill'), { attributes: true, attributeFilter: ['style'] });
     new MutationObserver(() => rec.toasts.push([$('toast').className, $('toast').textContent]))
       .observe($('toast'), { attributes: true, childList: true, subtree: true, characterData: true });
-    // An upload is in flight from send() until its request is DONE.
+    // An upload is in flight from send() until its request is DONE or aborted (which leaves
+    // it UNSENT).
     const sent = [];
-    Object.defineProperty(rec, 'inFlight', { get: () => sent.filter(x => x.readyState !== 4).length });
+    const aborted = new Set();
+    Object.defineProperty(rec, 'inFlight',
+      { get: () => sent.filter(x => x.readyState !== 4 && !aborted.has(x)).length });
     const send = XMLHttpRequest.prototype.send;
     XMLHttpRequest.prototype.send = function (body) {
       sent.push(this);
+      this.addEventListener('abort', () => aborted.add(this));
       rec.maxInFlight = Math.max(rec.maxInFlight, rec.inFlight);
       return send.call(this, body);
     };
@@ -49,7 +51,7 @@ const runEnded = page => until(() => page.evaluate(() =>
   document.getElementById('progWrap').style.display === 'none'), 'the run to end', 30000);
 
 function received(server) {
-  return Object.fromEntries(readdirSync(server.dir).map(n => [n, readFileSync(join(server.dir, n))]));
+  return receivedFiles(server.dir);
 }
 
 async function endState(page) {

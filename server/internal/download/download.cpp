@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "server/internal/download/archive_download.h"
 #include "server/internal/download/download_headers.h"
 #include "server/internal/download/validators.h"
 #include "server/internal/http/routes.h"
@@ -58,7 +59,8 @@ void download(Exchange& ex, const std::string& token) {
   struct stat st {};
   if (::fstat(file.get(), &st) != 0)
     throw std::system_error(errno, std::system_category(), "stat shared file");
-  if (!S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
+  if (entry->folder && S_ISDIR(st.st_mode)) return download_folder(ex, token, *entry);
+  if (entry->folder || !S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
   const auto size = static_cast<std::uint64_t>(st.st_size);
 
   const std::string etag = entity_tag(st);
@@ -110,13 +112,21 @@ void download(Exchange& ex, const std::string& token) {
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
   ex.server().events.put({TransferDirection::Download, entry->name, size, entry->path});
+  ex.server().shares.count_fetch(token);
+  // In the window's table while it goes: of the whole file, from where its range starts.
+  LiveTransfers::Handle live =
+      ex.server().events.live().begin(TransferDirection::Download, entry->name, size, range.first);
   ex.send_header(res);
   // Between large steps, and before the last byte, the file is looked at again: one that
   // changes under the download ends it short, so the phone sees a failed download instead of
-  // saving old and new bytes mixed.
-  ex.send_file(file.get(), range.first, count, [&] {
-    if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
-  });
+  // saving old and new bytes mixed. A share the desktop user withdraws ends it short too.
+  ex.send_file(
+      file.get(), range.first, count,
+      [&] {
+        if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
+        if (!ex.server().shares.contains(token)) throw std::runtime_error("share withdrawn");
+      },
+      live.counter());
 }
 
 }  // namespace tolvane::detail

@@ -51,7 +51,8 @@ std::string content_disposition(std::string_view name) {
 
   constexpr char HEX[] = "0123456789ABCDEF";
   std::string encoded;
-  for (unsigned char c : detail::to_valid_utf8(name)) {
+  for (const char byte : detail::to_valid_utf8(name)) {
+    const auto c = static_cast<unsigned char>(byte);
     if (is_attr_char(c)) {
       encoded += static_cast<char>(c);
     } else {

@@ -96,9 +96,13 @@ void Exchange::send_header(http::response<http::empty_body>& res) {
   http::write_header(stream_, sr);
 }
 
+void Exchange::send_body(std::string_view bytes) {
+  boost::asio::write(stream_, boost::asio::buffer(bytes.data(), bytes.size()));
+}
+
 void Exchange::send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
-                         const std::function<void()>& check) {
-  stream_.send_file(file_fd, offset, count, check);
+                         const std::function<void()>& check, std::atomic<std::uint64_t>* sent) {
+  stream_.send_file(file_fd, offset, count, check, sent);
 }
 
 }  // namespace tolvane::detail

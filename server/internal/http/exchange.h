@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/buffer_body.hpp>
 #include <boost/beast/http/empty_body.hpp>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "server/http_server.h"
+#include "server/internal/download/folder_summaries.h"
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/failure_log.h"
 #include "server/internal/http/private_link.h"
@@ -45,7 +47,9 @@ struct ServerContext {
   LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
   FailureLog failures{settings.failure_sink};
   // Takes over the partials an earlier run left, removing the expired ones.
-  PartialUploads partials{upload_dir};
+  PartialUploads partials{upload_dir, settings.disk_reserve};
+  // The shared folders' file counts and sizes that the list shows.
+  FolderSummaries folder_summaries{};
 };
 
 // A complete answer, built by a route and written by the connection loop (Exchange::send).
@@ -107,11 +111,13 @@ class Exchange {
   void send_continue();
   // Writes just the header; send_file() then sends exactly Content-Length bytes.
   void send_header(http::response<http::empty_body>& res);
+  // Writes body bytes after send_header(); all of them, or throws.
+  void send_body(std::string_view bytes);
   // Sends `count` bytes of the open file `file_fd` from `offset`, the kernel copying them
   // (PollStream::send_file); `check` runs between large steps and before the last byte, and
-  // throws to end the answer short.
+  // throws to end the answer short; each byte sent is added to *sent, if given.
   void send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
-                 const std::function<void()>& check);
+                 const std::function<void()>& check, std::atomic<std::uint64_t>* sent = nullptr);
 
   bool response_started() const { return response_started_; }
   // The status of the answer once it has started.

@@ -156,7 +156,8 @@ std::optional<Response> private_link_refusal(const Exchange& ex) {
     case PrivateLink::Verdict::Refuse:
       // Never cached: once the phone has scanned the code, the page itself shows here.
       return ex.response(http::status::forbidden, "text/html; charset=utf-8", PRIVATE_REFUSAL_HTML,
-                         {{http::field::cache_control, "no-store"}});
+                         {{http::field::cache_control, "no-store"},
+                          {PrivateLink::REFUSAL_HEADER, PrivateLink::REFUSAL_VALUE}});
   }
   return std::nullopt;
 }

@@ -19,6 +19,10 @@ class PrivateLink {
  public:
   static constexpr std::size_t KEY_LENGTH = 26;  // base32 letters: 130 random bits
   static constexpr std::string_view COOKIE_NAME = "tolvane_key";
+  // A header of every refusal, by which the page tells it from other 403 answers: the phone
+  // has to scan the QR code again (the key is new at every start).
+  static constexpr std::string_view REFUSAL_HEADER = "X-Tolvane-Refusal";
+  static constexpr std::string_view REFUSAL_VALUE = "private-link";
 
   enum class Verdict { Pass, Enter, Refuse };
 

@@ -148,6 +148,9 @@ std::optional<http::status> check_request(const http::request_header<>& req, boo
   auto hosts = req.equal_range(http::field::host);
   auto host_count = std::distance(hosts.first, hosts.second);
   if (host_count > 1 || (host_count == 0 && req.version() >= 11)) return http::status::bad_request;
+  // A second Origin or Referer could carry another site past a check that reads only one.
+  if (req.count(http::field::origin) > 1 || req.count(http::field::referer) > 1)
+    return http::status::bad_request;
 
   // The authority the request is addressed to: an absolute-form target's own, else Host's,
   // else the address the client connected to.

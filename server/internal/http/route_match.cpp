@@ -15,6 +15,8 @@ int hex_value(char c) {
 
 constexpr std::string_view DOWNLOAD_PREFIX = "/download/";
 constexpr std::string_view UPLOAD_PREFIX = "/upload/";
+constexpr std::string_view THUMB_PREFIX = "/thumb/";
+constexpr std::string_view VIEW_PREFIX = "/view/";
 
 // The one segment after `prefix`, or nothing.
 std::optional<std::string> segment_after(const std::string& path, std::string_view prefix) {
@@ -47,9 +49,14 @@ RouteMatch match_route(std::string_view target) {
   if (path == "/upload") return {Route::Upload, {}};
   if (path == "/desktop-files") return {Route::DesktopFiles, {}};
   if (path == "/favicon.ico") return {Route::Favicon, {}};
+  if (path == "/text") return {Route::Text, {}};
+  if (path == "/desktop-texts") return {Route::DesktopTexts, {}};
+  if (path == "/download-all") return {Route::DownloadAll, {}};
   if (auto token = segment_after(path, DOWNLOAD_PREFIX))
     return {Route::Download, std::move(*token)};
   if (auto id = segment_after(path, UPLOAD_PREFIX)) return {Route::UploadStatus, std::move(*id)};
+  if (auto token = segment_after(path, THUMB_PREFIX)) return {Route::Thumb, std::move(*token)};
+  if (auto token = segment_after(path, VIEW_PREFIX)) return {Route::View, std::move(*token)};
   return {};
 }
 
@@ -57,6 +64,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
   using boost::beast::http::verb;
   switch (route) {
     case Route::Upload:
+    case Route::Text:
       return method == verb::post;
     case Route::UploadStatus:
       return method == verb::get || method == verb::head || method == verb::delete_;
@@ -64,6 +72,10 @@ bool route_allows(Route route, boost::beast::http::verb method) {
     case Route::DesktopFiles:
     case Route::Download:
     case Route::Favicon:
+    case Route::DesktopTexts:
+    case Route::DownloadAll:
+    case Route::Thumb:
+    case Route::View:
       return method == verb::get || method == verb::head;
     case Route::None:
       break;
@@ -73,7 +85,7 @@ bool route_allows(Route route, boost::beast::http::verb method) {
 
 std::string_view allowed_methods(Route route) {
   if (route == Route::UploadStatus) return "GET, HEAD, DELETE";
-  return route == Route::Upload ? "POST" : "GET, HEAD";
+  return route == Route::Upload || route == Route::Text ? "POST" : "GET, HEAD";
 }
 
 }  // namespace tolvane::detail

@@ -6,20 +6,35 @@
 
 namespace tolvane::detail {
 
-enum class Route { None, Index, Upload, UploadStatus, DesktopFiles, Download, Favicon };
+enum class Route {
+  None,
+  Index,
+  Upload,
+  UploadStatus,
+  DesktopFiles,
+  Download,
+  Favicon,
+  Text,
+  DesktopTexts,
+  DownloadAll,
+  Thumb,
+  View,
+};
 
 struct RouteMatch {
   Route route = Route::None;
-  std::string token;  // the decoded segment after "/download/" or "/upload/"
+  std::string token;  // the decoded segment after "/download/", "/upload/", "/thumb/", "/view/"
 };
 
 // The route for a request target. The query is ignored; the path is percent-decoded first
 // (malformed escapes stay as they are), so "/download/a%2Fb" is two segments and no route.
-// "/download/<token>" and "/upload/<id>" need one segment of at least one character.
+// "/download/<token>", "/thumb/<token>", "/view/<token>" and "/upload/<id>" need one segment of
+// at least one character.
 RouteMatch match_route(std::string_view target);
 
 // Whether `route` takes `method`: GET (and HEAD) for "/", "/desktop-files", downloads and
-// "/favicon.ico", "/upload/<id>" (DELETE too), POST for "/upload".
+// "/favicon.ico", "/desktop-texts", "/download-all", "/upload/<id>" (DELETE too), POST for
+// "/upload" and "/text".
 bool route_allows(Route route, boost::beast::http::verb method);
 
 // The Allow header for a route: "GET, HEAD", "GET, HEAD, DELETE" or "POST".

@@ -78,12 +78,25 @@ Response desktop_files(const Exchange& ex) {
     const int fd = ::open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
-    const bool listed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool known = ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (!listed) continue;
+    if (entry.folder) {
+      if (!known || !S_ISDIR(st.st_mode)) continue;
+      // A folder downloads as one archive of its tree: the list says how much it holds.
+      const auto summary = ex.server().folder_summaries.get(token, entry.path);
+      if (!summary) continue;
+      list.push_back({{"token", token},
+                      {"name", entry.name},
+                      {"size", fmt_size(summary->bytes)},
+                      {"kind", "folder"},
+                      {"count", summary->files}});
+      continue;
+    }
+    if (!known || !S_ISREG(st.st_mode)) continue;  // a file share is listed only as a file
     list.push_back({{"token", token},
                     {"name", entry.name},
                     {"size", fmt_size(static_cast<std::uint64_t>(st.st_size))}});
+    if (entry.thumbnail) list.back()["thumb"] = true;
   }
   // A desktop file name need not be UTF-8; such bytes go out as U+FFFD instead of failing.
   std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 decoding shared by the file naming and the download headers.
+// UTF-8 decoding shared by the file naming, the download headers and the texts.
 namespace tolvane::detail {
 
 // One decoded character, or one invalid sequence.
@@ -22,6 +22,9 @@ Utf8Char decode_utf8(std::string_view text, std::size_t pos);
 
 // Appends code_point (at most U+10FFFF, not a surrogate) to out as UTF-8.
 void append_utf8(std::string& out, char32_t code_point);
+
+// Whether text is well-formed UTF-8 throughout (the empty text is).
+bool is_valid_utf8(std::string_view text);
 
 // text with every invalid sequence replaced by U+FFFD; valid text comes back unchanged.
 std::string to_valid_utf8(std::string_view text);

@@ -23,6 +23,7 @@
 #include "server/internal/http/request_guard.h"
 #include "server/internal/http/route_match.h"
 #include "server/internal/http/routes.h"
+#include "server/internal/http/text_routes.h"
 #include "server/internal/net/disconnect.h"
 
 namespace tolvane::detail {
@@ -130,6 +131,16 @@ void dispatch(Exchange& ex, std::string_view local) {
       return download(ex, match.token);
     case Route::Favicon:
       return ex.send(favicon(ex));
+    case Route::Text:
+      return post_text(ex);
+    case Route::DesktopTexts:
+      return ex.send(desktop_texts(ex));
+    case Route::DownloadAll:
+      return download_all(ex);
+    case Route::Thumb:
+      return ex.send(thumb(ex, match.token));
+    case Route::View:
+      return view(ex, match.token);
     case Route::None:
       break;
   }

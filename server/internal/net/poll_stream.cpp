@@ -68,7 +68,7 @@ class BlockingSend {
 PollStream::PollStream(int fd) : fd_(fd) {}
 
 void PollStream::send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
-                           const std::function<void()>& check) {
+                           const std::function<void()>& check, std::atomic<std::uint64_t>* sent) {
   const std::chrono::milliseconds timeout = write_inactivity_;
   BlockingSend blocking(fd_, timeout);
   auto pos = static_cast<off_t>(offset);
@@ -80,6 +80,8 @@ void PollStream::send_file(int file_fd, std::uint64_t offset, std::uint64_t coun
       ssize_t n = ::sendfile(fd_, file_fd, &pos, static_cast<std::size_t>(step));
       if (n > 0) {
         step -= static_cast<std::uint64_t>(n);
+        if (sent != nullptr)
+          sent->fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
         moved = Clock::now();
         continue;
       }

@@ -52,8 +52,9 @@ class PollStream {
   // (it throws to end the send short, a file that changed under it say). Gives up (throws)
   // when the peer takes no byte for the write inactivity limit, or the file ends early.
   static constexpr std::uint64_t FILE_STEP = 16u << 20;
+  // Every byte that goes out is added to *sent, if given (a relaxed add per sendfile call).
   void send_file(int file_fd, std::uint64_t offset, std::uint64_t count,
-                 const std::function<void()>& check);
+                 const std::function<void()>& check, std::atomic<std::uint64_t>* sent = nullptr);
   // Why the last read that failed gave up, in words for the diagnostics; "" while none has.
   const std::string& read_failure() const { return read_failure_; }
 

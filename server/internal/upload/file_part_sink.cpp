@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 
 #include "server/internal/upload/file_naming.h"
 #include "server/internal/upload/modified_time.h"
@@ -25,8 +26,12 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 }  // namespace
 
 FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
-                           int socket)
-    : server_(server), body_buffer_(body_buffer), client_(client), socket_(socket) {
+                           int socket, std::optional<std::uint64_t> body_length)
+    : server_(server),
+      body_buffer_(body_buffer),
+      client_(client),
+      socket_(socket),
+      body_length_(body_length) {
   // A slow body gives its grant back: the writer stops first, the file goes on here.
   body_buffer_.on_release([this] { stop_writer(); });
 }
@@ -70,17 +75,14 @@ void FilePartSink::on_part_data(std::string_view data) {
   }
   if (end_) {
     if (data.size() > *end_ - received_) {
-      end_partial(PartialUploads::End::Discarded);
+      end_partial(PartialUploads::End::Refused);
       throw UploadRefused(http::status::bad_request);  // more bytes than the part declared
     }
     received_ += data.size();
-    const auto now = std::chrono::steady_clock::now();
-    if (now - told_moved_ >= std::chrono::seconds(1)) {  // so a live link is never taken for dead
-      server_.partials.moved(id_);
-      told_moved_ = now;
-    }
+    progress_->moved(received_);  // so a live link is never taken for dead
   }
   write_file_data(data);
+  live_.add(data.size());
 }
 
 void FilePartSink::on_part_end() {
@@ -96,10 +98,18 @@ void FilePartSink::begin_file(const std::string& filename) {
   more_to_come_.reset();
   if (fields_.upload_id.empty()) {
     file_.emplace(server_.upload_dir);
+    const auto size = parse_number(fields_.size);
+    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                        size ? *size : body_length_.value_or(0));
   } else {
     begin_partial();
+    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                        size_, received_);
   }
-  file_->keep_reserve(server_.settings.disk_reserve);
+  // A live upload that meets the reserve takes the room of idle partials first.
+  file_->keep_reserve(
+      server_.settings.disk_reserve,
+      [&partials = server_.partials](std::uint64_t bytes) { return partials.reclaim(bytes); });
 }
 
 void FilePartSink::begin_partial() {
@@ -120,17 +130,19 @@ void FilePartSink::begin_partial() {
     case Refusal::Busy:
       throw UploadRefused(http::status::conflict, held_json(start.held, false));
     case Refusal::Finished:
-      throw UploadRefused(http::status::conflict, held_json(start.held, true));
+      throw UploadRefused(http::status::conflict, held_json(start.held, true, start.saved_name));
     case Refusal::WrongSize:
       throw UploadRefused(http::status::bad_request);
     case Refusal::Full:
       throw UploadRefused(http::status::service_unavailable);
+    case Refusal::NoRoom:
+      throw UploadRefused(http::status::insufficient_storage);
   }
   id_ = fields_.upload_id;
   size_ = *size;
   end_ = *end;
   received_ = *offset;
-  told_moved_ = std::chrono::steady_clock::now();
+  progress_ = start.progress;
   try {
     file_.emplace(server_.upload_dir, ReceivedFile::Partial{start.name});
   } catch (...) {
@@ -153,13 +165,13 @@ void FilePartSink::finish_file() {
   stop_writer();
   if (!end_ || file_->size() == size_) {
     if (end_ && *end_ != size_) {  // the whole file in, yet the part said it ends earlier
-      end_partial(PartialUploads::End::Discarded);
+      end_partial(PartialUploads::End::Refused);
       throw UploadRefused(http::status::bad_request);
     }
     return commit();
   }
   if (file_->size() != *end_) {
-    end_partial(PartialUploads::End::Discarded);
+    end_partial(PartialUploads::End::Refused);
     throw UploadRefused(http::status::bad_request);  // fewer bytes than the part declared
   }
   // More to come in a later request: what is held is made durable before it is told.
@@ -175,7 +187,11 @@ void FilePartSink::commit() {
   if (auto when = parse_modified_time(fields_.modified_time, std::chrono::system_clock::now()))
     file_->set_modified_time(*when);
   ReceivedFile::Saved saved = file_->commit(reduce_file_name(filename_));
-  if (end_) end_partial(PartialUploads::End::Finished);
+  if (end_) {
+    server_.partials.finish(id_, {saved.size, saved.name});
+    forget_partial();
+  }
+  live_.reset();
   file_.reset();
   fields_ = {};
   ++saved_;
@@ -183,28 +199,32 @@ void FilePartSink::commit() {
 }
 
 void FilePartSink::end_partial(PartialUploads::End how) {
+  live_.reset();
   if (!end_) return;
-  if (how == PartialUploads::End::Discarded && file_) file_->discard();
-  if (how == PartialUploads::End::Kept && writer_) {
-    // Cut off: what the writer holds is on its way to the partial too, for the resume.
+  if (writer_) {
+    // What the writer holds is on its way to the partial too: cut off, it is resumed from
+    // there; refused, the partials trim it back to what the phone was told.
     try {
       writer_->finish();
     } catch (...) {
       // the partial keeps what reached it
     }
   }
-  if (how != PartialUploads::End::Finished) {
-    writer_.reset();
-    file_.reset();
-  }
-  server_.partials.end(id_, how, size_);
+  writer_.reset();
+  file_.reset();
+  server_.partials.end(id_, how);
+  forget_partial();
+}
+
+void FilePartSink::forget_partial() {
   end_.reset();
   id_.clear();
+  progress_.reset();
   fields_ = {};
 }
 
 void FilePartSink::abandon(bool keep) {
-  end_partial(keep ? PartialUploads::End::Kept : PartialUploads::End::Discarded);
+  end_partial(keep ? PartialUploads::End::Kept : PartialUploads::End::Refused);
 }
 
 }  // namespace tolvane::detail

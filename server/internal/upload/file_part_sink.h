@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +12,7 @@
 #include "server/internal/upload/partial_uploads.h"
 #include "server/internal/upload/received_file.h"
 #include "server/internal/upload/upload_writer.h"
+#include "server/live_transfers.h"
 
 namespace tolvane::detail {
 
@@ -45,11 +46,14 @@ inline constexpr std::string_view END_FIELD = "end";  // where they end; the siz
 //
 // Once the connection holds a large-buffer grant, a file goes through an UploadWriter in the
 // grant's blocks; until then, and on a connection that never earns one (a slow or small
-// upload, or every grant taken), it is written right here.
+// upload, or every grant taken), it is written right here. While a file part is read it
+// stands in the live transfer table (a resumed one from the bytes held).
 class FilePartSink : public MultipartReader::Handler {
  public:
-  // `client` is the client's IPv4 address, `socket` the connection's.
-  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client, int socket);
+  // `client` is the client's IPv4 address, `socket` the connection's; `body_length` the
+  // request body's, when known (the live table's total for a file that declares no size).
+  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client, int socket,
+               std::optional<std::uint64_t> body_length = std::nullopt);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
   FilePartSink(const FilePartSink&) = delete;
@@ -59,7 +63,8 @@ class FilePartSink : public MultipartReader::Handler {
   void on_part_data(std::string_view data) override;
   void on_part_end() override;
 
-  // The body failed: a partial being written is kept for a resume (`keep`) or removed.
+  // The body failed: a partial being written keeps all it holds for a resume (`keep`), or
+  // only what an earlier answer told the phone it holds.
   void abandon(bool keep);
 
   // File parts saved so far.
@@ -79,12 +84,14 @@ class FilePartSink : public MultipartReader::Handler {
   void finish_file();
   void commit();
   void end_partial(PartialUploads::End how);
+  void forget_partial();
 
   ServerContext& server_;
   BodyBuffer& body_buffer_;
   const std::uint32_t client_;
   const int socket_;
-  std::chrono::steady_clock::time_point told_moved_;  // when the partials last heard of bytes
+  const std::optional<std::uint64_t> body_length_;
+  LiveTransfers::Handle live_;  // the file part being read, in the live table
   Fields fields_;
   std::string* field_ = nullptr;  // the field part being read, if any
   std::optional<ReceivedFile> file_;
@@ -95,6 +102,7 @@ class FilePartSink : public MultipartReader::Handler {
   std::uint64_t size_ = 0;
   std::optional<std::uint64_t> end_;
   std::uint64_t received_ = 0;  // the offset this request's bytes have reached
+  std::shared_ptr<PartialUploads::Progress> progress_;  // received_, for the partials
   int saved_ = 0;
   std::optional<std::uint64_t> more_to_come_;
 };

@@ -139,7 +139,7 @@ std::optional<std::string> decode_ext_value(std::string_view s) {
   }
   if (!latin1) return bytes;
   std::string utf8;
-  for (unsigned char c : bytes) detail::append_utf8(utf8, c);
+  for (const char c : bytes) detail::append_utf8(utf8, static_cast<unsigned char>(c));
   return utf8;
 }
 

@@ -5,11 +5,15 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <vector>
+
+#include "server/internal/upload/disk_reserve.h"
+#include "server/internal/upload/partial_eviction.h"
 
 namespace tolvane::detail {
 
@@ -64,7 +68,15 @@ std::string partial_name(std::string_view id, std::uint64_t size) {
 
 bool is_partial_name(std::string_view name) { return parse_partial_name(name).has_value(); }
 
-PartialUploads::PartialUploads(const std::filesystem::path& dir) : dir_(dir) {
+void PartialUploads::Progress::moved(std::uint64_t now_at) {
+  position.store(now_at, std::memory_order_relaxed);
+  moved_at.store(std::chrono::steady_clock::now().time_since_epoch().count(),
+                 std::memory_order_relaxed);
+}
+
+PartialUploads::PartialUploads(const std::filesystem::path& dir,
+                               std::optional<std::uint64_t> reserve)
+    : dir_(dir), reserve_(reserve), finished_(dir, LIFETIME) {
   std::vector<std::string> names;
   if (DIR* listing = ::opendir(dir.c_str())) {
     while (const dirent* entry = ::readdir(listing))
@@ -95,7 +107,13 @@ bool PartialUploads::expired(const std::string& id, const Entry& entry) const {
   return modified_time(st) + LIFETIME < std::chrono::system_clock::now();
 }
 
-void PartialUploads::remove_entry(std::map<std::string, Entry>::iterator it) {
+std::uint64_t PartialUploads::bytes_of(const std::string& id, const Entry& entry) const {
+  struct stat st {};
+  if (::lstat((dir_ / partial_name(id, entry.size)).c_str(), &st) != 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+void PartialUploads::remove_entry(Entries::iterator it) {
   remove_unless_held(dir_, partial_name(it->first, it->second.size));
   entries_.erase(it);
 }
@@ -108,24 +126,60 @@ void PartialUploads::remove_expired() {
   }
 }
 
-// Drops the oldest idle partials until one more fits the caps; false when the live ones
-// alone fill them.
+// Drops idle partials (partial_eviction.h) until one more fits the caps; false when the live
+// ones alone fill them.
 bool PartialUploads::make_room(std::uint32_t address) {
-  const auto oldest_idle = [&](bool same_address) {
-    auto found = entries_.end();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->second.live || (same_address && it->second.address != address)) continue;
-      if (found == entries_.end() || it->second.last_byte < found->second.last_byte) found = it;
-    }
-    return found;
-  };
   for (;;) {
     const auto of_address = static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(),
                       [&](const auto& e) { return e.second.address == address; }));
     const bool address_full = address != 0 && of_address >= MAX_PER_ADDRESS;
     if (!address_full && entries_.size() < MAX_IN_ALL) return true;
-    const auto victim = oldest_idle(address_full);
+    std::vector<Entries::iterator> its;
+    std::vector<EvictionCandidate> candidates;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      its.push_back(it);
+      candidates.push_back({it->second.address,
+                            it->second.live ? 0 : bytes_of(it->first, it->second),
+                            it->second.last_byte, it->second.live});
+    }
+    const auto victim =
+        choose_eviction(candidates, address_full ? std::optional(address) : std::nullopt);
+    if (!victim) return false;
+    remove_entry(its[*victim]);
+  }
+}
+
+std::optional<std::uint64_t> PartialUploads::room() const {
+  struct statvfs fs {};
+  if (::statvfs(dir_.c_str(), &fs) != 0) return std::nullopt;
+  return room_above_reserve(fs, reserve_);
+}
+
+bool PartialUploads::could_fit_locked(std::uint64_t bytes, std::string_view except) const {
+  const auto free = room();
+  if (!free || bytes <= *free) return true;
+  std::uint64_t idle = 0;
+  for (const auto& [id, entry] : entries_)
+    if (!entry.live && id != except) idle += bytes_of(id, entry);
+  return bytes - *free <= idle;
+}
+
+bool PartialUploads::could_fit(std::uint64_t bytes, std::string_view except) {
+  std::lock_guard lock(mutex_);
+  return could_fit_locked(bytes, except);
+}
+
+bool PartialUploads::reclaim(std::uint64_t bytes) {
+  std::lock_guard lock(mutex_);
+  for (;;) {
+    const auto free = room();
+    if (!free || bytes <= *free) return true;
+    auto victim = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->second.live) continue;
+      if (victim == entries_.end() || it->second.last_byte < victim->second.last_byte) victim = it;
+    }
     if (victim == entries_.end()) return false;
     remove_entry(victim);
   }
@@ -141,46 +195,77 @@ std::optional<std::uint64_t> PartialUploads::synced_size(const std::string& name
   return static_cast<std::uint64_t>(st.st_size);
 }
 
-void PartialUploads::remember_finished(const std::string& id, std::uint64_t size) {
-  if (finished_.emplace(id, size).second) finished_order_.push_back(id);
-  while (finished_order_.size() > MAX_FINISHED) {
-    finished_.erase(finished_order_.front());
-    finished_order_.pop_front();
-  }
+bool PartialUploads::quiet(const Entry& entry) {
+  if (!entry.progress) return false;
+  const std::chrono::steady_clock::duration since(
+      std::chrono::steady_clock::now().time_since_epoch().count() -
+      entry.progress->moved_at.load(std::memory_order_relaxed));
+  return since >= QUIET;
+}
+
+bool PartialUploads::cut_off(std::unique_lock<std::mutex>& lock, const std::string& id) {
+  const auto it = entries_.find(id);
+  // Still live, its socket is still open: the request ends (under this lock) before it closes.
+  if (it->second.fd >= 0) ::shutdown(it->second.fd, SHUT_RDWR);
+  return ended_.wait_for(lock, CUT_OFF_WAIT, [&] {
+    const auto now = entries_.find(id);
+    return now == entries_.end() || !now->second.live;
+  });
 }
 
 PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint64_t size,
                                             std::uint64_t offset, std::uint32_t address, int fd) {
   const std::string id(id_view);
-  std::lock_guard lock(mutex_);
-  if (auto done = finished_.find(id); done != finished_.end())
-    return {Refusal::Finished, {}, done->second};
+  std::unique_lock lock(mutex_);
   auto it = entries_.find(id);
+  bool sent_again = false;
   if (it != entries_.end() && it->second.live) {
-    // Still live, its socket is still open: the request ends (under this lock) before it closes.
-    if (it->second.fd >= 0 && std::chrono::steady_clock::now() - it->second.last_moved >= DEAD_LINK)
-      ::shutdown(it->second.fd, SHUT_RDWR);
-    return {Refusal::Busy, {}, 0};
+    // The phone's own retry after its side of the link died, or its browser sending the same
+    // request again: the live one is cut off and its bytes made durable, then this one is
+    // judged like any resume. Two that race otherwise cannot both write.
+    const Entry& live = it->second;
+    sent_again = offset == live.started_at;
+    const bool at_its_end = live.progress && live.progress->position.load() == offset;
+    if (!(sent_again || at_its_end || quiet(live)) || !cut_off(lock, id)) {
+      const auto bytes = synced_size(partial_name(id, it->second.size));
+      return {Refusal::Busy, {}, bytes.value_or(0), {}, {}};
+    }
+    it = entries_.find(id);
+  }
+  if (it == entries_.end()) {
+    if (auto done = finished_.find(id)) return {Refusal::Finished, {}, done->size, done->name, {}};
   }
   if (it != entries_.end() && expired(it->first, it->second)) {
     remove_entry(it);
     it = entries_.end();
   }
+  const auto progress = std::make_shared<Progress>();
+  progress->moved(offset);
   if (it != entries_.end()) {
-    if (it->second.size != size) return {Refusal::WrongSize, {}, 0};
+    if (it->second.size != size) return {Refusal::WrongSize, {}, 0, {}, {}};
     const std::string name = partial_name(id, size);
-    if (const auto held = synced_size(name)) {
-      if (*held != offset) return {Refusal::WrongOffset, {}, *held};
-      it->second.live = true;
-      it->second.fd = fd;
-      it->second.last_moved = std::chrono::steady_clock::now();
-      return {Refusal::None, name, *held};
+    auto held = synced_size(name);
+    if (held && sent_again && it->second.told <= offset && offset < *held &&
+        ::truncate((dir_ / name).c_str(), static_cast<off_t>(offset)) == 0)
+      held = offset;  // the bytes it replaces were never told of
+    if (held) {
+      if (*held != offset) return {Refusal::WrongOffset, {}, *held, {}, {}};
+      if (!could_fit_locked(size - offset, id)) return {Refusal::NoRoom, {}, *held, {}, {}};
+      Entry& entry = it->second;
+      entry.live = true;
+      entry.fd = fd;
+      entry.address = address;  // a phone that roamed holds it from where it is now
+      entry.told = std::max(entry.told, *held);
+      entry.started_at = offset;
+      entry.progress = progress;
+      return {Refusal::None, name, *held, {}, progress};
     }
     entries_.erase(it);  // its file is gone: nothing is held
   }
-  if (offset != 0) return {Refusal::WrongOffset, {}, 0};
+  if (offset != 0) return {Refusal::WrongOffset, {}, 0, {}, {}};
   remove_expired();
-  if (!make_room(address)) return {Refusal::Full, {}, 0};
+  if (!could_fit_locked(size, id)) return {Refusal::NoRoom, {}, 0, {}, {}};
+  if (!make_room(address)) return {Refusal::Full, {}, 0, {}, {}};
   Entry& entry = entries_[id];
   entry = Entry{};
   entry.size = size;
@@ -188,33 +273,58 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
   entry.last_byte = std::chrono::system_clock::now();
   entry.live = true;
   entry.fd = fd;
-  entry.last_moved = std::chrono::steady_clock::now();
-  return {Refusal::None, partial_name(id, size), 0};
+  entry.progress = progress;
+  return {Refusal::None, partial_name(id, size), 0, {}, progress};
 }
 
-void PartialUploads::end(std::string_view id_view, End how, std::uint64_t size) {
+void PartialUploads::end(std::string_view id_view, End how) {
   const std::string id(id_view);
   std::lock_guard lock(mutex_);
   auto it = entries_.find(id);
-  if (how == End::Finished) remember_finished(id, size);
   if (it == entries_.end()) return;
-  if (how == End::Kept && it->second.dropped) how = End::Discarded;
-  if (how == End::Kept) {
-    it->second.live = false;
-    it->second.fd = -1;
-    it->second.last_byte = std::chrono::system_clock::now();
-    return;
+  Entry& entry = it->second;
+  const std::string path = (dir_ / partial_name(id, entry.size)).string();
+  if (entry.dropped || (how == End::Refused && entry.told == 0)) {
+    ::unlink(path.c_str());
+    entries_.erase(it);
+  } else {
+    // Refused: only this request's own bytes go. Cut off: all it brought stays.
+    if (how == End::Refused && bytes_of(id, entry) > entry.told &&
+        ::truncate(path.c_str(), static_cast<off_t>(entry.told)) != 0) {
+      // kept whole then: the bytes beyond are the phone's own, in order, and it resumes after them
+    }
+    entry.live = false;
+    entry.fd = -1;
+    entry.progress.reset();
+    entry.last_byte = std::chrono::system_clock::now();
   }
-  if (how == End::Discarded) ::unlink((dir_ / partial_name(id, it->second.size)).c_str());
-  entries_.erase(it);
+  ended_.notify_all();
+}
+
+void PartialUploads::finish(std::string_view id_view, const FinishedUploads::Record& saved) {
+  const std::string id(id_view);
+  try {
+    finished_.remember(id, saved);
+  } catch (const std::system_error&) {
+    // The file is saved all the same; a phone that lost its "ok" may then send it again.
+  }
+  std::lock_guard lock(mutex_);
+  entries_.erase(id);
+  ended_.notify_all();
 }
 
 std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_view) {
   const std::string id(id_view);
-  std::lock_guard lock(mutex_);
-  if (auto done = finished_.find(id); done != finished_.end()) return Held{done->second, true};
+  std::unique_lock lock(mutex_);
   auto it = entries_.find(id);
-  if (it == entries_.end()) return std::nullopt;
+  if (it != entries_.end() && it->second.live && quiet(it->second)) {
+    cut_off(lock, id);
+    it = entries_.find(id);
+  }
+  if (it == entries_.end()) {
+    if (auto done = finished_.find(id)) return Held{done->size, true, done->name};
+    return std::nullopt;
+  }
   if (expired(it->first, it->second)) {
     remove_entry(it);
     return std::nullopt;
@@ -224,14 +334,8 @@ std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_vie
     if (!it->second.live) entries_.erase(it);
     return std::nullopt;
   }
-  return Held{*bytes, false};
-}
-
-void PartialUploads::moved(std::string_view id_view) {
-  const std::string id(id_view);
-  std::lock_guard lock(mutex_);
-  if (auto it = entries_.find(id); it != entries_.end())
-    it->second.last_moved = std::chrono::steady_clock::now();
+  it->second.told = std::max(it->second.told, *bytes);
+  return Held{*bytes, false, {}};
 }
 
 void PartialUploads::drop(std::string_view id_view) {

@@ -151,20 +151,23 @@ std::uint64_t ReceivedFile::sync() {
   return written_;
 }
 
-void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting) {
+void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting, Reclaim reclaim) {
   keeps_reserve_ = true;
   reserve_setting_ = setting;
+  reclaim_ = std::move(reclaim);
   since_look_ = RESERVE_LOOK_STEP;  // look at the next write
 }
 
 void ReceivedFile::check_room(std::size_t bytes) {
   if (!keeps_reserve_) return;
-  if (bytes > room_ || since_look_ >= RESERVE_LOOK_STEP) {
+  const auto look = [this] {
     struct statvfs fs {};
     if (::fstatvfs(fd_, &fs) != 0) throw_errno("free space of the received folder");
     room_ = room_above_reserve(fs, reserve_setting_);
     since_look_ = 0;
-  }
+  };
+  if (bytes > room_ || since_look_ >= RESERVE_LOOK_STEP) look();
+  if (bytes > room_ && reclaim_ && reclaim_(bytes)) look();
   if (bytes > room_) throw ReserveReached();
   room_ -= bytes;
   since_look_ += bytes;

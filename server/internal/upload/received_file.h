@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,8 +53,11 @@ class ReceivedFile {
   TempKind kind() const { return kind_; }
 
   // From now on write() keeps the disk reserve (disk_reserve.h; nullopt: the default rule)
-  // free on the folder's file system.
-  void keep_reserve(std::optional<std::uint64_t> setting);
+  // free on the folder's file system. `reclaim`, when given, is asked to free room for the
+  // bytes of a write that would reach the reserve (true when they fit now); it may be called
+  // from whichever thread writes.
+  using Reclaim = std::function<bool(std::uint64_t bytes)>;
+  void keep_reserve(std::optional<std::uint64_t> setting, Reclaim reclaim = {});
 
   // Appends bytes, whole. Throws ReserveReached, writing nothing of `data`, when they would
   // leave less than the reserve free, and std::system_error when a write fails.
@@ -106,6 +110,7 @@ class ReceivedFile {
   std::uint64_t synced_ = 0;  // bytes handed to writeback so far
   bool keeps_reserve_ = false;
   std::optional<std::uint64_t> reserve_setting_;
+  Reclaim reclaim_;
   std::uint64_t room_ = 0;        // bytes that may still be written, as of the last look
   std::uint64_t since_look_ = 0;  // bytes written since then
 };

@@ -18,12 +18,14 @@ namespace tolvane::detail {
 
 namespace {
 
-// False when a body of `length` bytes would leave less than the disk reserve free. A folder
-// that cannot be measured (gone, say) is judged by the writes themselves.
-bool body_fits_on_disk(const ServerContext& server, std::uint64_t length) {
+// False when a body of `length` bytes would leave less than the disk reserve free, even once
+// idle partials gave way to it. A folder that cannot be measured (gone, say) is judged by the
+// writes themselves.
+bool body_fits_on_disk(ServerContext& server, std::uint64_t length) {
   struct statvfs fs {};
   if (::statvfs(server.upload_dir.c_str(), &fs) != 0) return true;
-  return length <= room_above_reserve(fs, server.settings.disk_reserve);
+  return length <= room_above_reserve(fs, server.settings.disk_reserve) ||
+         server.partials.could_fit(length);
 }
 
 bool expects_continue(const http::request_header<>& req) {
@@ -53,7 +55,9 @@ void upload(Exchange& ex) {
   // A file is named only once its part has arrived whole, so a cut-off, refused or malformed
   // upload leaves nothing under a name in the received folder (an unnamed temp goes with the
   // sink; a resumable upload's partial stays hidden, to be resumed).
-  FilePartSink sink(ex.server(), ex.body_buffer(), ex.client_address(), ex.socket());
+  std::optional<std::uint64_t> body_length;
+  if (!ex.parser().chunked() && length) body_length = *length;
+  FilePartSink sink(ex.server(), ex.body_buffer(), ex.client_address(), ex.socket(), body_length);
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
@@ -61,7 +65,8 @@ void upload(Exchange& ex) {
       reader.feed(piece, sink);
     reader.finish(sink);
   } catch (const BodyError& e) {
-    // A body cut off keeps a partial for a resume; a refused one keeps nothing.
+    // A body cut off keeps a partial for a resume; a refused one keeps only what the phone
+    // was told is held.
     sink.abandon(/*keep=*/e.kind() == BodyError::Kind::Broken);
     if (e.kind() == BodyError::Kind::TooLarge)
       return ex.send_error(http::status::payload_too_large);
@@ -75,8 +80,8 @@ void upload(Exchange& ex) {
     return ex.send(e.status(), "application/json", e.body(),
                    {{http::field::cache_control, "no-store"}});
   } catch (const ReserveReached&) {
-    // The file goes with the sink, and the rest of a body still coming is not read (the
-    // connection closes after the answer).
+    // The file goes with the sink (a partial keeps what the phone was told), and the rest of
+    // a body still coming is not read (the connection closes after the answer).
     sink.abandon(/*keep=*/false);
     return ex.send_error(http::status::insufficient_storage);
   } catch (const std::system_error&) {
@@ -91,14 +96,19 @@ void upload(Exchange& ex) {
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
 }
 
-Response upload_status(const Exchange& ex, const std::string& id) {
+Response upload_status(Exchange& ex, const std::string& id) {
   if (ex.request().method() == http::verb::delete_) {
     if (is_upload_id(id)) ex.server().partials.drop(id);
     return ex.response(http::status::no_content, "text/plain; charset=utf-8", "");
   }
+  // A phone asks after a cut. The rest of the file then goes on a fresh connection, which a
+  // browser never sends again by itself when it breaks in turn: the page learns of every
+  // cut and resumes from what is held, instead of the browser sending the piece again whole.
+  ex.close_after();
   auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
   if (!held) return ex.error_response(http::status::not_found);
-  return ex.response(http::status::ok, "application/json", held_json(held->bytes, held->finished),
+  return ex.response(http::status::ok, "application/json",
+                     held_json(held->bytes, held->finished, held->name),
                      {{http::field::cache_control, "no-store"}});
 }
 

@@ -149,6 +149,36 @@ TEST(AddressChoice, PicksAnAddressPhonesCanReach) {
   for (const Case& c : cases) EXPECT_EQ(choose_local_ip(c.route, c.interfaces), c.want) << c.why;
 }
 
+// The choices the window offers: the chosen address first, then the other private addresses
+// of usable interfaces that are up, cards first, each once; none without a network.
+TEST(LocalIpChoices, BestFirstThenTheOtherLanAddresses) {
+  struct Case {
+    const char* why;
+    std::optional<std::string> route;
+    std::vector<NetworkInterface> interfaces;
+    std::vector<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"one card, one address", "192.168.1.20", {card("eth0", {"192.168.1.20"})}, {"192.168.1.20"}},
+      {"the route's card first, then a bridge, then a second card's address",
+       "192.168.1.20",
+       {of_kind("br0", "bridge", {"10.5.0.1"}), card("eth0", {"192.168.1.20", "10.0.0.4"}),
+        card("wlan0", {"192.168.8.3"})},
+       {"192.168.1.20", "10.0.0.4", "192.168.8.3", "10.5.0.1"}},
+      {"down, tunnel, container and public addresses are no choice",
+       std::nullopt,
+       {card("eth0", {"192.168.1.7"}, false), tunnel("tun0", {"10.8.0.2"}),
+        of_kind("docker0", "bridge", {"172.17.0.1"}), card("eth1", {"203.0.113.5", "10.1.0.1"})},
+       {"10.1.0.1"}},
+      {"loopback only: no network", std::nullopt, {loopback()}, {}},
+      {"only a container bridge: no network",
+       std::nullopt,
+       {loopback(), of_kind("docker0", "bridge", {"172.17.0.1"})},
+       {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(local_ip_choices(c.route, c.interfaces), c.want) << c.why;
+}
+
 TEST(AddressChoice, PrivateRanges) {
   for (const char* ip : {"10.0.0.0", "10.255.255.255", "172.16.0.0", "172.31.255.255",
                          "192.168.0.0", "192.168.255.255"})

@@ -18,38 +18,10 @@
 #include <string>
 
 #include "core/net/local_ip.h"
+#include "tests/support/network_namespace.h"
 
 namespace tolvane::test {
 namespace {
-
-// Runs a shell command quietly; true when it exited with 0.
-bool sh(const std::string& command) {
-  const std::string quiet = "(" + command + ") >/dev/null 2>&1";
-  const int rc = std::system(quiet.c_str());
-  return rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 0;
-}
-
-bool write_text(const char* path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
-
-// Moves this (child) process into a new network namespace: directly with the privilege, else
-// inside a new user namespace that maps the caller to root. Returns "" or why it failed.
-std::string enter_new_network_namespace() {
-  if (::unshare(CLONE_NEWNET) == 0) return "";
-  const std::string direct = std::strerror(errno);
-  const uid_t uid = ::getuid();
-  const gid_t gid = ::getgid();
-  if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-    return "unshare(CLONE_NEWNET): " + direct + "; with a user namespace: " + std::strerror(errno);
-  if (!write_text("/proc/self/setgroups", "deny") ||
-      !write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-      !write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-    return "cannot map the user into the new user namespace";
-  return "";
-}
 
 struct Outcome {
   std::string skipped;  // why the namespace could not be set up; "" when it ran
@@ -59,7 +31,6 @@ struct Outcome {
 // Forks, enters a fresh network namespace in the child, brings up loopback and runs `body`
 // there; the child's answer (or "skip: why") comes back over a pipe, within 30 s.
 Outcome in_fresh_namespace(const std::function<std::string()>& body) {
-  if (!sh("command -v ip")) return {"iproute2's ip command is not installed", ""};
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return {"pipe() failed", ""};
   const pid_t pid = ::fork();
@@ -67,8 +38,7 @@ Outcome in_fresh_namespace(const std::function<std::string()>& body) {
   if (pid == 0) {
     ::close(fds[0]);
     std::string reply = enter_new_network_namespace();
-    reply = reply.empty() ? (sh("ip link set lo up") ? body() : "skip: cannot bring up lo")
-                          : "skip: " + reply;
+    reply = reply.empty() ? body() : "skip: " + reply;
     const char* p = reply.data();
     std::size_t left = reply.size();
     while (left > 0) {

@@ -113,21 +113,26 @@ class AboutCardTest : public QObject {
     QCOMPARE(label->font().pointSize(), 7);
   }
 
-  // The texts are the product settings; the version reads "1.0.0  (2025)".
+  // The texts are the product settings; the version reads "1.0.0  (" and the product's year,
+  // the year of the licence's notice too.
   void texts_come_from_the_product_settings() {
     AboutCard card;
     const QList<QFrame*> rows = rows_of(card);
     QCOMPARE(texts_of(rows[0]), (QStringList{"Developer", qstr(product::DEVELOPER_NAME)}));
     QCOMPARE(texts_of(rows[1]), (QStringList{"Address", qstr(product::POSTAL_ADDRESS)}));
     QCOMPARE(texts_of(rows[2]), (QStringList{"Website", qstr(product::WEBSITE_TEXT)}));
-    QCOMPARE(texts_of(rows[3]), (QStringList{"Version", QStringLiteral("1.0.0  (2025)")}));
+    QCOMPARE(texts_of(rows[3]),
+             (QStringList{"Version", QStringLiteral("1.0.0  (%1)").arg(qstr(product::YEAR))}));
+    QVERIFY(qstr(product::LICENCE_TEXT).contains(QStringLiteral("\u00A9 ") + qstr(product::YEAR)));
     auto* licence = card.findChild<QLabel*>(QStringLiteral("about_licence_text"));
     QCOMPARE(licence->text(), qstr(product::LICENCE_TEXT));
     QCOMPARE(licence->textFormat(), Qt::PlainText);
-    QCOMPARE(card.findChild<QLabel*>(QStringLiteral("about_description"))->text(),
-             QStringLiteral("Tolvane is a free, open local-network file transfer utility that "
-                            "lets you move files between your Windows desktop and any mobile "
-                            "device on the same Wi-Fi \u2014 no cables, no cloud, no sign-in."));
+    // The description names no operating system.
+    const QString description =
+        card.findChild<QLabel*>(QStringLiteral("about_description"))->text();
+    QCOMPARE(description, qstr(product::DESCRIPTION));
+    QVERIFY(description.contains(QStringLiteral("your computer")));
+    QVERIFY(!description.contains(QStringLiteral("Windows")));
   }
 
   // Description and licence wrap at 248 px; the licence's blank lines stay.

@@ -1,5 +1,6 @@
 // The connect card: the QR image, the URL box, the folder button and the version line.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -148,6 +149,35 @@ class ConnectCardTest : public QObject {
     auto* about = app->findChild<QFrame*>(QStringLiteral("about_card"));
     QCOMPARE(about->mapTo(app, QPoint(0, 0)).y(),
              card->mapTo(app, QPoint(0, card->height())).y() + 10);
+    delete app.data();
+  }
+
+  // The address is a Tab stop of its own, which Tab shows by selecting it all, and the
+  // keyboard copies it; after a click elsewhere and Ctrl+A it copies the same.
+  void url_box_is_reached_by_tab_and_copied() {
+    tolvane::test::Harness harness;
+    QPointer<MainWindow> app = harness.open();
+    QVERIFY(QTest::qWaitForWindowExposed(app));
+    app->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app));
+    QLabel* url = app->findChild<ConnectCard*>()->url_label();
+    // Tab away from wherever the window put the focus, then Shift+Tab back onto the box.
+    const auto press = [](Qt::KeyboardModifiers modifiers) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+    };
+    if (QApplication::focusWidget() == nullptr) app->setFocus(Qt::ActiveWindowFocusReason);
+    if (QApplication::focusWidget() == url) press(Qt::NoModifier);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != url; ++i) press(Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), url);
+    QTRY_COMPARE(url->selectedText(), app->url());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(url, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), app->url());
+    url->setSelection(0, 0);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(url, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(url, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), app->url());
     delete app.data();
   }
 

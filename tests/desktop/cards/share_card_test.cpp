@@ -1,5 +1,6 @@
 // The share card: choosing, removing, clearing and sharing, the rows, and the file-kind icons.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -220,13 +221,14 @@ class ShareCardTest : public QObject {
   void long_names_are_cut_not_wrapped() {
     ShareCard* card = open_card();
     QVERIFY(QTest::qWaitForWindowExposed(card));
+    const int width = card->width();  // as narrow as its buttons allow
     card->add_files({make_file(QStringLiteral("short.txt"), "s"),
                      make_file(QString(120, QLatin1Char('n')) + QStringLiteral(".txt"), "l")});
     QApplication::processEvents();
-    QCOMPARE(card->width(), 420);
+    QCOMPARE(card->width(), width);
     QCOMPARE(card->rows()[1]->height(), card->rows()[0]->height());
     QVERIFY(card->rows()[1]->remove_button()->isVisible());
-    QVERIFY(card->rows()[1]->remove_button()->mapTo(card, QPoint(0, 0)).x() < 420);
+    QVERIFY(card->rows()[1]->remove_button()->mapTo(card, QPoint(0, 0)).x() < width);
   }
 
   // The whole flow with the real server: choose, share, then the phone lists and fetches.
@@ -291,6 +293,42 @@ class ShareCardTest : public QObject {
       QCOMPARE(download.status, 200);
       QCOMPARE(QByteArray::fromStdString(download.body), contents[i]);
     }
+    delete app.data();
+  }
+
+  // A chosen folder is one queue item with the folder icon, shared as one entry that the phone
+  // downloads as "<name>.zip".
+  void a_folder_is_shared_as_one_entry() {
+    Harness harness;
+    QPointer<MainWindow> app = harness.open();
+    auto* card = app->findChild<ShareCard*>();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.server().state(), ListenerState::Listening, 5000);
+    make_file(QStringLiteral("inside.txt"), "in the folder");
+    const QString folder = files_->path();
+    card->set_folder_chooser([&](QWidget*) { return folder; });
+    QCOMPARE(button(card, "choose_folder_button")->text(), QStringLiteral("Choose Folder\u2026"));
+    button(card, "choose_folder_button")->click();
+    QCOMPARE(card->queue().size(), std::size_t{1});
+    QVERIFY(card->queue()[0].folder);
+    QCOMPARE(card->queue()[0].name, QDir(folder).dirName());
+    QCOMPARE(card->rows()[0]->icon_label()->text(), QStringLiteral("\U0001F4C1"));
+    card->set_folder_chooser([](QWidget*) { return QString(); });  // cancelled: nothing
+    button(card, "choose_folder_button")->click();
+    QCOMPARE(card->queue().size(), std::size_t{1});
+
+    const QString token = card->queue()[0].token;
+    tolvane::test::answer_message_box([](QMessageBox* box) { box->accept(); });
+    button(card, "share_button")->click();
+    const auto list = tolvane::test::request(harness.port(), "GET", "/desktop-files");
+    const QJsonObject entry =
+        QJsonDocument::fromJson(QByteArray::fromStdString(list.body)).array()[0].toObject();
+    QCOMPARE(entry.value(QStringLiteral("kind")).toString(), QStringLiteral("folder"));
+    QCOMPARE(entry.value(QStringLiteral("count")).toInt(), 1);
+    const auto download =
+        tolvane::test::request(harness.port(), "GET", "/download/" + token.toStdString());
+    QCOMPARE(download.status, 200);
+    QVERIFY(QByteArray::fromStdString(download.header("content-disposition"))
+                .contains(QDir(folder).dirName().toUtf8() + ".zip"));
     delete app.data();
   }
 

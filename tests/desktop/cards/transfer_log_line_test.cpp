@@ -42,6 +42,12 @@ class TransferLogLineTest : public QObject {
       const TransferEvent event{c.direction, c.name, c.size, c.path};
       QCOMPARE(transfer_log_line(event), c.want);
     }
+    // What a folder's archive left out: its path inside the archive and why.
+    const TransferEvent left_out{TransferDirection::LeftOut, "Album/link.jpg", 0,
+                                 "/home/u/Album/link.jpg", "a link that leads outside the folder"};
+    QCOMPARE(transfer_log_line(left_out),
+             QStringLiteral("[\u26A0 Left out] Album/link.jpg \u2014 a link that leads outside "
+                            "the folder"));
   }
 };
 

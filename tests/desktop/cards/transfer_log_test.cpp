@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -209,8 +210,10 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     QTRY_COMPARE_WITH_TIMEOUT(status->text(),
                               QStringLiteral(" Port ") + port + QStringLiteral(" in use"), 8000);
     QVERIFY(has_colour(nav_bar_of(*app)->dot()->grab().toImage(), Palette::danger));
+    // The first line does not claim to wait for connections.
     const QStringList msgs = messages();
     QCOMPARE(msgs.size(), 2);
+    QCOMPARE(msgs[0], QStringLiteral("Tolvane started"));
     QCOMPARE(msgs[1], QStringLiteral("Server could not start on port ") + port +
                           QStringLiteral(" \u2014 ") +
                           QString::fromStdString(harness_->server().failure_reason()));
@@ -219,6 +222,34 @@ class TransferLogTest : public tolvane::test::WindowTestBase {
     harness_->events().put(upload_event("late.txt"));
     QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 3, 5000);
     QVERIFY(!messages().join(QLatin1Char('\n')).contains(QStringLiteral("Server live")));
+
+    // "Try again" while the port is still held: the same refusal, one more log line.
+    QVERIFY(card->retry_button()->isVisible());
+    QVERIFY(card->other_port_button()->isVisible());
+    QTest::mouseClick(card->retry_button(), Qt::LeftButton);
+    QCOMPARE(messages().size(), 4);
+    QVERIFY(messages().last().startsWith(QStringLiteral("Server could not start on port ") + port));
+    QCOMPARE(harness_->server().state(), ListenerState::Failed);
+
+    // "Use port N": the next free port, which the server now serves on; the URL, the QR code
+    // and the status follow it.
+    const QString other_text = card->other_port_button()->text();
+    QVERIFY2(other_text.startsWith(QStringLiteral("Use port ")), qPrintable(other_text));
+    const quint16 other = other_text.mid(9).toUShort();
+    QVERIFY(other > holder.port());
+    QTest::mouseClick(card->other_port_button(), Qt::LeftButton);
+    QCOMPARE(harness_->server().state(), ListenerState::Listening);
+    QCOMPARE(harness_->server().port(), other);
+    const QString url = QStringLiteral("http://") + QString::fromStdString(get_local_ip()) +
+                        QLatin1Char(':') + QString::number(other);
+    QCOMPARE(app->url(), url);
+    QCOMPARE(card->url_label()->text(), url);
+    QVERIFY(card->url_label()->isVisible());
+    QVERIFY(!card->retry_button()->isVisible());
+    QCOMPARE(tolvane::test::decode_qr(card->qr_label()->grab().toImage()), url);
+    QCOMPARE(status->text(), QLatin1Char(' ') + url.mid(7));
+    QCOMPARE(messages().last(), QStringLiteral("Server live \u2014 ") + url);
+    QCOMPARE(tolvane::test::request(other, "GET", "/desktop-files").status, 200);
   }
 
   // Any other reason the listener cannot start gets a fitting status and the OS's words.

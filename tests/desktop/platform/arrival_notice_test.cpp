@@ -224,6 +224,32 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     QCOMPARE(opened_.size(), std::size_t(1));
   }
 
+  // A text from a phone while another window is active: one notice that says it is on the
+  // clipboard, its first line (escaped, as the body may be markup) below; for a web link the
+  // action "Open Link" opens it, and nothing opens the received folder.
+  void a_text_while_the_window_is_inactive() {
+    QVERIFY(open_inactive());
+    harness_->events().texts().put("<b>code</b> 4711\nsecond line");
+    QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(1), 5000);
+    const auto plain = service_->notices()[0];
+    QCOMPARE(plain.summary, QStringLiteral("Text from phone \u2014 copied to the clipboard"));
+    QCOMPARE(plain.body, QStringLiteral("&lt;b&gt;code&lt;/b&gt; 4711\u2026"));
+    QCOMPARE(plain.actions, QStringList());
+
+    harness_->events().texts().put("https://example.org/a?b=1");
+    QTRY_COMPARE_WITH_TIMEOUT(service_->notices().size(), std::size_t(2), 5000);
+    const auto link = service_->notices()[1];
+    QCOMPARE(link.actions, (QStringList{QStringLiteral("open-link"), QStringLiteral("Open Link")}));
+    QTest::qWait(200);  // the ids come back in the Notify replies
+    service_->send_action_invoked(plain.id, QStringLiteral("default"));
+    service_->send_action_invoked(link.id, QStringLiteral("default"));
+    service_->send_action_invoked(link.id, QStringLiteral("open-link"));
+    QTRY_COMPARE_WITH_TIMEOUT(opened_.size(), std::size_t(1), 5000);
+    QCOMPARE(opened_[0], QUrl(QStringLiteral("https://example.org/a?b=1")));
+    QTest::qWait(300);
+    QCOMPARE(opened_.size(), std::size_t(1));
+  }
+
   // Without a notification service on the bus, an arrival is logged as always, and nothing
   // else happens: no notice, no warning, no log line.
   void without_a_service_nothing_happens() {

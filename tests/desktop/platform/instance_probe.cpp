@@ -2,12 +2,14 @@
 //   instance_probe send FOLDER [PATH...]  claims FOLDER; as a later launch hands PATHs (verbatim)
 //                                         and $XDG_ACTIVATION_TOKEN over. Exit 0 handed over,
 //                                         2 it was the first launch, 3 hand-over failed, 4 alone.
+//   instance_probe send-text FOLDER TEXT [PATH...]  the same, with TEXT to share.
 //   instance_probe serve FOLDER           claims FOLDER, prints its role and stays until killed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "desktop/platform/single_instance.h"
 
@@ -25,9 +27,13 @@ int main(int argc, char** argv) {
   }
   if (role == SingleInstance::Role::Primary) return 2;
   if (role == SingleInstance::Role::Alone) return 4;
+  const bool with_text = std::strcmp(argv[1], "send-text") == 0;
+  if (with_text && argc < 4) return 64;
+  std::optional<QString> text;
+  if (with_text) text = QString::fromUtf8(argv[3]);
   QStringList paths;
-  for (int i = 3; i < argc; ++i) paths.push_back(QFile::decodeName(argv[i]));
-  if (instance.hand_over(paths, qEnvironmentVariable("XDG_ACTIVATION_TOKEN"))) return 0;
+  for (int i = with_text ? 4 : 3; i < argc; ++i) paths.push_back(QFile::decodeName(argv[i]));
+  if (instance.hand_over(paths, qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), text)) return 0;
   std::fprintf(stderr, "%s\n", qPrintable(instance.problem()));
   return 3;
 }

@@ -122,7 +122,7 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     files_.reset();
   }
 
-  void only_readable_regular_files_are_queued() {
+  void only_readable_files_and_folders_are_queued() {
     const QString file = make_file(QStringLiteral("photo.jpg"));
     const QString folder = make_folder(QStringLiteral("album"));
     const QString missing = files_->filePath(QStringLiteral("gone.txt"));
@@ -147,7 +147,7 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     };
     std::vector<Case> cases = {
         {file, {}},
-        {folder, QStringLiteral("it is a folder")},
+        {folder, {}},  // shared as one entry
         {missing, QStringLiteral("no such file")},
         {fifo, QStringLiteral("not a regular file")},  // opening it would block
         {link, {}},
@@ -201,11 +201,10 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     QVERIFY(result.enter_accepted);
     QVERIFY(result.drop_accepted);
     QCOMPARE(result.action, Qt::CopyAction);  // never a move: the file stays where it was
-    QCOMPARE(queued_paths(*app_), (QStringList{b, a}));
+    QCOMPARE(queued_paths(*app_), (QStringList{b, folder, a}));
     const QStringList log = messages(*app_);
-    QVERIFY(log.contains(not_queued(folder, QStringLiteral("it is a folder"))));
     QVERIFY(log.contains(not_queued(web, QStringLiteral("not a local file"))));
-    QCOMPARE(log.size(), 3);  // the start line and those two
+    QCOMPARE(log.size(), 2);  // the start line and that one
 
     // Nothing else in the window changed: an empty queue again looks as it did.
     app_->findChild<QPushButton*>(QStringLiteral("clear_button"))->click();
@@ -213,21 +212,31 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
     QCOMPARE(app_->grab().toImage(), before);
   }
 
-  void drops_without_files_are_ignored() {
+  void drops_without_files_share_their_text_or_are_ignored() {
     open();
     const QPoint spot = centre_in_window(log_card_of(*app_)->log_box());
+    // A text, and a link dragged from a browser (its URL and its text), are shared as texts.
     QMimeData text;
-    text.setText(QStringLiteral("just some text"));
-    const DropResult result = drag_and_drop(app_, spot, text);
+    text.setText(QStringLiteral("just some <b>text</b>\nand more"));
+    QVERIFY(drag_and_drop(app_, spot, text).drop_accepted);
+    QCOMPARE(messages(*app_).last(),
+             QStringLiteral("[\u2192 Mobile] Text: just some <b>text</b>\u2026"));
+    QMimeData link;
+    link.setUrls({QUrl(QStringLiteral("https://example.org/a"))});
+    link.setText(QStringLiteral("https://example.org/a"));
+    QVERIFY(drag_and_drop(app_, spot, link).drop_accepted);
+    const auto shared = harness_->shares().texts().list();
+    QCOMPARE(shared.size(), 2u);
+    QCOMPARE(shared[0].text, std::string("https://example.org/a"));
+    QCOMPARE(shared[1].text, std::string("just some <b>text</b>\nand more"));
+    QVERIFY(queued_paths(*app_).isEmpty());
+
+    QMimeData nothing;
+    nothing.setData(QStringLiteral("application/x-other"), "x");
+    const DropResult result = drag_and_drop(app_, spot, nothing);
     QVERIFY(result.enter_accepted);  // the usual feedback, then the drop is refused
     QVERIFY(!result.drop_accepted);
     QCOMPARE(messages(*app_).last(), QStringLiteral("Not queued: the drop holds no files"));
-
-    QMimeData only_folder;
-    only_folder.setUrls({QUrl::fromLocalFile(make_folder(QStringLiteral("f")))});
-    drag_and_drop(app_, spot, only_folder);
-    QVERIFY(queued_paths(*app_).isEmpty());
-    QVERIFY(messages(*app_).last().endsWith(QStringLiteral("it is a folder")));
 
     // A source that only lets its data be moved away gets no drop at all.
     QMimeData move_only;

@@ -109,6 +109,28 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(st.st_mode & 077, 0u);
   }
 
+  // A text travels whole, beside the paths and the token; a launch without one hands none.
+  void later_launch_hands_over_a_text() {
+    SingleInstance first(folder());
+    QCOMPARE(first.claim(), Role::Primary);
+    QSignalSpy handed(&first, &SingleInstance::handed_over);
+    QSignalSpy texts(&first, &SingleInstance::text_handed_over);
+    const QString text = QStringLiteral("line 1\n\tcode 4711 \u2713 \U0001F4E1\nTOLVANE1");
+    auto later = launch({QStringLiteral("send-text"), folder(), text, QStringLiteral("/a.txt")},
+                        QStringLiteral("token-7"));
+    QCOMPARE(finish(*later), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(texts.count(), 1, WAIT_MS);
+    QCOMPARE(texts.at(0).at(0).toString(), text);
+    QCOMPARE(handed.count(), 1);
+    QCOMPARE(handed.at(0).at(0).toStringList(), QStringList{QStringLiteral("/a.txt")});
+    QCOMPARE(handed.at(0).at(1).toString(), QStringLiteral("token-7"));
+
+    auto plain = launch({QStringLiteral("send"), folder(), QStringLiteral("/b.txt")});
+    QCOMPARE(finish(*plain), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(handed.count(), 2, WAIT_MS);
+    QCOMPARE(texts.count(), 1);
+  }
+
   void killed_first_launch_does_not_block_the_next() {
     auto crashed = launch({QStringLiteral("serve"), folder()});
     QVERIFY(crashed->waitForReadyRead(WAIT_MS));
@@ -161,7 +183,14 @@ class SingleInstanceTest : public QObject {
     const QByteArray wrong_magic = QByteArray("GARBAGE!") + QByteArray(4, '\0');
     QByteArray too_long("TOLVANE1");
     too_long.append(QByteArray(4, '\0')).append("extra");  // more than its length says
-    for (const QByteArray& message : {oversized, wrong_magic, too_long}) {
+    // A text whose length runs past the payload.
+    QByteArray text_past_end("TOLVANE2");
+    const quint32 six = qToBigEndian<quint32>(6u);
+    const quint32 hundred = qToBigEndian<quint32>(100u);
+    text_past_end.append(reinterpret_cast<const char*>(&six), sizeof six)
+        .append(reinterpret_cast<const char*>(&hundred), sizeof hundred)
+        .append("ab");
+    for (const QByteArray& message : {oversized, wrong_magic, too_long, text_past_end}) {
       QLocalSocket socket;
       socket.connectToServer(first.socket_path());
       QVERIFY(socket.waitForConnected(WAIT_MS));

@@ -3,6 +3,7 @@
 // opens "Choose Files" and Ctrl+Q closes; and where the file dialog starts.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -104,6 +105,60 @@ class KeyboardTest : public test::WindowTestBase {
     QVERIFY(clear->hasFocus());
     QVERIFY(!ring_on(clear));
     QVERIFY(!ring_on(child<QPushButton>("folder_button")));  // gone with the focus
+  }
+
+  // Every stop that Tab reaches, with two files queued, shows a ring: its look with keyboard
+  // focus differs from its look without. The order runs top down, left column first.
+  void every_tab_stop_shows_a_ring() {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const char* name : {"a.txt", "b.jpg"}) {
+      QFile f(dir.filePath(QLatin1String(name)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("x");
+      paths << f.fileName();
+    }
+    app_->queue_outside_files(paths);
+    QTest::qWait(50);
+    QList<QWidget*> stops;
+    for (int i = 0; i < 60; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus ? focus : app_.data(), Qt::Key_Tab);
+      focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      if (stops.contains(focus)) break;
+      stops << focus;
+    }
+    QVERIFY2(stops.size() >= 9, qPrintable(QString::number(stops.size())));
+    // The chain is a ring: read it from its first stop, the connect card's address box, which
+    // Tab reaches so that the address can be copied.
+    QVERIFY(stops.contains(child<QPushButton>("folder_button")));
+    auto* address = child<QLabel>("url_label");
+    QVERIFY(stops.contains(address));
+    while (stops.first() != address) stops.append(stops.takeFirst());
+    QStringList names;
+    for (QWidget* stop : stops)
+      names << stop->objectName() + QLatin1Char(':') +
+                   QString::fromLatin1(stop->metaObject()->className());
+    for (QWidget* stop : stops) {
+      QVERIFY(tab_to(stop));
+      QVERIFY2(ring_on(stop), qPrintable(names.join(QLatin1Char(' '))));
+      const QImage focused = stop->grab().toImage();
+      stop->clearFocus();
+      QVERIFY(!ring_on(stop));
+      QVERIFY2(stop->grab().toImage() != focused, qPrintable(stop->objectName()));
+    }
+    // Top down: each stop starts no higher than the one before it in its column.
+    const int column_edge = app_->width() / 3;
+    for (int i = 1; i < stops.size(); ++i) {
+      const QPoint a = stops[i - 1]->mapTo(app_, QPoint(0, 0));
+      const QPoint b = stops[i]->mapTo(app_, QPoint(0, 0));
+      if ((a.x() < column_edge) == (b.x() < column_edge))
+        QVERIFY2(b.y() >= a.y(), qPrintable(names[i - 1] + QStringLiteral(" then ") + names[i]));
+      else
+        QVERIFY2(a.x() < column_edge,
+                 qPrintable(names[i - 1] + QStringLiteral(" then ") + names[i]));
+    }
   }
 
   void ctrl_o_chooses_files_and_ctrl_q_closes() {

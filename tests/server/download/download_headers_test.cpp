@@ -54,7 +54,10 @@ TEST(ContentDisposition, Table) {
   for (const auto& c : cases) {
     const std::string got = content_disposition(c.name);
     EXPECT_EQ(got, c.want) << c.name;
-    for (unsigned char ch : got) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "byte " << int(ch);
+    for (const char byte : got) {
+      const auto ch = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "byte " << int(ch);
+    }
   }
 }
 

@@ -89,6 +89,10 @@ TEST_F(OriginTest, UploadFromAnotherOriginIsRefusedAndSavesNothing) {
       {"Referer: http://evil.example/page\r\n", 403},
       {"Referer: http://127.0.0.1:" + std::to_string(port()) + "@evil.example/\r\n", 403},
       {"Origin: http://evil.example\r\nReferer: " + own + "/\r\n", 403},
+      // Two of one kind: a check that read only the first would let the second's site in.
+      {"Origin: " + own + "\r\nOrigin: http://evil.example\r\n", 400},
+      {"Origin: " + own + "\r\nOrigin: " + own + "\r\n", 400},
+      {"Referer: " + own + "/\r\nReferer: http://evil.example/\r\n", 400},
   };
   int saved = 0;
   for (const auto& c : cases) {

@@ -142,6 +142,7 @@ TEST_F(PrivateLinkTest, EveryRouteRefusesARequestWithoutTheRightKey) {
       EXPECT_EQ(reply.header("cache-control"), "no-store");
       EXPECT_EQ(reply.header("set-cookie"), "");
       EXPECT_EQ(reply.header("content-type"), "text/html; charset=utf-8");
+      EXPECT_EQ(reply.header("x-tolvane-refusal"), "private-link");  // how the page knows it
       if (c.method != "HEAD") {
         EXPECT_NE(reply.body.find(REFUSAL), std::string::npos);
       }

@@ -235,7 +235,7 @@ TEST_F(RoutesTest, DownloadNameOutsideAsciiTravelsInFilenameStar) {
             std::string::npos)
       << disposition;
   // The plain fallback stays ASCII.
-  for (unsigned char ch : disposition) EXPECT_LT(ch, 0x80) << disposition;
+  for (const char ch : disposition) EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << disposition;
 }
 
 TEST_F(RoutesTest, DownloadOfEmptyFileAndUnknownTokens) {

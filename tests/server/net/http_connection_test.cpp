@@ -4,11 +4,13 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "core/net/free_port.h"
 #include "tests/support/server_fixture.h"
 
 namespace tolvane::test {
@@ -196,8 +198,20 @@ TEST_F(ListenerTest, SecondServerOnTheSamePortFailsWithTheReason) {
   EXPECT_EQ(second.failure(), std::errc::address_in_use);
   EXPECT_EQ(second.failure_reason(), "Address already in use");
   EXPECT_FALSE(second.start());  // tries again, and fails the same way
-  second.stop();                 // with no listener thread, returns at once
-  EXPECT_EQ(second.state(), ListenerState::Failed);
+  // The next free port, as the window offers it: the second server serves there, its
+  // failure is over, and its settings keep the port asked for.
+  const std::optional<std::uint16_t> next = next_free_port("127.0.0.1", port());
+  ASSERT_TRUE(next);
+  EXPECT_GT(*next, port());
+  ASSERT_TRUE(second.start_on(*next));
+  EXPECT_EQ(second.state(), ListenerState::Listening);
+  EXPECT_EQ(second.port(), *next);
+  EXPECT_EQ(second.settings().port, port());
+  EXPECT_FALSE(second.failure());
+  EXPECT_TRUE(second.failure_reason().empty());
+  EXPECT_EQ(request(*next, "GET", "/desktop-files").status, 200);
+  EXPECT_EQ(next_free_port("127.0.0.1", static_cast<std::uint16_t>(*next - 1), 1), std::nullopt);
+  second.stop();
   // The first one is untouched.
   EXPECT_EQ(request(port(), "GET", "/desktop-files").status, 200);
 }

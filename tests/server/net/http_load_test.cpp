@@ -323,12 +323,8 @@ TEST_F(ManyAddressLoadTest, APhoneFromAFreshAddressIsServedAtTheCap) {
       EXPECT_TRUE(read_received(a.what) == a.expected) << a.what;
     }
   }
-  // 95 % of the phone's requests, and never more than one missed: under a sanitizer beside a
-  // full parallel test run the phone asks only about twenty times, so one slow answer is 5 %.
-  // Without displacement none is answered at all.
-  const std::size_t missed = asked.size() - answered;
-  EXPECT_TRUE(answered * 100 >= asked.size() * 95 || missed <= 1)
-      << answered << " of " << asked.size();
+  // 95 % of the phone's requests; without displacement none is answered at all.
+  EXPECT_GE(answered * 100, asked.size() * 95) << answered << " of " << asked.size();
   EXPECT_GT(reconnects.load(), 0);  // holders were displaced and came back
   for (const std::string& name : received_names()) {
     EXPECT_NE(name, "held.bin");

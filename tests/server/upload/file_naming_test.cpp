@@ -46,7 +46,10 @@ void expect_safe(const std::string& name, std::size_t max_bytes) {
   ASSERT_NE(name.front(), ' ');
   ASSERT_NE(name.back(), ' ');
   ASSERT_NE(name.back(), '.');
-  for (unsigned char c : name) ASSERT_FALSE(c < 0x20 || c == 0x7f);
+  for (const char byte : name) {
+    const auto c = static_cast<unsigned char>(byte);
+    ASSERT_FALSE(c < 0x20 || c == 0x7f);
+  }
 }
 
 struct Utf8Case {

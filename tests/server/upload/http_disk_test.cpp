@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "server/internal/upload/disk_reserve.h"
 #include "tests/support/server_fixture.h"
@@ -118,6 +119,113 @@ TEST_F(SmallDiskTest, AChunkedUploadIsCutOffAtTheReserveAndLeavesNothing) {
                     form_body({{"file", "small.txt", "abc"}}))
                 .status,
             200);
+}
+
+// A resumable upload's fields and its piece of the file, from `offset` to `end`.
+std::string piece_body(const std::string& id, std::uint64_t size, std::uint64_t offset,
+                       std::uint64_t end, const std::string& bytes) {
+  return form_body({{"uploadId", std::nullopt, id},
+                    {"size", std::nullopt, std::to_string(size)},
+                    {"offset", std::nullopt, std::to_string(offset)},
+                    {"end", std::nullopt, std::to_string(end)},
+                    {"file", "piece.bin", bytes}});
+}
+
+std::string id_of(char c) { return std::string(32, c); }
+
+// The held number of GET /upload/<id>, or -1 for 404.
+int held_bytes(std::uint16_t port, const std::string& id) {
+  HttpReply reply = request(port, "GET", "/upload/" + id);
+  if (reply.status != 200) return -1;
+  const auto at = reply.body.find("\"held\":");
+  return std::stoi(reply.body.substr(at + 7));
+}
+
+TEST_F(SmallDiskTest, ADeclaredSizeThatCannotFitGets507BeforeAnyByte) {
+  const std::uint64_t room = available() - RESERVE;
+  struct Case {
+    const char* what;
+    std::uint64_t size;
+    unsigned status;
+  };
+  const Case cases[] = {
+      {"the largest number", UINT64_MAX, 507},
+      {"one byte more than the room", room + 1, 507},
+      {"what fits", room - MiB, 202},
+  };
+  char id = 'a';
+  for (const auto& c : cases) {
+    const std::string body = piece_body(id_of(id), c.size, 0, 1000, pattern_bytes(1000, 3));
+    EXPECT_EQ(
+        request(port(), "POST", "/upload",
+                "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
+                body)
+            .status,
+        c.status)
+        << c.what;
+    EXPECT_EQ(held_bytes(port(), id_of(id)), c.status == 507 ? -1 : 1000) << c.what;
+    ++id;
+  }
+  EXPECT_EQ(received_names().size(), 1u);  // the one that fits
+}
+
+TEST_F(SmallDiskTest, AnIdlePartialGivesWayToALiveUpload) {
+  struct Case {
+    const char* what;
+    bool with_id;
+  };
+  for (const Case c : {Case{"a one-shot upload", false}, Case{"a resumable one", true}}) {
+    // An idle partial of 10 MiB leaves about 6 MiB above the reserve.
+    const std::string idle = id_of('e');
+    ASSERT_EQ(
+        request(port(), "POST", "/upload",
+                "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
+                piece_body(idle, 12 * MiB, 0, 10 * MiB, pattern_bytes(10 * MiB, 4)))
+            .status,
+        202)
+        << c.what;
+    const std::string content = pattern_bytes(10 * MiB, 5);
+    const std::string body =
+        c.with_id ? piece_body(id_of('d'), content.size(), 0, content.size(), content)
+                  : form_body({{"file", "piece.bin", content}});
+    EXPECT_EQ(
+        request(port(), "POST", "/upload",
+                "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
+                body)
+            .status,
+        200)
+        << c.what;
+    EXPECT_TRUE(read_received("piece.bin") == content) << c.what;
+    EXPECT_EQ(held_bytes(port(), idle), -1) << c.what;
+    EXPECT_GE(available(), RESERVE);
+    for (const auto& name : received_names()) std::filesystem::remove_all(received_dir_ / name);
+  }
+}
+
+TEST_F(SmallDiskTest, APieceCutOffAtTheReserveKeepsTheBytesAnsweredBefore) {
+  const std::string id = id_of('c');
+  const std::string content = pattern_bytes(14 * MiB, 6);
+  ASSERT_EQ(request(port(), "POST", "/upload",
+                    "Content-Type: multipart/form-data; boundary=" + std::string(BOUNDARY) + "\r\n",
+                    piece_body(id, content.size(), 0, 4 * MiB, content.substr(0, 4 * MiB)))
+                .status,
+            202);
+  // The rest goes chunked; once it is under way another program fills the disk.
+  const std::string req = chunked_upload(
+      piece_body(id, content.size(), 4 * MiB, content.size(), content.substr(4 * MiB)));
+  TestClient client(port());
+  ASSERT_TRUE(client.send(std::string_view(req).substr(0, MiB)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::uint64_t filler = available() - RESERVE - MiB;
+  write_file(mount_point_ / "filler", std::string(filler, 'f'));
+  client.send(std::string_view(req).substr(MiB));
+  auto reply = client.read_reply();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 507);
+  client.close();
+  ASSERT_TRUE(wait_idle());
+  EXPECT_EQ(held_bytes(port(), id), static_cast<int>(4 * MiB));
+  EXPECT_TRUE(take_events().empty());
 }
 
 TEST(DiskReserve, IsOnePercentBetween64MiBAnd1GiBUnlessSet) {

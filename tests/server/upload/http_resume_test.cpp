@@ -82,6 +82,14 @@ class ResumeTest : public ServerTest {
   }
 };
 
+// The received folder's names but the records of finished uploads.
+std::vector<std::string> files_but_records(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const auto& name : names)
+    if (name != detail::FINISHED_FOLDER) out.push_back(name);
+  return out;
+}
+
 std::vector<std::string> partial_files(const std::filesystem::path& dir) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -126,7 +134,7 @@ TEST_F(ResumeTest, ACutAtAnyPointLeavesAPartialThatTheRestCompletes) {
     EXPECT_TRUE(done);
     EXPECT_EQ(send_piece(port(), {id, content.size(), 0, {}, name, content}).status, 409);
   }
-  EXPECT_EQ(received_names().size(), std::size(cuts));  // each file once
+  EXPECT_EQ(files_but_records(received_names()).size(), std::size(cuts));  // each file once
 }
 
 TEST_F(ResumeTest, APartialOutlivesARestartAndExpiresADayAfterItsLastByte) {
@@ -177,13 +185,17 @@ TEST_F(ResumeTest, AWrongOffsetOrASecondLiveRequestGets409WithTheHeldNumber) {
   }
   EXPECT_EQ(send_piece(port(), {upload_id(9), 10, 5, {}, "x", "67890"}).status, 409);
 
-  // A request under way holds the id: a second one is refused while it runs.
+  // A request under way holds the id against another at an offset of its own: the loser gets
+  // the held number, and the live one goes on.
   const Piece rest{id, content.size(), have, {}, "c.bin", content.substr(have)};
   const std::string req = piece_request(rest);
   TestClient first(port());
   ASSERT_TRUE(first.send(std::string_view(req).substr(0, req.size() - 1000)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(send_piece(port(), rest).status, 409);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const Piece other{id, content.size(), have + 1000, {}, "c.bin", content.substr(have + 1000)};
+  HttpReply lost = send_piece(port(), other);
+  EXPECT_EQ(lost.status, 409);
+  EXPECT_GE(held_in_body(lost), have);
   ASSERT_TRUE(first.send(std::string_view(req).substr(req.size() - 1000)));
   auto reply = first.read_reply();
   ASSERT_TRUE(reply);
@@ -192,28 +204,46 @@ TEST_F(ResumeTest, AWrongOffsetOrASecondLiveRequestGets409WithTheHeldNumber) {
   EXPECT_EQ(take_events().size(), 1u);
 }
 
-TEST_F(ResumeTest, ARequestOnADeadLinkIsCutOffByTheNextOneOnItsId) {
+TEST_F(ResumeTest, TheSameRequestSentAgainTakesOverFromTheOneUnderWay) {
+  // A browser sends a request again by itself when its connection broke: the new one replaces
+  // the old one's bytes from where both began.
+  const std::string content = pattern_bytes(300000, 10);
+  const std::string id = upload_id(1);
+  ASSERT_EQ(send_piece(port(), {id, content.size(), 0, 100000, "s.bin", content.substr(0, 100000)})
+                .status,
+            202);
+  const Piece rest{id, content.size(), 100000, {}, "s.bin", content.substr(100000)};
+  const std::string req = piece_request(rest);
+  TestClient first(port());
+  ASSERT_TRUE(first.send(std::string_view(req).substr(0, req.size() - 50000)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(send_piece(port(), rest).status, 200);
+  EXPECT_TRUE(first.wait_closed(std::chrono::seconds(5)));
+  EXPECT_TRUE(read_received("s.bin") == content);
+  EXPECT_EQ(take_events().size(), 1u);
+}
+
+TEST_F(ResumeTest, TheNewestRequestOnAnIdTakesOverFromOneOnAHalfDeadLink) {
   const std::string content = pattern_bytes(300000, 9);
   const std::string id = upload_id(1);
   const Piece whole{id, content.size(), 0, {}, "d.bin", content};
   const std::string req = piece_request(whole);
-  TestClient roamed(port());  // the phone's old connection: its network went away
-  ASSERT_TRUE(roamed.send(std::string_view(req).substr(0, 100000)));
+  // The phone's old connection: its side died, the desktop's stays open and silent.
+  TestClient half_dead(port());
+  ASSERT_TRUE(half_dead.send(std::string_view(req).substr(0, 100000)));
   while (held(port(), id) == -1) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  std::this_thread::sleep_for(detail::PartialUploads::DEAD_LINK + std::chrono::milliseconds(300));
+  std::this_thread::sleep_for(detail::PartialUploads::QUIET + std::chrono::milliseconds(300));
 
-  // From its new network the phone asks and tries: refused while the old request holds the id,
-  // which that try cuts off, so the next one resumes.
+  // Asked, the desktop cuts the quiet request off and counts every byte it brought; the rest
+  // sent from there is taken at once.
   const auto have = static_cast<std::uint64_t>(held(port(), id));
+  EXPECT_GT(have, 90000u);
+  EXPECT_TRUE(half_dead.wait_closed(std::chrono::seconds(5)));
   EXPECT_EQ(
       send_piece(port(), {id, content.size(), have, {}, "d.bin", content.substr(have)}).status,
-      409);
-  EXPECT_TRUE(roamed.wait_closed(std::chrono::seconds(5)));
-  ASSERT_TRUE(wait_idle());
-  const auto now = static_cast<std::uint64_t>(held(port(), id));
-  EXPECT_EQ(send_piece(port(), {id, content.size(), now, {}, "d.bin", content.substr(now)}).status,
-            200);
+      200);
   EXPECT_TRUE(read_received("d.bin") == content);
+  EXPECT_EQ(take_events().size(), 1u);
 }
 
 TEST_F(ResumeTest, ARemovedUploadIsDroppedAtOnceOrWhenItsRequestEnds) {
@@ -293,7 +323,7 @@ TEST_F(ResumePiecesTest, AFileLargerThanTheBodyLimitArrivesInPiecesOfOneId) {
     at = end;
   }
   EXPECT_EQ(requests, 3);
-  EXPECT_EQ(received_names(), std::vector<std::string>{"big.bin"});
+  EXPECT_EQ(files_but_records(received_names()), std::vector<std::string>{"big.bin"});
   EXPECT_TRUE(read_received("big.bin") == content);
   EXPECT_EQ(take_events().size(), 1u);
 }
@@ -313,10 +343,111 @@ TEST_F(ResumeTest, PartialsAreCappedPerAddressAndInAllOldestFirst) {
   for (int a = 3; a <= 18; ++a) {
     for (int i = 0; i < 16; ++i) cut_from("127.0.0." + std::to_string(a), upload_id(++n));
   }
+  // Every address then holds as many: each of the 16 fullest gives up its oldest in turn.
   EXPECT_EQ(partial_files(received_dir_).size(), detail::PartialUploads::MAX_IN_ALL);
-  EXPECT_EQ(held(port(), upload_id(17)), -1);
-  EXPECT_GE(held(port(), upload_id(18)), 0);
+  for (int first = 2; first < 2 + 16 * 16; first += 16) {
+    EXPECT_EQ(held(port(), upload_id(first)), -1) << first;
+    EXPECT_GE(held(port(), upload_id(first + 1)), 0) << first;
+  }
   EXPECT_GE(held(port(), upload_id(n)), 0);
+}
+
+TEST_F(ResumeTest, AFloodFromManyAddressesNeverPushesOutAPartialWithBytes) {
+  const std::string content = pattern_bytes(200000, 3);
+  const std::string phone = upload_id(1);
+  send_cut({phone, content.size(), 0, {}, "photo.jpg", content}, 99700, "127.0.0.2");
+  const std::int64_t have = held(port(), phone);
+  ASSERT_GT(have, 99000);
+  struct Case {
+    const char* what;
+    std::uint64_t end;  // each flooding piece's bytes
+  };
+  int n = 1;
+  for (const Case c : {Case{"empty partials", 0}, Case{"partials of one byte", 1}}) {
+    for (int a = 3; a < 3 + 17; ++a) {
+      for (std::size_t i = 0; i < detail::PartialUploads::MAX_PER_ADDRESS; ++i) {
+        const Piece flood{upload_id(++n), 1000, 0, c.end, "x", std::string(c.end, 'x')};
+        EXPECT_EQ(send_piece(port(), flood, "127.0.0." + std::to_string(a)).status, 202);
+      }
+    }
+    EXPECT_EQ(held(port(), phone), have) << c.what;
+  }
+  EXPECT_EQ(partial_files(received_dir_).size(), detail::PartialUploads::MAX_IN_ALL);
+  EXPECT_EQ(send_piece(port(), {phone,
+                                content.size(),
+                                static_cast<std::uint64_t>(have),
+                                {},
+                                "photo.jpg",
+                                content.substr(static_cast<std::size_t>(have))})
+                .status,
+            200);
+  EXPECT_TRUE(read_received("photo.jpg") == content);
+}
+
+TEST_F(ResumeTest, AFinishedUploadIsRememberedAcrossARestartAndAFlood) {
+  const std::string content = pattern_bytes(100000, 2);
+  const std::string id = upload_id(1);
+  ASSERT_EQ(send_piece(port(), {id, content.size(), 0, {}, "fin.jpg", content}).status, 200);
+  const auto is_saved = [&](const char* when) {
+    HttpReply reply = request(port(), "GET", "/upload/" + id);
+    ASSERT_EQ(reply.status, 200) << when;
+    const auto json = nlohmann::json::parse(reply.body);
+    EXPECT_EQ(json.value("held", 0u), content.size()) << when;
+    EXPECT_TRUE(json.value("done", false)) << when;
+    EXPECT_EQ(json.value("name", ""), "fin.jpg") << when;
+    // The phone whose "ok" was lost sends it all again: told it is saved, no second copy.
+    reply = send_piece(port(), {id, content.size(), 0, {}, "fin.jpg", content});
+    EXPECT_EQ(reply.status, 409) << when;
+    EXPECT_EQ(nlohmann::json::parse(reply.body).value("name", ""), "fin.jpg") << when;
+  };
+  restart_server();
+  is_saved("after a restart");
+
+  // Many other finished uploads from 16 addresses push nothing out.
+  std::vector<std::thread> flooders;
+  for (int a = 0; a < 16; ++a) {
+    flooders.emplace_back([this, a] {
+      for (int i = 0; i < 66; ++i) {
+        const Piece p{upload_id(1000 + a * 100 + i), 1, 0, {}, "z", "z"};
+        EXPECT_EQ(send_piece(port(), p, "127.0.0." + std::to_string(a + 2)).status, 200);
+      }
+    });
+  }
+  for (auto& t : flooders) t.join();
+  is_saved("after a flood");
+  EXPECT_FALSE(std::filesystem::exists(received_dir_ / "fin_1.jpg"));
+
+  // A day after the file was saved its record goes, and the id is unknown again.
+  const auto record = received_dir_ / detail::FINISHED_FOLDER / id;
+  const timespec long_ago[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 25 * 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, record.c_str(), long_ago, 0), 0);
+  EXPECT_EQ(held(port(), id), -1);
+  EXPECT_FALSE(std::filesystem::exists(record));
+}
+
+TEST_F(ResumeTest, ARefusedPieceKeepsWhatEarlierAnswersTold) {
+  const std::string content = pattern_bytes(300000, 4);
+  struct Case {
+    const char* why;
+    std::string tail;  // what the refused piece sends after its fields
+  };
+  const Case cases[] = {
+      {"more bytes than the piece's end", content.substr(100000, 100001)},
+      {"fewer bytes than the piece's end", content.substr(100000, 50000)},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string id = upload_id(++n);
+    // The first piece is answered 202: its bytes are held.
+    ASSERT_EQ(
+        send_piece(port(), {id, content.size(), 0, 100000, "r.bin", content.substr(0, 100000)})
+            .status,
+        202)
+        << c.why;
+    EXPECT_EQ(send_piece(port(), {id, content.size(), 100000, 200000, "r.bin", c.tail}).status, 400)
+        << c.why;
+    EXPECT_EQ(held(port(), id), 100000) << c.why;
+  }
 }
 
 TEST_F(ResumeTest, NoReceivedFileIsEverNamedLikeTheProgramsOwnFiles) {

@@ -29,7 +29,7 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
   // large-buffer grant; the rest, and those that find every grant taken, write on their own.
   for (int i = 0; i < UPLOADS; ++i) {
     const std::size_t size = (i % 4 == 0 ? 3u << 20 : 300 * 1024) + static_cast<std::size_t>(i);
-    contents.push_back(pattern_bytes(size, 1000u + i));
+    contents.push_back(pattern_bytes(size, 1000u + static_cast<unsigned>(i)));
   }
 
   std::atomic<int> ok_uploads{0};
@@ -38,7 +38,8 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
   for (int i = 0; i < UPLOADS; ++i) {
     threads.emplace_back([&, i] {
       TestClient client(port());
-      client.send(upload_request(form_body({{"file", "same.bin", contents[i]}})));
+      client.send(
+          upload_request(form_body({{"file", "same.bin", contents[static_cast<std::size_t>(i)]}})));
       auto reply = client.read_reply(std::chrono::seconds(30));
       if (reply && reply->status == 200 && reply->body == "ok") ++ok_uploads;
     });
