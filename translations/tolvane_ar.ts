@@ -492,6 +492,10 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <source>Too long for the phones: %1 KB at most</source>
         <translation>أطول مما تقبله الهواتف: %1 KB على الأكثر</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

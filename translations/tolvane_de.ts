@@ -476,6 +476,10 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <source>Too long for the phones: %1 KB at most</source>
         <translation>Zu lang für die Handys: höchstens %1 KB</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

@@ -476,6 +476,10 @@ Abre Tolvane en el móvil → pestaña «Recibir» → toca «↓ Guardar»</tra
         <source>Too long for the phones: %1 KB at most</source>
         <translation>Demasiado largo para los teléfonos: %1 KB como máximo</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

@@ -476,6 +476,10 @@ Ouvrez Tolvane sur votre téléphone → onglet « Recevoir » → touchez « �
         <source>Too long for the phones: %1 KB at most</source>
         <translation>Trop long pour les téléphones : %1 KB au maximum</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

@@ -476,6 +476,10 @@ Apri Tolvane sul telefono → scheda «Ricevi» → tocca «↓ Salva»</transla
         <source>Too long for the phones: %1 KB at most</source>
         <translation>Troppo lungo per i telefoni: al massimo %1 KB</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

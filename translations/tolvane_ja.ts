@@ -472,6 +472,10 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <source>Too long for the phones: %1 KB at most</source>
         <translation>スマートフォンには長すぎます（最大 %1 KB）</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

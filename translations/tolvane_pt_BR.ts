@@ -476,6 +476,10 @@ Abra o Tolvane no celular → aba “Receber” → toque em “↓ Salvar”</t
         <source>Too long for the phones: %1 KB at most</source>
         <translation>Longo demais para os celulares: no máximo %1 KB</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

@@ -480,6 +480,10 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <source>Too long for the phones: %1 KB at most</source>
         <translation>Слишком длинный для телефонов: не больше %1 KB</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

@@ -472,6 +472,10 @@ Open Tolvane on your phone → Receive tab → tap ↓ Save</source>
         <source>Too long for the phones: %1 KB at most</source>
         <translation>对手机来说太长：最多 %1 KB</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>tolvane::SharedNowRow</name>

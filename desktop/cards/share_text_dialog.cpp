@@ -44,7 +44,7 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   row->addWidget(cancel);
   row->addSpacing(8);
   ok_ = make_button(
-      buttons, QStringLiteral("OK"), [this] { accept(); }, true);
+      buttons, tr("OK"), [this] { accept(); }, true);
   ok_->setObjectName(QStringLiteral("ok_button"));
   row->addWidget(ok_);
   column->addWidget(buttons);

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -19,8 +20,16 @@
 #include <string_view>
 
 #include "app/app_language.h"
+#include "desktop/cards/connect_card.h"
+#include "desktop/cards/live_transfers_view.h"
+#include "desktop/cards/log_card.h"
 #include "desktop/cards/share_card.h"
+#include "desktop/cards/share_text_dialog.h"
+#include "desktop/cards/shares_dialog.h"
+#include "desktop/cards/texts_dialog.h"
+#include "desktop/cards/transfer_rates.h"
 #include "desktop/platform/arrival_notifier.h"
+#include "desktop/text_exchange.h"
 #include "product/product.h"
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/modal.h"
@@ -150,7 +159,56 @@ class LanguageTest : public WindowTestBase {
                              5000);
     QTRY_VERIFY_WITH_TIMEOUT(log_lines(*app).size() >= 6, 5000);
 
+    // Later states, in the serving window: texts both ways with the "Texts" window, a folder's
+    // left-out lines, the shares list, the transfers in flight (more than the rows), the "Share
+    // Text" dialog with a text too long, and the connect card without a network.
+    QStringList later_texts;
+    const QString long_text(70000, u'7');  // no letters of its own
+    if (state == u"serving") {
+      harness_->events().texts().put("Meeting at 3");
+      app->share_text(QStringLiteral("https://example.org/recipe"));
+      harness_->events().put(
+          {TransferDirection::LeftOut, "album/loop", 0, {}, "a link to a folder"});
+      harness_->events().put({TransferDirection::LeftOut, "album.zip", 0, {}, "3 more left out"});
+      QTRY_VERIFY_WITH_TIMEOUT(log_lines(*app).join(u'\n').contains(QStringLiteral("album.zip")),
+                               5000);
+      app->texts().show_list();
+      QWidget* list = app->texts().list_window();
+      later_texts << list->windowTitle() << visible_texts(list);
+      list->hide();
+      app->findChild<QPushButton*>(QStringLiteral("manage_shares_button"))->click();
+      auto* shares = app->findChild<SharesDialog*>();
+      QVERIFY(shares);
+      later_texts << shares->windowTitle() << visible_texts(shares);
+      auto* table = shares->findChild<QTableWidget*>();
+      for (int column = 0; column < table->columnCount(); ++column)
+        later_texts << table->horizontalHeaderItem(column)->text();
+      shares->close();
+      ShareTextDialog too_long(long_text, app);
+      later_texts << too_long.windowTitle() << visible_texts(&too_long);
+      std::vector<TransferRates::Rated> moving;
+      for (int i = 0; i <= LiveTransfersView::MAX_ROWS; ++i)
+        moving.push_back({{static_cast<std::uint64_t>(i + 1),
+                           TransferDirection::Upload,
+                           "notes.txt",
+                           1000,
+                           3000,
+                           0,
+                           {}},
+                          500.0});
+      app->findChild<LogCard*>()->live_view()->show_transfers(moving);
+      app->findChild<ConnectCard*>()->show_no_network();
+      later_texts << visible_texts(app);
+      QVERIFY(!later_texts.filter(QStringLiteral("more left out")).isEmpty() ||
+              !log_lines(*app).filter(QStringLiteral("more left out")).isEmpty());
+    }
+
     const QStringList kept{
+        QStringLiteral("Meeting at 3"),
+        QStringLiteral("https://example.org/recipe"),
+        QStringLiteral("album/loop"),
+        QStringLiteral("album.zip"),
+        QStringLiteral(" B/s"),  // a rate is a size per second, as the size texts write it
         QString::fromStdString(received_path),
         shared,
         missing,
@@ -168,7 +226,7 @@ class LanguageTest : public WindowTestBase {
         product_text(product::LICENCE_TEXT),
         QStringLiteral("Tolvane"),
     };
-    QStringList texts = visible_texts(app) + box_texts;
+    QStringList texts = visible_texts(app) + box_texts + later_texts;
     texts << ArrivalNotifier::notice_text({{TransferDirection::Upload, "a.txt", 1, "/a.txt"}})
           << ArrivalNotifier::notice_text({{}, {}, {}});
     int checked = 0;
