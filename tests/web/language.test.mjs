@@ -135,7 +135,8 @@ describe('pseudo-language', () => {
       useTexts(marked, 'en-x-pseudo');
     });
     const p = productSettings();
-    const kept = ['holiday photo.jpg', 'notes.txt', 'report.pdf', 'Tolvane', p.DEVELOPER_NAME,
+    const kept = ['holiday photo.jpg', 'notes.txt', 'report.pdf', 'album', 'https://example.org/x',
+      'AM', 'PM', 'Tolvane', p.DEVELOPER_NAME,
       p.POSTAL_ADDRESS, p.WEBSITE_TEXT, p.PUBLISHER_NAME, ...p.LICENCE_TEXT.split('\n')]
       .filter(Boolean).sort((a, b) => b.length - a.length);
     const seen = [];
@@ -186,6 +187,30 @@ describe('pseudo-language', () => {
     await until(async () => (await page.locator('.dl-row').count()) === 1, 'the list');
     await look();
 
+    // A folder beside the file with Save all, texts from the desktop (one a link, one long
+    // enough to fold), then Save all pressed and a text copied.
+    list = [{ token: 'a', name: 'report.pdf', size: '1.5 MB' },
+      { token: 'b', name: 'album', kind: 'folder', count: 3, size: '2.0 MB' }];
+    await page.route('**/desktop-texts', r => r.fulfill({ json: [
+      { id: '1', text: 'https://example.org/x', shared: '2027-01-01T09:30:00Z' },
+      { id: '2', text: '7'.repeat(400), shared: '2027-01-01T09:31:00Z' }] }));
+    await page.route('**/download-all', r => r.fulfill({ body: '' }));
+    await page.locator('.btn-outline').click();
+    await until(async () => (await page.locator('.dl-row').count()) === 2 &&
+      (await page.locator('#textCard').isVisible()), 'the folder and the texts');
+    await look();
+    await page.locator('#saveAllBtn').click();
+    await page.locator('.tx-row .btn-sm.grn').first().click();
+    await look();
+
+    // A text sent to the desktop.
+    await page.route('**/text', r => r.fulfill({ body: 'ok' }));
+    await page.locator('#tab-send').click();
+    await page.locator('#textInput').fill('7 7 7');
+    await page.locator('#sendTextBtn').click();
+    await until(async () => (await page.locator('#textInput').inputValue()) === '', 'the text sent');
+    await look();
+
     const leftOver = seen.flatMap(text => text.split('\n')).map(line => {
       let left = line.replace(/⟦[^⟧]*⟧/g, '').replace(/\d+(\.\d+)? (B|KB|MB|GB)/g, '')
         .replace(/v\d+\.\d+\.\d+/g, '');
@@ -195,5 +220,6 @@ describe('pseudo-language', () => {
     assert.deepEqual(leftOver, []);
     assert.ok(seen.join('\n').includes('⟦Sending 1/1: holiday photo.jpg⟧'));
     assert.ok(seen.join('\n').includes('⟦Remove holiday photo.jpg⟧'));
+    assert.ok(seen.join('\n').includes('⟦3 files⟧ · 2.0 MB'));
   });
 });
