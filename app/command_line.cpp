@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -14,8 +15,14 @@ namespace {
 
 constexpr int USAGE_ERROR = 2;  // as getopt-style tools exit on a wrong option
 
+// The command line's texts, under one context of the catalogue.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(tolvane::CommandLine)
+};
+
 CommandLine fail(const QString& why) {
-  std::fprintf(stderr, "tolvane: %s Try 'tolvane --help'.\n", qPrintable(why));
+  const QString line = Texts::tr("tolvane: %1 Try 'tolvane --help'.").arg(why);
+  std::fprintf(stderr, "%s\n", qPrintable(line));
   return {std::nullopt, USAGE_ERROR};
 }
 
@@ -62,28 +69,30 @@ QString share_text_value(const QString& value) {
 CommandLine read_command_line(int argc, const char* const* argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Send files between this desktop and phones on the same network."));
+      Texts::tr("Send files between this desktop and phones on the same network."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
+                                Texts::tr("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
+                                   Texts::tr("Show the version and exit."));
   const QCommandLineOption port(QStringLiteral("port"),
-                                QStringLiteral("Serve on TCP port N (default %1).").arg(PORT),
+                                Texts::tr("Serve on TCP port N (default %1).").arg(PORT),
                                 QStringLiteral("N"));
   const QCommandLineOption private_link(
       QStringLiteral("private"),
-      QStringLiteral("Let in only the phones that scan this window's QR code."));
+      Texts::tr("Let in only the phones that scan this window's QR code."));
   const QCommandLineOption share_text(
       QStringLiteral("share-text"),
-      QStringLiteral("Share TEXT with phones (\"-\": standard input), in the running window if "
-                     "there is one."),
-      QStringLiteral("TEXT"));
+      Texts::tr("Share TEXT with phones (\"-\": standard input), in the running window if "
+                "there is one."),
+      //: The value of --share-text in the usage, as in "--share-text <TEXT>".
+      Texts::tr("TEXT"));
   const QCommandLineOption high_contrast(
       QStringLiteral("high-contrast"),
-      QStringLiteral("Use darker greys in the window (as a high-contrast desktop theme does)."));
+      Texts::tr("Use darker greys in the window (as a high-contrast desktop theme does)."));
   parser.addOptions({help, version, port, private_link, share_text, high_contrast});
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
-                               QStringLiteral("[FILE...]"));
+  //: The usage's name for the files given on the command line, as in "[FILE...]".
+  parser.addPositionalArgument(Texts::tr("FILE"), Texts::tr("A file to share."),
+                               Texts::tr("[FILE...]"));
 
   // Arguments are file names first of all, so they are decoded as the file system names them.
   QStringList arguments;
@@ -91,8 +100,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-      return fail(
-          QStringLiteral("Unknown option '%1'.").arg(typed_option(arguments, unknown.first())));
+      return fail(Texts::tr("Unknown option '%1'.").arg(typed_option(arguments, unknown.first())));
     return fail(parser.errorText());
   }
 
@@ -113,15 +121,15 @@ CommandLine read_command_line(int argc, const char* const* argv) {
     const QString value = parser.value(port);
     const std::optional<std::uint16_t> number = port_number(value);
     if (!number)
-      return fail(QStringLiteral("--port takes a number from 1 to 65535, not '%1'.").arg(value));
+      return fail(Texts::tr("--port takes a number from 1 to 65535, not '%1'.").arg(value));
     options.port = *number;
   }
   if (parser.isSet(share_text)) {
     const QString text = share_text_value(parser.value(share_text));
-    if (text.isEmpty()) return fail(QStringLiteral("--share-text needs a text that is not empty."));
+    if (text.isEmpty()) return fail(Texts::tr("--share-text needs a text that is not empty."));
     if (static_cast<std::uint64_t>(text.toUtf8().size()) > MAX_TEXT_BYTES)
       return fail(
-          QStringLiteral("--share-text takes at most %1 KB of text.").arg(MAX_TEXT_BYTES / 1024));
+          Texts::tr("--share-text takes at most %1 KB of text.").arg(MAX_TEXT_BYTES / 1024));
     options.text = text;
   }
   for (const QString& file : parser.positionalArguments())

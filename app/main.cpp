@@ -1,6 +1,8 @@
 // Tolvane's entry: one window per user, the received folder, the share registry, the event
 // queue and the server, the local address and the URL, the window, then the listener.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <csignal>
@@ -8,10 +10,12 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "app/app_language.h"
 #include "app/command_line.h"
 #include "core/constants.h"
 #include "core/net/local_ip.h"
@@ -48,7 +52,10 @@ void print_address(const std::string& url, const std::string& link_path) {
   else if (::isatty(STDOUT_FILENO))
     std::printf("%s%s\n", url.c_str(), link_path.c_str());
   else
-    std::printf("%s (private link: scan the QR code in the window)\n", url.c_str());
+    std::printf("%s\n",
+                qPrintable(QCoreApplication::translate(
+                               "tolvane::Main", "%1 (private link: scan the QR code in the window)")
+                               .arg(QString::fromStdString(url))));
   std::fflush(stdout);
 }
 
@@ -64,16 +71,30 @@ int main(int argc, char** argv) {
   // display, socket or folder. Every other argument is a file to share ("Open with Tolvane"
   // passes them); --share-text brings a text to share. The toolkit reads the token that lets
   // a window come forward on Wayland at start, so it is kept before.
-  const CommandLine command_line = read_command_line(argc, argv);
+  // The session's language is chosen first, so that the help and the errors speak it too;
+  // a bare core application carries the catalogues while the options are read.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
+  const AppLanguage language(QLocale::system().uiLanguages());
+  std::optional<CommandLine> read;
+  {
+    // Named as the usage names the program, whatever path started it.
+    char reader_name[] = "tolvane";
+    char* reader_argv[] = {reader_name, nullptr};
+    QCoreApplication options_reader(qt_argc, reader_argv);
+    language.install();
+    read = read_command_line(argc, argv);
+  }
+  const CommandLine command_line = *read;
   if (!command_line.launch) return command_line.exit_code;
   const LaunchOptions& options = *command_line.launch;
   const QStringList& launch_files = options.files;
   const QString activation_token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
 
   // Qt is handed the program name alone: no argument is an option for it.
-  int qt_argc = 1;
-  char* qt_argv[] = {argv[0], nullptr};
   QApplication app(qt_argc, qt_argv);
+  language.install();
+  QApplication::setLayoutDirection(language.direction());
 
   // A later launch gives its files to the running window, which comes to the front, and ends.
   SingleInstance instance(runtime_folder());
@@ -81,7 +102,8 @@ int main(int argc, char** argv) {
   if (role == SingleInstance::Role::Secondary && options.private_link) {
     // The window already open has a link of its own, which may be open to everyone: handing
     // over to it would look like a private link without being one.
-    const QString why = QStringLiteral(
+    const QString why = QCoreApplication::translate(
+        "tolvane::Main",
         "Tolvane is already running. Close its window, then start the private link again.");
     std::fprintf(stderr, "%s\n", qPrintable(why));
     QMessageBox::warning(nullptr, QStringLiteral("Tolvane"), why);
@@ -89,8 +111,13 @@ int main(int argc, char** argv) {
   }
   if (role == SingleInstance::Role::Secondary) {
     if (instance.hand_over(launch_files, activation_token, options.text)) return EXIT_SUCCESS;
-    std::fprintf(stderr, "Tolvane is already running but did not take the %s: %s\n",
-                 options.text ? "text" : "files", qPrintable(instance.problem()));
+    const QString why =
+        options.text
+            ? QCoreApplication::translate(
+                  "tolvane::Main", "Tolvane is already running but did not take the text: %1")
+            : QCoreApplication::translate(
+                  "tolvane::Main", "Tolvane is already running but did not take the files: %1");
+    std::fprintf(stderr, "%s\n", qPrintable(why.arg(instance.problem())));
     return EXIT_FAILURE;
   }
 
@@ -102,7 +129,8 @@ int main(int argc, char** argv) {
     create_received_folder(upload_dir);
     app_dir = executable_folder();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Tolvane cannot start: %s\n", e.what());
+    const QString why = QCoreApplication::translate("tolvane::Main", "Tolvane cannot start: %1");
+    std::fprintf(stderr, "%s\n", qPrintable(why.arg(QString::fromLocal8Bit(e.what()))));
     return EXIT_FAILURE;
   }
   const std::filesystem::path icon_path = app_dir / ICON_FILE_NAME;
@@ -127,8 +155,9 @@ int main(int argc, char** argv) {
   auto* window = new MainWindow(DesktopSettings{icon_path, options.port, upload_dir, url}, *shares,
                                 *events, *server);
   if (role == SingleInstance::Role::Alone)
-    window->log(QStringLiteral("Later launches open windows of their own \u2014 ") +
-                instance.problem());
+    window->log(QCoreApplication::translate("tolvane::Main",
+                                            "Later launches open windows of their own \u2014 %1")
+                    .arg(instance.problem()));
   deliver_launches(instance, *window);
   window->queue_outside_files(launch_files);
   if (options.text) window->share_text(*options.text);

@@ -252,10 +252,9 @@ void MainWindow::build_columns(QWidget* body) {
   right_stack->addWidget(share_card_);
   right_stack->addSpacing(14);
   // A port that could not be opened gets no "waiting for connections" line.
-  log_card_ =
-      new LogCard(server_.state() == ListenerState::Failed ? QStringLiteral("Tolvane started")
-                                                           : LogCard::started_line(),
-                  right_column);
+  log_card_ = new LogCard(
+      server_.state() == ListenerState::Failed ? tr("Tolvane started") : LogCard::started_line(),
+      right_column);
   right_stack->addWidget(log_card_, 1);  // takes every pixel the column gains in height
 }
 
@@ -289,12 +288,12 @@ void MainWindow::show_address(bool changed, bool log_it) {
   if (!log_it || !changed) return;
   if (serving_.address().isEmpty())
     log_card_->log(
-        QStringLiteral("Network lost \u2014 connect this computer to Wi-Fi or Ethernet"
-                       " so that phones can reach it"));
+        tr("Network lost \u2014 connect this computer to Wi-Fi or Ethernet"
+           " so that phones can reach it"));
   else if (serving_.previous().isEmpty())
-    log_card_->log(QStringLiteral("Network found \u2014 ") + url());
+    log_card_->log(tr("Network found \u2014 %1").arg(url()));
   else
-    log_card_->log(QStringLiteral("Address changed \u2014 ") + url());
+    log_card_->log(tr("Address changed \u2014 %1").arg(url()));
 }
 
 void MainWindow::show_listener_state(bool log_it) {
@@ -309,38 +308,37 @@ void MainWindow::show_listener_state(bool log_it) {
     if (!ready_marked_) return;
     if (no_network) {
       // Serving, but no phone can reach it: not green.
-      nav_bar_->show_down(QStringLiteral(" No network"),
+      nav_bar_->show_down(QLatin1Char(' ') + tr("No network"),
                           tr("No network \u2014 connect this computer to Wi-Fi or Ethernet"));
       announce_status(false);
       if (log_it)
-        log_card_->log(QStringLiteral("Server live on port %1 \u2014 no network: connect this"
-                                      " computer to Wi-Fi or Ethernet")
+        log_card_->log(tr("Server live on port %1 \u2014 no network: connect this"
+                          " computer to Wi-Fi or Ethernet")
                            .arg(port));
       return;
     }
     // The URL without its "http://": the address and the port.
     nav_bar_->show_live(url().section(QStringLiteral("://"), 1));
     announce_status(false);
-    if (log_it) log_card_->log(QStringLiteral("Server live \u2014 ") + url());
+    if (log_it) log_card_->log(tr("Server live \u2014 %1").arg(url()));
     return;
   }
   // The port could not be opened: say so instead of claiming the server is live, and offer
   // another try, on this port or the next free one.
   const bool in_use = server_.failure() == std::errc::address_in_use;
   connect_card_->show_not_serving(
-      in_use
-          ? QStringLiteral("Port %1 is in use by another program").arg(port)
-          : QStringLiteral("Port %1 cannot be opened: ").arg(port) + qstr(server_.failure_reason()),
+      in_use ? tr("Port %1 is in use by another program").arg(port)
+             : tr("Port %1 cannot be opened: %2").arg(port, qstr(server_.failure_reason())),
       next_free_port(server_.settings().bind_address, serving_.port()));
   if (!ready_marked_) return;
-  nav_bar_->show_down(in_use ? QStringLiteral(" Port %1 in use").arg(port)
-                             : QStringLiteral(" Port %1 unavailable").arg(port),
+  nav_bar_->show_down(QLatin1Char(' ') + (in_use ? tr("Port %1 in use").arg(port)
+                                                 : tr("Port %1 unavailable").arg(port)),
                       in_use ? tr("Port %1 is in use by another program").arg(port)
                              : tr("Port %1 cannot be opened").arg(port));
   announce_status(true);
   if (log_it)
-    log_card_->log(QStringLiteral("Server could not start on port %1 \u2014 ").arg(port) +
-                   qstr(server_.failure_reason()));
+    log_card_->log(tr("Server could not start on port %1 \u2014 %2")
+                       .arg(port, qstr(server_.failure_reason())));
 }
 
 void MainWindow::announce_status(bool alert) {

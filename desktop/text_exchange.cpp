@@ -26,11 +26,11 @@ void TextExchange::take() {
   QStringList texts;
   QStringList lines;
   if (batch.dropped > 0)
-    lines << QStringLiteral("\u2026 %1 older texts came faster than they could be kept")
-                 .arg(batch.dropped);
+    lines << tr("\u2026 %n older texts came faster than they could be kept", nullptr,
+                static_cast<int>(batch.dropped));
   for (const std::string& bytes : batch.texts) {
     texts << QString::fromStdString(bytes);
-    lines << QStringLiteral("[\u2193 Text] ") + text_preview(texts.back(), LOG_PREVIEW_CHARS);
+    lines << tr("[\u2193 Text] %1").arg(text_preview(texts.back(), LOG_PREVIEW_CHARS));
   }
   // The clipboard holds one text: the newest, as if each had been copied in turn.
   QGuiApplication::clipboard()->setText(texts.back());
@@ -45,18 +45,17 @@ void TextExchange::share(const QString& text) {
     case SharedTexts::Refusal::None:
       break;
     case SharedTexts::Refusal::Empty:
-      Q_EMIT log_lines({QStringLiteral("Not shared: the text is empty")});
+      Q_EMIT log_lines({tr("Not shared: the text is empty")});
       return;
     case SharedTexts::Refusal::TooLarge:
       Q_EMIT log_lines(
-          {QStringLiteral("Not shared: the text is larger than %1 KB").arg(MAX_TEXT_BYTES / 1024)});
+          {tr("Not shared: the text is larger than %1 KB").arg(MAX_TEXT_BYTES / 1024)});
       return;
     case SharedTexts::Refusal::NotUtf8:  // not from a QString, which converts to UTF-8
-      Q_EMIT log_lines({QStringLiteral("Not shared: the text is not valid UTF-8")});
+      Q_EMIT log_lines({tr("Not shared: the text is not valid UTF-8")});
       return;
   }
-  Q_EMIT log_lines(
-      {QStringLiteral("[\u2192 Mobile] Text: ") + text_preview(text, LOG_PREVIEW_CHARS)});
+  Q_EMIT log_lines({tr("[\u2192 Mobile] Text: %1").arg(text_preview(text, LOG_PREVIEW_CHARS))});
   if (list_) list_->refresh();
 }
 
@@ -68,7 +67,7 @@ void TextExchange::show_list() {
     connect(list_, &TextsDialog::withdrawn, this, [this](const QStringList& previews) {
       QStringList lines;
       for (const QString& preview : previews)
-        lines << QStringLiteral("[\u2192 Mobile] Stopped sharing text: ") + preview;
+        lines << tr("[\u2192 Mobile] Stopped sharing text: %1").arg(preview);
       Q_EMIT log_lines(lines);
     });
   }

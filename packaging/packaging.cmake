@@ -28,9 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PRODUCT_WEBSITE_URL}")
 # packages only recommend.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The colour emoji of the window and the fonts its text falls back to, and the platform plugin
-# of a Wayland session without X.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji, fonts-dejavu-core, fonts-noto-core, fonts-droid-fallback")
+# The colour emoji of the window and the fonts its text falls back to, the platform plugin
+# of a Wayland session without X, and Qt's own translations for its dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji, fonts-dejavu-core, fonts-noto-core, fonts-droid-fallback, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ufw | firewalld")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

@@ -4,11 +4,14 @@
 # Quick and silent when everything is already installed.
 set -euo pipefail
 
-# qt6-image-formats-plugins: WebP (and TIFF) pictures for the phone's thumbnails; Debian 12 has
-# no HEIC reader for Qt 6, so HEIC photos keep their icon.
+# qt6-tools-dev and qt6-l10n-tools compile the catalogues of translations/; qt6-translations-l10n
+# holds Qt's own, for its dialogs and its option parser. qt6-image-formats-plugins: WebP (and
+# TIFF) pictures for the phone's thumbnails; Debian 12 has no HEIC reader for Qt 6, so HEIC
+# photos keep their icon.
 run_pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libboost-dev
           zlib1g-dev nlohmann-json3-dev libqrcodegencpp-dev fonts-noto-color-emoji
-          fonts-dejavu-core fonts-noto-core fonts-droid-fallback qt6-image-formats-plugins)
+          fonts-dejavu-core fonts-noto-core fonts-droid-fallback qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n qt6-image-formats-plugins)
 # clang-format-14: scripts/format.sh and its check. at-spi2-core, python3-pyatspi and
 # gir1.2-atspi-2.0: the test that reads the window's accessible tree over AT-SPI. unzip and
 # python3: the archives are checked by readers of their own.

@@ -3,11 +3,13 @@
 # page in headless Chromium at a phone's size, both against servers on 127.0.0.1 only.
 # Usage: scripts/screenshots.sh [--more]
 #   writes docs/screenshots/window.png (three files queued), window-scale2.png (the same on a
-#   screen scaled 2), window-transfers.png (five uploads in flight), docs/screenshots/phone.png
-#   and phone-sending.png (a send run on a slow link); --more also writes window-empty.png,
+#   screen scaled 2), window-de.png (the same in German), window-transfers.png (five uploads in
+#   flight), docs/screenshots/phone.png, phone-sending.png (a send run on a slow link) and
+#   phone-ar.png (the page in Arabic, right to left); --more also writes window-empty.png,
 #   window-queued.png (five files, scrolling), window-shared.png (after sharing),
 #   window-taken-port.png (another program holds the port), window-private.png (a private
-#   link) and phone-refused.png (what a private link shows a phone without its key) into
+#   link), window-ar.png (in Arabic, right to left), phone-refused.png (what a private link
+#   shows a phone without its key) and phone-de.png (the page in German) into
 #   build/screenshots/.
 # The QR code in every window shot is read back with zbarimg and must be the URL shown (a
 # private link's in upper case, as the window puts it in the code).
@@ -63,6 +65,7 @@ window_shot() {  # OUT.png [tool options...]; a taken port shows no QR code to r
 
 window_shot "$out_dir/window.png" --queue 3
 QT_SCALE_FACTOR=2 window_shot "$out_dir/window-scale2.png" --queue 3
+window_shot "$out_dir/window-de.png" --queue 3 --lang de-DE
 window_shot "$out_dir/window-transfers.png" --queue 2 --transfers 5
 if $more; then
   window_shot "$extra_dir/window-empty.png"
@@ -70,9 +73,11 @@ if $more; then
   window_shot "$extra_dir/window-shared.png" --queue 2 --share
   window_shot "$extra_dir/window-taken-port.png" --taken-port
   window_shot "$extra_dir/window-private.png" --private
+  window_shot "$extra_dir/window-ar.png" --queue 3 --lang ar
 fi
 
-phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a phone sees it
+phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a phone sees it,
+  # in the language of $phone_language (BCP 47, e.g. de-DE; English when empty)
   local name=$1 out=$2
   shift 2
   mkdir "$work/received-$name"
@@ -89,6 +94,7 @@ phone_shot() {  # NAME OUT.png [test server options...]: the page at "/" as a ph
     --disable-background-networking --disable-component-update --disable-sync --no-first-run \
     --disable-quic --user-data-dir="$work/chromium-$name" --window-size=390,844 \
     --force-device-scale-factor=1 --virtual-time-budget=3000 \
+    ${phone_language:+--lang="$phone_language" --accept-lang="$phone_language"} \
     --screenshot="$PWD/$out" "http://127.0.0.1:$port/" >/dev/null 2>"$work/chromium.log" || {
     cat "$work/chromium.log" >&2
     exit 1
@@ -101,6 +107,9 @@ printf 'Quarterly report, first draft.\n' >"$work/report-draft.txt"
 head -c 2400000 /dev/zero >"$work/holiday-video.mp4"
 phone_shot page "$out_dir/phone.png" \
   --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
+# The same in Arabic, right to left.
+phone_language=ar phone_shot page-ar "$out_dir/phone-ar.png" \
+  --share "$work/report-draft.txt" --share "$work/holiday-video.mp4"
 
 # A send run under way, on a throttled link (playwright drives Chromium for that).
 (cd tests/web && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 || npm ci --no-audit --no-fund; })
@@ -109,4 +118,6 @@ TOLVANE_TEST_SERVER="$PWD/$test_server" node tests/web/sending_shot.mjs "$out_di
 # A private link's refusal, as a phone that never scanned the code sees it.
 if $more; then
   phone_shot private "$extra_dir/phone-refused.png" --private
+  # The page in German.
+  phone_language=de-DE phone_shot de "$extra_dir/phone-de.png"
 fi

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "desktop/cards/link_label.h"
 #include "desktop/platform/accessible_roles.h"
@@ -37,6 +39,9 @@ QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, c
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFixedWidth(AboutCard::TEXT_WRAP_PX);
+  // The lines the text takes at that width, in whatever language: a wrapped label's own
+  // height hint guesses at another width.
+  label->setMinimumHeight(label->heightForWidth(AboutCard::TEXT_WRAP_PX));
   return label;
 }
 
@@ -64,8 +69,8 @@ void AboutCard::add_header() {
   mark_decorative(icon);
   row->addWidget(icon, 0, Qt::AlignVCenter);
   row->addSpacing(6);
-  auto* title = make_label(header, QStringLiteral("About Tolvane"), serif_font(11, true), WHITE,
-                           Palette::nav_bar);
+  auto* title =
+      make_label(header, tr("About Tolvane"), serif_font(11, true), WHITE, Palette::nav_bar);
   title->setObjectName(QStringLiteral("about_title"));
   set_accessible_role(title, QAccessible::Heading);
   row->addWidget(title, 0, Qt::AlignVCenter);
@@ -76,8 +81,17 @@ void AboutCard::add_header() {
 void AboutCard::add_description() {
   auto* block = new QFrame(this);
   fill(block, Palette::card);
-  auto* description = wrapped_label(block, QString::fromUtf8(product::DESCRIPTION), ui_font(8),
-                                    Palette::text, Palette::card);
+  // The description is a product setting; its catalogue entry is the setting's English text,
+  // so a changed setting shows as it is written until its translations follow.
+  static const char* const known_description = QT_TR_NOOP(
+      "Tolvane is a free, open local-network file transfer utility that lets you move files "
+      "between your computer and any mobile device on the same Wi-Fi \u2014 no cables, no cloud, "
+      "no sign-in.");
+  auto* description = wrapped_label(block,
+                                    product::DESCRIPTION == known_description
+                                        ? tr(known_description)
+                                        : QString::fromUtf8(product::DESCRIPTION),
+                                    ui_font(8), Palette::text, Palette::card);
   description->setObjectName(QStringLiteral("about_description"));
   auto* column = make_column(block, {12, 9, 12, 9});
   column->addWidget(description, 0, Qt::AlignLeft);
@@ -90,11 +104,11 @@ void AboutCard::add_rows() {
     QString value;
   };
   const Row rows[] = {
-      {"Developer", QString::fromUtf8(product::DEVELOPER_NAME)},
-      {"Address", QString::fromUtf8(product::POSTAL_ADDRESS)},
-      {"Website", QString::fromUtf8(product::WEBSITE_TEXT)},
-      {"Version", QString::fromUtf8(product::VERSION) + QStringLiteral("  (") +
-                      QString::fromUtf8(product::YEAR) + QLatin1Char(')')},
+      {QT_TR_NOOP("Developer"), QString::fromUtf8(product::DEVELOPER_NAME)},
+      {QT_TR_NOOP("Address"), QString::fromUtf8(product::POSTAL_ADDRESS)},
+      {QT_TR_NOOP("Website"), QString::fromUtf8(product::WEBSITE_TEXT)},
+      {QT_TR_NOOP("Version"), QString::fromUtf8(product::VERSION) + QStringLiteral("  (") +
+                                  QString::fromUtf8(product::YEAR) + QLatin1Char(')')},
   };
 
   auto* block = new QFrame(this);
@@ -102,6 +116,7 @@ void AboutCard::add_rows() {
   fill(block, Palette::card);
   auto* column = make_column(block);
   column->addWidget(make_band(block, Palette::border, 0, 1));
+  std::vector<QLabel*> labels;
   int index = 0;
   for (const Row& row : rows) {
     const char* bg = index % 2 == 0 ? Palette::card_header : Palette::card;
@@ -113,9 +128,8 @@ void AboutCard::add_rows() {
     line->addWidget(make_band(frame, index == 0 ? Palette::gold : bg, 3, 0));
 
     const QString label_text = QString::fromLatin1(row.label);
-    auto* label = make_label(frame, label_text, ui_font(7, true), Palette::secondary_text, bg);
-    label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('0')) *
-                         ROW_LABEL_CHARS);
+    auto* label = make_label(frame, tr(row.label), ui_font(7, true), Palette::secondary_text, bg);
+    labels.push_back(label);
     line->addWidget(padded(frame, label, {8, 6, 8, 6}, bg), 0, Qt::AlignVCenter);
 
     // The link is chosen by the label, not by the row's place.
@@ -137,6 +151,14 @@ void AboutCard::add_rows() {
     column->addWidget(frame);
     ++index;
   }
+  // Ten digits wide, or as wide as the widest label where a language has longer words.
+  int label_width =
+      QFontMetrics(labels.front()->font()).horizontalAdvance(QLatin1Char('0')) * ROW_LABEL_CHARS;
+  for (QLabel* label : labels) {
+    label->ensurePolished();  // with the style sheet's font
+    label_width = std::max(label_width, label->sizeHint().width());
+  }
+  for (QLabel* label : labels) label->setFixedWidth(label_width);
   layout()->addWidget(block);
 }
 
@@ -146,8 +168,8 @@ void AboutCard::add_licence() {
   fill(block, Palette::highlight);
   auto* column = make_column(block);
   column->addWidget(make_band(block, Palette::highlight_border, 0, 1));
-  auto* heading = make_label(block, QStringLiteral("License & Terms"), ui_font(7, true),
-                             Palette::text, Palette::highlight);
+  auto* heading =
+      make_label(block, tr("License & Terms"), ui_font(7, true), Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
   set_accessible_role(heading, QAccessible::Heading);
   column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));

@@ -37,8 +37,7 @@ QWidget* margin_box(QWidget* parent, QWidget* child, QMargins margins, const cha
 }  // namespace
 
 ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_folder, QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4E1"), QStringLiteral("Scan to Connect"), Palette::blue,
-                parent),
+    : CardFrame(QStringLiteral("\U0001F4E1"), tr("Scan to Connect"), Palette::blue, parent),
       url_(url),
       received_folder_(std::move(received_folder)) {
   setObjectName(QStringLiteral("connect_card"));
@@ -72,7 +71,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_choice_->setAccessibleName(tr("Server address"));
   url_choice_->setFont(mono_font(9, true));
   url_choice_->setCursor(Qt::PointingHandCursor);
-  url_choice_->setToolTip(QStringLiteral("This computer has several network addresses"));
+  url_choice_->setToolTip(tr("This computer has several network addresses"));
   url_choice_->setStyleSheet(
       QStringLiteral(
           "QComboBox { color: %1; background-color: %2; border: 0px; padding: 0px 4px; }")
@@ -86,8 +85,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);
   stack->addWidget(url_row_);
 
-  hint_label_ = make_label(body, QStringLiteral("Both devices must be on the same Wi-Fi network"),
-                           ui_font(8), Palette::secondary_text, Palette::card);
+  hint_label_ = make_label(body, tr("Both devices must be on the same Wi-Fi network"), ui_font(8),
+                           Palette::secondary_text, Palette::card);
   hint_label_->setObjectName(QStringLiteral("hint_label"));
   stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, Palette::card, Qt::AlignHCenter));
 
@@ -95,7 +94,8 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
       margin_box(body, make_band(body, Palette::border, 0, 1), {14, 0, 14, 0}, Palette::card));
 
   // A plain button, not the builder's: its own colours, and none of its own when pressed.
-  folder_button_ = new QPushButton(QStringLiteral("\U0001F4C2  Open Received Folder"), body);
+  folder_button_ =
+      new QPushButton(QStringLiteral("\U0001F4C2  ") + tr("Open Received Folder"), body);
   folder_button_->setObjectName(QStringLiteral("folder_button"));
   folder_button_->setAccessibleName(tr("Open Received Folder"));
   folder_button_->setFont(ui_font(8, true));
@@ -108,7 +108,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
 
   const QString version_text = QStringLiteral("Tolvane v") + QString::fromUtf8(product::VERSION) +
-                               QStringLiteral(" \u00B7 Local Network Transfer");
+                               QStringLiteral(" \u00B7 ") + tr("Local Network Transfer");
   auto* version = make_label(body, version_text, ui_font(7), Palette::muted_text, Palette::card);
   version->setObjectName(QStringLiteral("version_label"));
   stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
@@ -119,7 +119,7 @@ QWidget* ConnectCard::make_retry_row(QWidget* parent) {
   fill(row_box, Palette::card);
   auto* row = make_row(row_box, {20, 0, 20, 10});
   retry_button_ = make_button(
-      row_box, QStringLiteral("Try again"), [this] { Q_EMIT retry_requested(); }, true);
+      row_box, tr("Try again"), [this] { Q_EMIT retry_requested(); }, true);
   retry_button_->setObjectName(QStringLiteral("retry_button"));
   other_port_button_ = make_button(row_box, QString(), [this] {
     if (other_port_) Q_EMIT port_requested(*other_port_);
@@ -156,13 +156,12 @@ void ConnectCard::show_not_serving(const QString& reason, std::optional<quint16>
   show_message(reason, Palette::danger);
   other_port_ = other_port;
   other_port_button_->setVisible(other_port.has_value());
-  if (other_port) other_port_button_->setText(QStringLiteral("Use port %1").arg(*other_port));
+  if (other_port) other_port_button_->setText(tr("Use port %1").arg(*other_port));
   retry_row_->show();
 }
 
 void ConnectCard::show_no_network() {
-  show_message(QStringLiteral("No network \u2014 connect this computer to Wi-Fi or Ethernet"),
-               Palette::text);
+  show_message(tr("No network \u2014 connect this computer to Wi-Fi or Ethernet"), Palette::text);
   retry_row_->hide();
 }
 
@@ -193,9 +192,9 @@ void ConnectCard::show_url(const QString& url, const QStringList& choices) {
 void ConnectCard::make_private() {
   private_ = true;
   url_label_->setAlignment(Qt::AlignHCenter);
-  hint_label_->setText(
-      QStringLiteral("\U0001F512 Private link \u2014 only phones that scan this code"));
-  hint_label_->setAccessibleName(tr("Private link \u2014 only phones that scan this code"));
+  const QString hint = tr("Private link \u2014 only phones that scan this code");
+  hint_label_->setText(QStringLiteral("\U0001F512 ") + hint);
+  hint_label_->setAccessibleName(hint);
   show_url(url_);
 }
 

@@ -58,14 +58,16 @@ QString LiveTransferRow::numbers(std::uint64_t done, std::uint64_t total,
   const int percent =
       total == 0 ? 100
                  : static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * 100);
-  QStringList parts{QStringLiteral("%1 %").arg(percent), size_text(static_cast<double>(done)) +
-                                                             QStringLiteral(" of ") +
-                                                             size_text(static_cast<double>(total))};
+  //: Bytes done of the whole, as in "135.0 MB of 300.0 MB".
+  QStringList parts{
+      QStringLiteral("%1 %").arg(percent),
+      tr("%1 of %2")
+          .arg(size_text(static_cast<double>(done)), size_text(static_cast<double>(total)))};
   if (bytes_per_second && *bytes_per_second > 0) {
     parts << size_text(*bytes_per_second) + QStringLiteral("/s");
     if (done < total)
-      parts << clock_text(static_cast<double>(total - done) / *bytes_per_second) +
-                   QStringLiteral(" left");
+      //: The time a transfer still needs, as in "0:13 left".
+      parts << tr("%1 left").arg(clock_text(static_cast<double>(total - done) / *bytes_per_second));
   }
   return parts.join(QStringLiteral(" \u00B7 "));
 }

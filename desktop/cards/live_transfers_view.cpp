@@ -35,7 +35,7 @@ void LiveTransfersView::show_transfers(const std::vector<TransferRates::Rated>& 
     rows_[i]->setVisible(i < shown);
   }
   const std::size_t more = transfers.size() - shown;
-  more_label_->setText(QStringLiteral("and %1 more").arg(more));
+  more_label_->setText(tr("and %n more", nullptr, static_cast<int>(more)));
   more_label_->setVisible(more > 0);
   setVisible(!transfers.empty());
 }

@@ -11,12 +11,11 @@
 namespace tolvane {
 
 QString LogCard::started_line() {
-  return QStringLiteral("Tolvane started \u2014 waiting for connections\u2026");
+  return tr("Tolvane started \u2014 waiting for connections\u2026");
 }
 
 LogCard::LogCard(const QString& first_line, QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4CB"), QStringLiteral("Transfer Log"), Palette::blue,
-                parent) {
+    : CardFrame(QStringLiteral("\U0001F4CB"), tr("Transfer Log"), Palette::blue, parent) {
   setObjectName(QStringLiteral("log_card"));
   auto* body = new QFrame(this);
   fill(body, Palette::card);

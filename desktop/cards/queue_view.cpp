@@ -38,9 +38,8 @@ QueueView::QueueView(QWidget* parent) : QScrollArea(parent) {
   // The margins sit in a layout of their own: a style sheet may reset a label's margins.
   empty_state_ = new QWidget(list);
   auto* empty_layout = make_column(empty_state_, {0, 24 - EDGE, 0, 24 - EDGE});
-  auto* empty_label =
-      make_label(empty_state_, QStringLiteral("No files chosen \u2014 click Choose Files"),
-                 ui_font(8), Palette::muted_text, Palette::inset);
+  auto* empty_label = make_label(empty_state_, tr("No files chosen \u2014 click Choose Files"),
+                                 ui_font(8), Palette::muted_text, Palette::inset);
   empty_label->setObjectName(QStringLiteral("empty_label"));
   empty_label->setAlignment(Qt::AlignCenter);
   empty_layout->addWidget(empty_label);

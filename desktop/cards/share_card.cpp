@@ -30,7 +30,7 @@ QStringList dialog_choice(QWidget* dialog_parent) {
   // The home folder first, then the folder of the last choice during this run.
   static QString start_folder = QDir::homePath();
   const QStringList files = QFileDialog::getOpenFileNames(
-      dialog_parent, QStringLiteral("Choose files to share"), start_folder);
+      dialog_parent, ShareCard::tr("Choose files to share"), start_folder);
   if (!files.isEmpty()) start_folder = QFileInfo(files.front()).absolutePath();
   return files;
 }
@@ -38,7 +38,7 @@ QStringList dialog_choice(QWidget* dialog_parent) {
 QString folder_dialog_choice(QWidget* dialog_parent) {
   static QString start_folder = QDir::homePath();
   const QString folder = QFileDialog::getExistingDirectory(
-      dialog_parent, QStringLiteral("Choose a folder to share"), start_folder);
+      dialog_parent, ShareCard::tr("Choose a folder to share"), start_folder);
   if (!folder.isEmpty()) start_folder = QFileInfo(folder).absolutePath();
   return folder;
 }
@@ -46,8 +46,7 @@ QString folder_dialog_choice(QWidget* dialog_parent) {
 }  // namespace
 
 ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
-    : CardFrame(QStringLiteral("\U0001F4E4"), QStringLiteral("Send File to Mobile"), Palette::gold,
-                parent),
+    : CardFrame(QStringLiteral("\U0001F4E4"), tr("Send File to Mobile"), Palette::gold, parent),
       shares_(shares),
       log_(std::move(log)),
       choose_files_(dialog_choice),
@@ -71,28 +70,25 @@ void ShareCard::build_body() {
   fill(button_row, Palette::card);
   auto* buttons = make_row(button_row, {0, 0, 0, 8});
   auto* choose_button = make_button(
-      button_row, QStringLiteral("\uFF0B  Choose Files"), [this] { choose(); }, true);
+      button_row, QStringLiteral("\uFF0B  ") + tr("Choose Files"), [this] { choose(); }, true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
   choose_button->setAccessibleName(tr("Choose Files"));
   buttons->addWidget(choose_button);
   buttons->addSpacing(8);
   auto* folder_button =
-      make_button(button_row, QStringLiteral("Choose Folder\u2026"), [this] { choose_folder(); });
+      make_button(button_row, tr("Choose Folder\u2026"), [this] { choose_folder(); });
   folder_button->setObjectName(QStringLiteral("choose_folder_button"));
   buttons->addWidget(folder_button);
   buttons->addSpacing(8);
-  auto* clear_button =
-      make_button(button_row, QStringLiteral("Clear All"), [this] { queue_.clear(); });
+  auto* clear_button = make_button(button_row, tr("Clear All"), [this] { queue_.clear(); });
   clear_button->setObjectName(QStringLiteral("clear_button"));
   buttons->addWidget(clear_button);
   buttons->addStretch(1);
-  auto* text_button =
-      make_button(button_row, QStringLiteral("Share Text…"), [this] { ask_for_text(); });
+  auto* text_button = make_button(button_row, tr("Share Text\u2026"), [this] { ask_for_text(); });
   text_button->setObjectName(QStringLiteral("share_text_button"));
   buttons->addWidget(text_button);
   buttons->addSpacing(8);
-  auto* texts_button =
-      make_button(button_row, QStringLiteral("Texts"), [this] { Q_EMIT texts_requested(); });
+  auto* texts_button = make_button(button_row, tr("Texts"), [this] { Q_EMIT texts_requested(); });
   texts_button->setObjectName(QStringLiteral("texts_button"));
   buttons->addWidget(texts_button);
   stack->addWidget(button_row);
@@ -112,8 +108,11 @@ void ShareCard::build_body() {
   stack->addWidget(area);
 
   stack->addSpacing(10);
+  // The arrow points the way the text reads.
+  const QString forward = layoutDirection() == Qt::RightToLeft ? QStringLiteral("  \u2190")
+                                                               : QStringLiteral("  \u2192");
   share_button_ = make_button(
-      body, QStringLiteral("Share with Mobile  \u2192"), [this] { share(); }, true);
+      body, tr("Share with Mobile") + forward, [this] { share(); }, true);
   share_button_->setObjectName(QStringLiteral("share_button"));
   share_button_->setAccessibleName(tr("Share with Mobile"));
   stack->addWidget(share_button_);
@@ -159,7 +158,7 @@ void ShareCard::share() {
     shares_.add(item.token.toStdString(), QFile::encodeName(item.path).toStdString(),
                 item.name.toStdString(), item.folder);
     if (!item.folder) thumbnails_->make(item.token, item.path);
-    lines << QStringLiteral("[\u2192 Mobile] ") + item.name + QStringLiteral(" ready for download");
+    lines << tr("[\u2192 Mobile] %1 ready for download").arg(item.name);
     names << item.name;
   }
   log_(lines);  // one batch, however many files
@@ -168,8 +167,8 @@ void ShareCard::share() {
   shared_now_->refresh();
   // The box shows only the program's own words, and never takes them as markup.
   QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"),
-                  QStringLiteral("Files are ready!\nOpen Tolvane on your phone "
-                                 "\u2192 Receive tab \u2192 tap \u2193 Save"),
+                  tr("Files are ready!\nOpen Tolvane on your phone "
+                     "\u2192 Receive tab \u2192 tap \u2193 Save"),
                   QMessageBox::Ok, window());
   box.setTextFormat(Qt::PlainText);
   // Read out in words, without the arrows.

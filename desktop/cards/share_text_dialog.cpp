@@ -15,12 +15,12 @@ namespace tolvane {
 
 ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("share_text_dialog"));
-  setWindowTitle(QStringLiteral("Share Text \u2014 Tolvane"));
+  setWindowTitle(tr("Share Text \u2014 Tolvane"));
   fill(this, Palette::card);
   resize(460, 300);
   auto* column = make_column(this, {16, 14, 16, 14});
-  column->addWidget(make_label(this, QStringLiteral("Text or link for the phones to copy:"),
-                               ui_font(9, true), Palette::text, Palette::card));
+  column->addWidget(make_label(this, tr("Text or link for the phones to copy:"), ui_font(9, true),
+                               Palette::text, Palette::card));
   column->addSpacing(8);
   box_ = new QPlainTextEdit(this);
   box_->setObjectName(QStringLiteral("share_text_box"));
@@ -39,12 +39,12 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   fill(buttons, Palette::card);
   auto* row = make_row(buttons);
   row->addStretch(1);
-  auto* cancel = make_button(buttons, QStringLiteral("Cancel"), [this] { reject(); });
+  auto* cancel = make_button(buttons, tr("Cancel"), [this] { reject(); });
   cancel->setObjectName(QStringLiteral("cancel_button"));
   row->addWidget(cancel);
   row->addSpacing(8);
   ok_ = make_button(
-      buttons, QStringLiteral("OK"), [this] { accept(); }, true);
+      buttons, tr("OK"), [this] { accept(); }, true);
   ok_->setObjectName(QStringLiteral("ok_button"));
   row->addWidget(ok_);
   column->addWidget(buttons);
@@ -59,9 +59,9 @@ QString ShareTextDialog::text() const { return box_->toPlainText(); }
 void ShareTextDialog::check() {
   const qsizetype bytes = text().toUtf8().size();
   const bool too_long = static_cast<std::uint64_t>(bytes) > MAX_TEXT_BYTES;
-  problem_->setText(
-      too_long ? QStringLiteral("Too long for the phones: %1 KB at most").arg(MAX_TEXT_BYTES / 1024)
-               : QString());
+  problem_->setText(too_long
+                        ? tr("Too long for the phones: %1 KB at most").arg(MAX_TEXT_BYTES / 1024)
+                        : QString());
   ok_->setEnabled(bytes > 0 && !too_long);
 }
 

@@ -29,7 +29,7 @@ SharedNowRow::SharedNowRow(ShareRegistry& shares, LogFunction log, QWidget* pare
       make_label(this, count_text(0), ui_font(9), Palette::secondary_text, Palette::card);
   count_label_->setObjectName(QStringLiteral("shared_count"));
   row->addWidget(count_label_, 1);
-  manage_button_ = make_button(this, QStringLiteral("Manage Shares\u2026"), [this] { manage(); });
+  manage_button_ = make_button(this, tr("Manage Shares\u2026"), [this] { manage(); });
   manage_button_->setObjectName(QStringLiteral("manage_shares_button"));
   row->addWidget(manage_button_);
 
@@ -40,9 +40,9 @@ SharedNowRow::SharedNowRow(ShareRegistry& shares, LogFunction log, QWidget* pare
 }
 
 QString SharedNowRow::count_text(std::size_t count) {
-  if (count == 0) return QStringLiteral("Nothing shared now");
-  if (count == 1) return QStringLiteral("1 entry shared now");
-  return QStringLiteral("%1 entries shared now").arg(count);
+  if (count == 0) return tr("Nothing shared now");
+  if (count == 1) return tr("1 entry shared now");
+  return tr("%n entries shared now", nullptr, static_cast<int>(count));
 }
 
 void SharedNowRow::refresh() {

@@ -27,7 +27,7 @@ enum Column { NAME, SIZE, FETCHED, COLUMNS };
 
 QString size_text(const std::string& path) {
   const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!info.exists()) return QStringLiteral("gone");
+  if (!info.exists()) return SharesDialog::tr("gone");
   return QString::fromStdString(fmt_size(static_cast<std::uint64_t>(info.size())));
 }
 
@@ -43,7 +43,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft)
 SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* parent)
     : QDialog(parent), shares_(shares), log_(std::move(log)) {
   setObjectName(QStringLiteral("shares_dialog"));
-  setWindowTitle(QStringLiteral("Shared with Phones"));
+  setWindowTitle(tr("Shared with Phones"));
   setWindowModality(Qt::WindowModal);
   fill(this, Palette::card);
   resize(560, 380);
@@ -51,8 +51,7 @@ SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* pare
 
   table_ = new QTableWidget(0, COLUMNS, this);
   table_->setObjectName(QStringLiteral("shares_table"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Fetched")});
+  table_->setHorizontalHeaderLabels({tr("Name"), tr("Size"), tr("Fetched")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,17 +73,16 @@ SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* pare
   auto* buttons = new QFrame(this);
   fill(buttons, Palette::card);
   auto* row = make_row(buttons, {0, 10, 0, 0});
-  stop_button_ = make_button(buttons, QStringLiteral("Stop Sharing"), [this] { stop_selected(); });
+  stop_button_ = make_button(buttons, tr("Stop Sharing"), [this] { stop_selected(); });
   stop_button_->setObjectName(QStringLiteral("stop_sharing_button"));
   row->addWidget(stop_button_);
   row->addSpacing(8);
-  stop_all_button_ =
-      make_button(buttons, QStringLiteral("Stop Sharing All"), [this] { stop_all(); });
+  stop_all_button_ = make_button(buttons, tr("Stop Sharing All"), [this] { stop_all(); });
   stop_all_button_->setObjectName(QStringLiteral("stop_all_button"));
   row->addWidget(stop_all_button_);
   row->addStretch(1);
   auto* close_button = make_button(
-      buttons, QStringLiteral("Close"), [this] { close(); }, true);
+      buttons, tr("Close"), [this] { close(); }, true);
   close_button->setObjectName(QStringLiteral("close_button"));
   row->addWidget(close_button);
   stack->addWidget(buttons);
@@ -97,7 +95,7 @@ SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* pare
 }
 
 QString SharesDialog::withdrawn_line(const QString& name) {
-  return QStringLiteral("[\u2715 Stopped] ") + name + QStringLiteral(" no longer shared");
+  return tr("[\u2715 Stopped] %1 no longer shared").arg(name);
 }
 
 void SharesDialog::stop_selected() {
@@ -153,9 +151,8 @@ void SharesDialog::refresh() {
     const auto& [token, entry] = shares[i];
     const int row = static_cast<int>(i);
     table_->setItem(row, NAME, cell(QString::fromStdString(entry.name)));
-    table_->setItem(
-        row, SIZE,
-        cell(entry.folder ? QStringLiteral("folder") : size_text(entry.path), Qt::AlignRight));
+    table_->setItem(row, SIZE,
+                    cell(entry.folder ? tr("folder") : size_text(entry.path), Qt::AlignRight));
     table_->setItem(row, FETCHED, cell(QString::number(entry.fetches), Qt::AlignRight));
     if (selected.contains(QString::fromStdString(token))) table_->selectRow(row);
   }

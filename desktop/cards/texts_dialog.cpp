@@ -85,11 +85,11 @@ QPushButton* add_button(QFrame* row, const QString& label, std::function<void()>
 
 // Copy: the whole text on the clipboard, and the button says so for a moment.
 void add_copy_button(QFrame* row, const QString& text) {
-  QPushButton* button = add_button(row, QStringLiteral("Copy"), [] {});
+  QPushButton* button = add_button(row, TextsDialog::tr("Copy"), [] {});
   QObject::connect(button, &QPushButton::clicked, button, [button, text] {
     QGuiApplication::clipboard()->setText(text);
-    button->setText(QStringLiteral("Copied \u2713"));
-    QTimer::singleShot(COPIED_MS, button, [button] { button->setText(QStringLiteral("Copy")); });
+    button->setText(TextsDialog::tr("Copied \u2713"));
+    QTimer::singleShot(COPIED_MS, button, [button] { button->setText(TextsDialog::tr("Copy")); });
   });
 }
 
@@ -108,27 +108,26 @@ void add_empty_line(QVBoxLayout* rows, QWidget* parent, const QString& text) {
 TextsDialog::TextsDialog(const TextHistory& history, SharedTexts& shared, QWidget* parent)
     : QDialog(parent), history_(history), shared_(shared) {
   setObjectName(QStringLiteral("texts_dialog"));
-  setWindowTitle(QStringLiteral("Texts \u2014 Tolvane"));
+  setWindowTitle(tr("Texts \u2014 Tolvane"));
   fill(this, Palette::card);
   resize(560, 560);
   auto* column = make_column(this, {16, 14, 16, 14});
-  received_rows_ = add_section(this, column, QStringLiteral("From phones, this run"),
-                               QStringLiteral("received_texts"));
+  received_rows_ =
+      add_section(this, column, tr("From phones, this run"), QStringLiteral("received_texts"));
   column->addSpacing(14);
-  shared_rows_ = add_section(this, column, QStringLiteral("Shared with phones"),
-                             QStringLiteral("shared_texts"));
+  shared_rows_ =
+      add_section(this, column, tr("Shared with phones"), QStringLiteral("shared_texts"));
   column->addSpacing(10);
 
   auto* buttons = new QFrame(this);
   fill(buttons, Palette::card);
   auto* row = make_row(buttons);
-  withdraw_all_ =
-      make_button(buttons, QStringLiteral("Stop Sharing All"), [this] { withdraw_all(); });
+  withdraw_all_ = make_button(buttons, tr("Stop Sharing All"), [this] { withdraw_all(); });
   withdraw_all_->setObjectName(QStringLiteral("withdraw_all_button"));
   row->addWidget(withdraw_all_);
   row->addStretch(1);
   auto* close = make_button(
-      buttons, QStringLiteral("Close"), [this] { hide(); }, true);
+      buttons, tr("Close"), [this] { hide(); }, true);
   close->setObjectName(QStringLiteral("close_button"));
   row->addWidget(close);
   column->addWidget(buttons);
@@ -147,13 +146,13 @@ void TextsDialog::fill_received() {
   clear_rows(received_rows_);
   received_rows_->addStretch(1);
   if (history_.texts().empty())
-    add_empty_line(received_rows_, list, QStringLiteral("No texts from phones yet."));
+    add_empty_line(received_rows_, list, tr("No texts from phones yet."));
   for (const ReceivedText& received : history_.texts()) {
     QFrame* row = text_row(list, text_preview(received.text, PREVIEW_CHARS),
-                           QStringLiteral("Received ") + time_text(received.received));
+                           tr("Received %1").arg(time_text(received.received)));
     const QString text = received.text;
     if (const QUrl link = web_link(text); link.isValid())
-      add_button(row, QStringLiteral("Open"), [link] { QDesktopServices::openUrl(link); });
+      add_button(row, tr("Open"), [link] { QDesktopServices::openUrl(link); });
     add_copy_button(row, text);
     received_rows_->insertWidget(received_rows_->count() - 1, row);
   }
@@ -164,17 +163,17 @@ void TextsDialog::fill_shared() {
   clear_rows(shared_rows_);
   shared_rows_->addStretch(1);
   const std::vector<SharedText> texts = shared_.list();
-  if (texts.empty()) add_empty_line(shared_rows_, list, QStringLiteral("No texts shared."));
+  if (texts.empty()) add_empty_line(shared_rows_, list, tr("No texts shared."));
   withdraw_all_->setEnabled(!texts.empty());
   for (const SharedText& shared : texts) {
     const QString text = QString::fromStdString(shared.text);
     const QString preview = text_preview(text, PREVIEW_CHARS);
     const QDateTime when = QDateTime::fromSecsSinceEpoch(
         std::chrono::duration_cast<std::chrono::seconds>(shared.shared.time_since_epoch()).count());
-    QFrame* row = text_row(list, preview, QStringLiteral("Shared ") + time_text(when));
+    QFrame* row = text_row(list, preview, tr("Shared %1").arg(time_text(when)));
     add_copy_button(row, text);
     const QString id = QString::fromStdString(shared.id);
-    add_button(row, QStringLiteral("Stop Sharing"), [this, id, preview] { withdraw(id, preview); });
+    add_button(row, tr("Stop Sharing"), [this, id, preview] { withdraw(id, preview); });
     shared_rows_->insertWidget(shared_rows_->count() - 1, row);
   }
 }

@@ -1,5 +1,7 @@
 #include "desktop/cards/transfer_log_feed.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <utility>
 
 #include "desktop/cards/transfer_log_line.h"
@@ -7,6 +9,11 @@
 namespace tolvane {
 
 namespace {
+
+// The log's words, under the catalogue's context of the transfer log.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(tolvane::TransferLog)
+};
 
 // 1234567 -> "1,234,567", the same whatever the locale.
 QString grouped(std::uint64_t n) {
@@ -18,9 +25,11 @@ QString grouped(std::uint64_t n) {
 }  // namespace
 
 QString TransferLogFeed::not_shown_line(std::uint64_t count) {
-  return QStringLiteral("\u2026 ") + grouped(count) +
-         (count == 1 ? QStringLiteral(" transfer not shown")
-                     : QStringLiteral(" transfers not shown"));
+  // The plural form follows the last digits, which a count past int keeps.
+  const int form = static_cast<int>(std::min<std::uint64_t>(count, 1000000000 + count % 100));
+  return (count == 1 ? Texts::tr("\u2026 %1 transfer not shown")
+                     : Texts::tr("\u2026 %1 transfers not shown", nullptr, form))
+      .arg(grouped(count));
 }
 
 TransferLogFeed::Poll TransferLogFeed::take(TransferEvents& events) {

@@ -8,9 +8,10 @@
 namespace tolvane {
 namespace {
 
-QString tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("Announcement", text, nullptr, n);
-}
+// What the window says to a screen reader, under one context of the catalogue.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(tolvane::Announcement)
+};
 
 }  // namespace
 
@@ -21,12 +22,12 @@ QString transfer_announcement(const std::vector<TransferEvent>& events) {
     const TransferEvent& event = events[static_cast<std::size_t>(i)];
     const QString name = single_line(QString::fromStdString(event.name));
     const QString size = QString::fromStdString(fmt_size(event.size));
-    parts << (event.direction == TransferDirection::Upload ? tr("Received %1, %2")
-                                                           : tr("Phone downloading %1, %2"))
+    parts << (event.direction == TransferDirection::Upload ? Texts::tr("Received %1, %2")
+                                                           : Texts::tr("Phone downloading %1, %2"))
                  .arg(name, size);
   }
   if (total > ANNOUNCED_NAMES)
-    parts << tr("%n more transfers", static_cast<int>(total - ANNOUNCED_NAMES));
+    parts << Texts::tr("%n more transfers", nullptr, static_cast<int>(total - ANNOUNCED_NAMES));
   return parts.join(QStringLiteral(". "));
 }
 
@@ -37,8 +38,8 @@ QString shared_announcement(const QStringList& names) {
     shown << single_line(names[i]);
   QString list = shown.join(QStringLiteral(", "));
   if (names.size() > ANNOUNCED_NAMES)
-    list += tr(" and %n more", static_cast<int>(names.size() - ANNOUNCED_NAMES));
-  return tr("Shared with phones: %1").arg(list);
+    list += Texts::tr(" and %n more", nullptr, static_cast<int>(names.size() - ANNOUNCED_NAMES));
+  return Texts::tr("Shared with phones: %1").arg(list);
 }
 
 }  // namespace tolvane

@@ -66,7 +66,7 @@ void ArrivalNotifier::notify_received(const std::vector<TransferEvent>& events) 
 void ArrivalNotifier::notify_text(const QString& text) {
   if (window_ && window_->isActiveWindow()) return;
   // The body is markup to some services: the preview goes in with its marks escaped.
-  send(QStringLiteral("Text from phone — copied to the clipboard"),
+  send(tr("Text from phone \u2014 copied to the clipboard"),
        text_preview(text, NOTICE_PREVIEW_CHARS).toHtmlEscaped(), true, web_link(text));
 }
 
@@ -77,10 +77,10 @@ void ArrivalNotifier::set_folder_opener(std::function<void(const QUrl&)> opener)
 QString ArrivalNotifier::notice_text(const std::vector<TransferEvent>& uploads) {
   if (uploads.empty()) return {};
   if (uploads.size() == 1)
-    return QStringLiteral("Received ") + single_line(QString::fromStdString(uploads[0].name)) +
-           QStringLiteral(" (") + QString::fromStdString(fmt_size(uploads[0].size)) +
-           QLatin1Char(')');
-  return QStringLiteral("Received %1 files").arg(uploads.size());
+    return tr("Received %1 (%2)")
+        .arg(single_line(QString::fromStdString(uploads[0].name)),
+             QString::fromStdString(fmt_size(uploads[0].size)));
+  return tr("Received %n files", nullptr, static_cast<int>(uploads.size()));
 }
 
 void ArrivalNotifier::send(const QString& summary, const QString& body, bool text_notice,
@@ -90,8 +90,8 @@ void ArrivalNotifier::send(const QString& summary, const QString& body, bool tex
       QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QStringLiteral("Notify"));
   // A text's notice opens no folder: its one action is the link, when it is one.
   QStringList actions;
-  if (!text_notice) actions << DEFAULT_ACTION << QStringLiteral("Open Received Folder");
-  if (link.isValid()) actions << LINK_ACTION << QStringLiteral("Open Link");
+  if (!text_notice) actions << DEFAULT_ACTION << tr("Open Received Folder");
+  if (link.isValid()) actions << LINK_ACTION << tr("Open Link");
   const QVariantMap hints{
       {QStringLiteral("category"),
        text_notice ? QStringLiteral("transfer") : QStringLiteral("transfer.complete")},

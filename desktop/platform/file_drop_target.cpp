@@ -58,7 +58,7 @@ void FileDropTarget::drop(QDropEvent* event) {
     return;
   }
   if (urls.isEmpty()) {
-    log_(QStringLiteral("Not queued: the drop holds no files"));
+    log_(tr("Not queued: the drop holds no files"));
     event->ignore();
     return;
   }
@@ -67,8 +67,7 @@ void FileDropTarget::drop(QDropEvent* event) {
     if (url.isLocalFile())
       paths.push_back(url.toLocalFile());
     else
-      log_(QStringLiteral("Not queued: ") + url.toDisplayString() +
-           QStringLiteral(" \u2014 not a local file"));
+      log_(tr("Not queued: %1 \u2014 not a local file").arg(url.toDisplayString()));
   }
   if (paths.isEmpty()) {
     event->ignore();

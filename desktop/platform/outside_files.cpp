@@ -1,9 +1,18 @@
 #include "desktop/platform/outside_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace tolvane {
+namespace {
+
+// The texts of a file that cannot be queued, under one context of the catalogue.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(tolvane::OutsideFiles)
+};
+
+}  // namespace
 
 QStringList queueable_files(const QStringList& paths,
                             const std::function<void(const QString& msg)>& log) {
@@ -12,19 +21,19 @@ QStringList queueable_files(const QStringList& paths,
     const QFileInfo info(path);  // follows symbolic links, so a link to a file is a file
     QString why;
     if (path.isEmpty() || !info.exists())
-      why = QStringLiteral("no such file");
+      why = Texts::tr("no such file");
     else if (info.isDir() && !info.isReadable())
-      why = QStringLiteral("the folder cannot be read");
+      why = Texts::tr("the folder cannot be read");
     else if (info.isDir())
       ;  // shared as one entry, its tree read when a phone downloads it
     else if (!info.isFile())
-      why = QStringLiteral("not a regular file");  // a pipe, socket or device
+      why = Texts::tr("not a regular file");  // a pipe, socket or device
     else if (QFile file(path); !file.open(QIODevice::ReadOnly))
-      why = QStringLiteral("cannot be read");
+      why = Texts::tr("cannot be read");
     if (why.isEmpty())
       files.push_back(path);
     else
-      log(QStringLiteral("Not queued: ") + path + QStringLiteral(" \u2014 ") + why);
+      log(Texts::tr("Not queued: %1 \u2014 %2").arg(path, why));
   }
   return files;
 }

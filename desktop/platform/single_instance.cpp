@@ -59,7 +59,7 @@ QString SingleInstance::socket_path() const { return folder_ + QStringLiteral("/
 
 SingleInstance::Role SingleInstance::claim() {
   if (folder_.isEmpty()) {
-    problem_ = QStringLiteral("$XDG_RUNTIME_DIR is not set");
+    problem_ = tr("$XDG_RUNTIME_DIR is not set");
     return Role::Alone;
   }
   if (!runtime_folder_is_private()) return Role::Alone;
@@ -67,8 +67,7 @@ SingleInstance::Role SingleInstance::claim() {
   const QByteArray lock_path = QFile::encodeName(folder_ + QStringLiteral("/tolvane.lock"));
   lock_fd_ = ::open(lock_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock_fd_ < 0) {
-    problem_ =
-        QStringLiteral("cannot open %1: %2").arg(QFile::decodeName(lock_path), os_error(errno));
+    problem_ = tr("cannot open %1: %2").arg(QFile::decodeName(lock_path), os_error(errno));
     return Role::Alone;
   }
   int rc;
@@ -79,8 +78,7 @@ SingleInstance::Role SingleInstance::claim() {
     ::close(lock_fd_);
     lock_fd_ = -1;
     if (err == EWOULDBLOCK) return Role::Secondary;
-    problem_ =
-        QStringLiteral("cannot lock %1: %2").arg(QFile::decodeName(lock_path), os_error(err));
+    problem_ = tr("cannot lock %1: %2").arg(QFile::decodeName(lock_path), os_error(err));
     return Role::Alone;
   }
   listen();
@@ -94,7 +92,7 @@ bool SingleInstance::runtime_folder_is_private() {
     return false;
   }
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
-    problem_ = folder_ + QStringLiteral(" is not a folder of this user alone");
+    problem_ = tr("%1 is not a folder of this user alone").arg(folder_);
     return false;
   }
   return true;
@@ -176,7 +174,7 @@ bool SingleInstance::hand_over(const QStringList& paths, const QString& activati
     payload += QFile::encodeName(path);
   }
   if (payload.size() > static_cast<qsizetype>(MAX_PAYLOAD)) {
-    problem_ = QStringLiteral("too many paths to hand over at once");
+    problem_ = tr("too many paths to hand over at once");
     return false;
   }
   QByteArray message(text ? TEXT_MAGIC : MAGIC, MAGIC_SIZE);
@@ -199,8 +197,7 @@ bool SingleInstance::hand_over(const QStringList& paths, const QString& activati
     socket.connectToServer(socket_path());
     if (socket.waitForConnected(remaining())) break;
     if (clock.elapsed() >= HAND_OVER_MS)
-      return fail(QStringLiteral("nothing answers at ") + socket_path() + QStringLiteral(" (") +
-                  socket.errorString() + QLatin1Char(')'));
+      return fail(tr("nothing answers at %1 (%2)").arg(socket_path(), socket.errorString()));
     QThread::msleep(RETRY_MS);
   }
   socket.write(message);
@@ -208,10 +205,10 @@ bool SingleInstance::hand_over(const QStringList& paths, const QString& activati
     if (!socket.waitForBytesWritten(remaining())) return fail(socket.errorString());
   while (socket.bytesAvailable() < 1)
     if (!socket.waitForReadyRead(remaining()))
-      return fail(QStringLiteral("the running Tolvane did not confirm: ") + socket.errorString());
+      return fail(tr("the running Tolvane did not confirm: %1").arg(socket.errorString()));
   char answer = 0;
   if (socket.read(&answer, 1) != 1 || answer != ACK)
-    return fail(QStringLiteral("the running Tolvane gave an unexpected answer"));
+    return fail(tr("the running Tolvane gave an unexpected answer"));
   return true;
 }
 

@@ -32,8 +32,8 @@ NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame
                            Palette::nav_bar);
   title->setObjectName(QStringLiteral("nav_title"));
   lines->addWidget(title, 0, Qt::AlignLeft);
-  lines->addWidget(make_label(title_block, QStringLiteral("Local Network File Transfer"),
-                              ui_font(7), Palette::nav_subtitle, Palette::nav_bar),
+  lines->addWidget(make_label(title_block, tr("Local Network File Transfer"), ui_font(7),
+                              Palette::nav_subtitle, Palette::nav_bar),
                    0, Qt::AlignLeft);
   // At its own height, centred: a taller header icon must not spread the two lines apart.
   row->addWidget(title_block, 0, Qt::AlignVCenter);
@@ -58,7 +58,7 @@ NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame
   dot_ =
       make_label(indicator, QStringLiteral("\u25CF"), ui_font(9), STARTING_DOT, Palette::nav_bar);
   dot_->setObjectName(QStringLiteral("dot"));
-  status_ = make_label(indicator, QStringLiteral(" Starting\u2026"), ui_font(8),
+  status_ = make_label(indicator, QLatin1Char(' ') + tr("Starting\u2026"), ui_font(8),
                        Palette::nav_subtitle, Palette::nav_bar);
   status_->setObjectName(QStringLiteral("status"));
   pair->addWidget(dot_);

@@ -44,6 +44,10 @@ namespace {
 template <class Layout>
 Layout* tight(QWidget* w, QMargins margins) {
   auto* layout = new Layout(w);
+  // Qt mirrors a layout's items right to left, not its margins: the side given as left is
+  // the side the text starts on.
+  if (w->layoutDirection() == Qt::RightToLeft)
+    margins = QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
   layout->setContentsMargins(margins);
   layout->setSpacing(0);
   return layout;

@@ -28,7 +28,8 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, cons
 QFrame* make_band(QWidget* parent, const char* colour, int width, int height);
 
 // A layout on w with the given margins (left, top, right, bottom) and no spacing: every gap in
-// the window is an explicit margin, never the style's default.
+// the window is an explicit margin, never the style's default. Right to left, the left and
+// right margins trade places.
 QVBoxLayout* make_column(QWidget* w, QMargins margins = {});
 QHBoxLayout* make_row(QWidget* w, QMargins margins = {});
 

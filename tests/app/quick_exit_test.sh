@@ -60,6 +60,28 @@ check_case 2 "" line --port 70000            # past the TCP range
 check_case 2 "" line --port=5o5o             # not a number
 check_case 2 "" line --help=yes              # a value for an option that takes none
 
+# In the session's language: the usage with Qt's own words and ours, and the error line.
+env -i PATH="$PATH" HOME="$work/home" LANG=de_DE.UTF-8 "$program" --help >"$work/usage_de"
+for want in "Aufruf: tolvane [Optionen] [DATEI...]" "  -h, --help           Diese Hilfe zeigen und beenden." \
+  "  --high-contrast      Dunklere Grautöne im Fenster verwenden (wie ein"; do
+  grep -qxF -- "$want" "$work/usage_de" || {
+    echo "FAIL: the German usage lacks '$want': $(head -3 "$work/usage_de")" >&2
+    failures=$((failures + 1))
+  }
+done
+rc=0
+env -i PATH="$PATH" HOME="$work/home" LANG=de_DE.UTF-8 "$program" --port 0 2>"$work/error_de" || rc=$?
+[[ $rc == 2 && $(cat "$work/error_de") == "tolvane: --port erwartet eine Zahl von 1 bis 65535, nicht „0“. Siehe „tolvane --help“." ]] || {
+  echo "FAIL: the German error line: $rc $(cat "$work/error_de")" >&2
+  failures=$((failures + 1))
+}
+rc=0
+env -i PATH="$PATH" HOME="$work/home" LANG=de_DE.UTF-8 "$program" --frob 2>"$work/unknown_de" || rc=$?
+[[ $rc == 2 && $(cat "$work/unknown_de") == "tolvane: Unbekannte Option „--frob“. Siehe „tolvane --help“." ]] || {
+  echo "FAIL: the German unknown option: $rc $(cat "$work/unknown_de")" >&2
+  failures=$((failures + 1))
+}
+
 # Every option of the usage, in the manual page's roff (a dash there is "\-").
 "$program" --help >"$work/usage"
 for option in $(grep -oE -- '(^|[ ,])--?[a-z]+' "$work/usage" | tr -d ' ,' | sort -u); do

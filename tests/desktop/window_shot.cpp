@@ -3,7 +3,7 @@
 // the window paints itself into the image. Prints "url <the URL shown>" and then "saved <file>".
 // Usage: tolvane_window_shot OUT.png [--icon ICON.png] [--size WIDTHxHEIGHT] [--queue N]
 //                            [--add NAME]... [--share] [--taken-port] [--private]
-//                            [--texts TEXTS.png] [--high-contrast]
+//                            [--texts TEXTS.png] [--transfers N] [--high-contrast] [--lang L]
 //   --queue N  puts N sample files (of assorted kinds) into the share queue
 //   --add NAME then a file of that name
 //   --share    then shares them and closes the information box before the shot
@@ -12,6 +12,7 @@
 //   --texts TEXTS.png  two texts from a phone and two shared, and the "Texts" window saved
 //   --transfers N  N uploads from loopback clients, held part-way, so they show in flight
 //   --high-contrast  the window's high-contrast colours
+//   --lang L   the window in language L (a name as the session gives it: de-DE, ar)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_language.h"
 #include "desktop/cards/share_card.h"
 #include "desktop/cards/texts_dialog.h"
 #include "desktop/main_window.h"
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: tolvane_window_shot OUT.png [--icon P] [--size WxH] [--queue N]"
                  " [--add NAME]... [--share] [--taken-port] [--private] [--texts TEXTS.png]"
-                 " [--transfers N] [--high-contrast]\n");
+                 " [--transfers N] [--high-contrast] [--lang L]\n");
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   bool private_link = false;
   QString texts_out;
   int transfers = 0;
+  QStringList languages;
   for (int i = 2; i < argc; ++i) {
     const QByteArray arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -87,11 +90,16 @@ int main(int argc, char** argv) {
       transfers = QByteArray(argv[++i]).toInt();
     else if (arg == "--high-contrast")
       tolvane::set_high_contrast(true);
+    else if (arg == "--lang" && has_value)
+      languages << QString::fromLocal8Bit(argv[++i]);
     else {
       std::fprintf(stderr, "unknown argument %s\n", argv[i]);
       return 2;
     }
   }
+  const tolvane::AppLanguage language(languages);
+  language.install();
+  QApplication::setLayoutDirection(language.direction());
   std::optional<tolvane::test::PortHolder> holder;
   if (taken_port) holder.emplace();
   tolvane::test::Harness harness(holder ? holder->port() : std::uint16_t{0}, "127.0.0.1",

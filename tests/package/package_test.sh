@@ -84,11 +84,25 @@ check "manual page" test -f "$root/usr/share/man/man1/tolvane.1.gz"
 echo "== menu entry and AppStream metadata"
 desktop=$root/usr/share/applications/tolvane.desktop
 metainfo=$root/usr/share/metainfo/example.tolvane.Tolvane.metainfo.xml
+dolphin=$root/usr/share/kio/servicemenus/tolvane-send.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"
 check "the menu entry starts the program on the path, with the files it is given" grep -qx 'Exec=tolvane %F' "$desktop"
 check "the menu entry names the themed icon" grep -qx 'Icon=tolvane' "$desktop"
 check "the menu entry's action starts a private link" grep -qx 'Exec=tolvane --private' "$desktop"
 check "the menu entry opens any file" grep -qx 'MimeType=application/octet-stream;' "$desktop"
+# In every language the window speaks (a catalogue in translations/), the menu entry and the
+# metadata speak it too.
+for ts in "$(dirname "$0")"/../../translations/tolvane_*.ts; do
+  lang=$(basename "$ts" .ts)
+  lang=${lang#tolvane_}
+  for key in 'GenericName' 'Comment' 'Name'; do
+    check "the menu entry has $key[$lang]" grep -q "^$key\[$lang\]=." "$desktop"
+  done
+  check "the Dolphin service menu has Name[$lang]" grep -q "^Name\[$lang\]=." "$dolphin"
+  # The summary, the two paragraphs, the two list items and the screenshot's caption.
+  check "the metadata has six texts in $lang" \
+    test "$(grep -c "xml:lang=\"$lang\"" "$metainfo")" = 6
+done
 
 echo "== file manager entries"
 # Each passes the chosen files, after "--", to the program on the path.
