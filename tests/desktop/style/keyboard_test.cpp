@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -81,6 +82,30 @@ class KeyboardTest : public test::WindowTestBase {
     QTest::keyClick(link, Qt::Key(key), modifiers);
     QTRY_COMPARE(opened.opened().size(), 2);
     QCOMPARE(opened.opened()[1], link->url());
+  }
+
+  // In the window's first size the left column cuts off the end of the about card; the
+  // website link, the last stop in it, comes into view when Tab reaches it, and the column
+  // goes back up for the folder button.
+  void a_stop_in_the_cut_part_of_a_column_is_scrolled_into_view() {
+    auto* link = app_->findChild<LinkLabel*>();
+    QVERIFY(link);
+    QWidget* cell = link->parentWidget();
+    while (cell && cell->parentWidget() && cell->objectName() != QStringLiteral("columns") &&
+           cell->parentWidget()->objectName() != QStringLiteral("columns"))
+      cell = cell->parentWidget();
+    QVERIFY(cell);
+    const auto in_view = [cell](QWidget* w) {
+      const QRect r(w->mapTo(cell, QPoint(0, 0)), w->size());
+      return r.top() >= 0 && r.bottom() < cell->height();
+    };
+    QVERIFY2(!in_view(link), "the window is tall enough to show the whole column");
+    QVERIFY(tab_to(link));
+    QVERIFY(in_view(link));
+    auto* folder = child<QPushButton>("folder_button");
+    QVERIFY(tab_to(folder));
+    QVERIFY(in_view(folder));
+    QVERIFY(in_view(child<QLabel>("url_label")));
   }
 
   // Gold on the blue "Choose Files", blue on the light folder button; a click shows none.
