@@ -11,24 +11,11 @@
 #include "server/internal/download/download_headers.h"
 #include "server/internal/download/validators.h"
 #include "server/internal/http/routes.h"
+#include "server/internal/net/file_handle.h"
 
 namespace tolvane::detail {
 
 namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool same_time(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;

@@ -10,6 +10,7 @@
 
 #include "server/internal/download/download_headers.h"
 #include "server/internal/http/routes.h"
+#include "server/internal/net/file_handle.h"
 
 namespace tolvane::detail {
 
@@ -28,20 +29,6 @@ bool is_raster(std::string_view type) {
 
 // Shown on its own, the picture may load nothing and run nothing: not even a style.
 constexpr std::string_view PICTURE_POLICY = "default-src 'none'; img-src 'self'; sandbox";
-
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 

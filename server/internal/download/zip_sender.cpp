@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "server/internal/http/exchange.h"
+#include "server/internal/net/file_handle.h"
 
 namespace tolvane::detail {
 
@@ -26,20 +27,6 @@ namespace {
 constexpr std::size_t STEP = 1u << 20;
 // Headers and central records are gathered up to this much before they are written.
 constexpr std::size_t GATHER = 256u << 10;
-
-class FileHandle {
- public:
-  explicit FileHandle(int fd) : fd_(fd) {}
-  ~FileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::int64_t mtime_ns(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
