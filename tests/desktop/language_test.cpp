@@ -91,8 +91,10 @@ QStringList cut_texts(const QWidget* window) {
     const bool fits =
         label->wordWrap()
             ? label->heightForWidth(label->width()) <= label->height()
-            : label->fontMetrics().boundingRect(room, label->alignment(), label->text()).width() <=
-                  room.width();
+            : label->fontMetrics()
+                      .boundingRect(room, static_cast<int>(label->alignment().toInt()),
+                                    label->text())
+                      .width() <= room.width();
     // Nor may a narrower column or card cut it off at the side. (At the window's own size
     // the left column runs past the bottom edge in every language, English too.)
     const QRect seen = label->visibleRegion().boundingRect();
