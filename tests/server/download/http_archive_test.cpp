@@ -17,23 +17,13 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/command_output.h"
 #include "tests/support/server_fixture.h"
 
 namespace tolvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  if (::pclose(pipe) != 0) out = "exit status not 0: " + out;
-  return out;
-}
 
 struct Fetched {
   int status = 0;
@@ -119,7 +109,7 @@ class ArchiveTest : public ServerTest {
   // Python's report of the archive at `zip`, its members up to 64 MiB extracted into `into`.
   nlohmann::json check(const fs::path& zip, const fs::path& into = {}) {
     const std::string out =
-        run("python3 " TOLVANE_ZIP_CHECK " " + zip.string() + " " + into.string());
+        command_output("python3 " TOLVANE_ZIP_CHECK " " + zip.string() + " " + into.string());
     return nlohmann::json::parse(out, nullptr, false);
   }
   std::vector<std::string> names(const nlohmann::json& report) {
@@ -160,7 +150,7 @@ TEST_F(ArchiveTest, EveryListedFileByteForByteUnderDistinctNames) {
   EXPECT_TRUE(fs::exists(work_ / "out" / "empty.bin"));
   EXPECT_EQ(fs::file_size(work_ / "out" / "empty.bin"), 0u);
   EXPECT_EQ(read_file(work_ / "out" / "PHOTO_1.JPG"), "same name, other file");
-  EXPECT_EQ(run("unzip -tqq " + zip.string() + " && echo ok"), "ok\n");
+  EXPECT_EQ(command_output("unzip -tqq " + zip.string() + " && echo ok"), "ok\n");
 
   // One event for the whole archive, of its full length.
   const auto events = take_events();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/command_output.h"
 #include "tests/support/file_modes_bind.h"
 #include "tests/support/server_fixture.h"
 
@@ -15,17 +16,6 @@ namespace tolvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  if (::pclose(pipe) != 0) out = "exit status not 0: " + out;
-  return out;
-}
 
 class FolderTest : public ServerTest {
  protected:
@@ -57,7 +47,8 @@ class FolderTest : public ServerTest {
   }
   nlohmann::json report(const fs::path& zip, const fs::path& into) {
     return nlohmann::json::parse(
-        run("python3 " TOLVANE_ZIP_CHECK " " + zip.string() + " " + into.string()), nullptr, false);
+        command_output("python3 " TOLVANE_ZIP_CHECK " " + zip.string() + " " + into.string()),
+        nullptr, false);
   }
   fs::path save(const HttpReply& reply, const std::string& name) {
     const fs::path zip = root_ / name;
@@ -98,7 +89,7 @@ TEST_F(FolderTest, DownloadsAsOneZipOfItsTree) {
   EXPECT_EQ(read_file(out / "sub" / "deeper" / "c.bin"), read_file(album_ / "sub/deeper/c.bin"));
   EXPECT_EQ(read_file(out / ".._evil.txt"), "stays inside");
   EXPECT_TRUE(fs::is_directory(out / "empty"));
-  EXPECT_EQ(run("unzip -tqq " + zip.string() + " && echo ok"), "ok\n");
+  EXPECT_EQ(command_output("unzip -tqq " + zip.string() + " && echo ok"), "ok\n");
 
   // One download line, and a line for each thing left out, saying why.
   const auto events = take_events();

@@ -13,19 +13,12 @@
 
 #include "server/internal/download/archive_names.h"
 
+#include "tests/support/command_output.h"
+
 namespace tolvane::detail {
 namespace {
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  if (::pclose(pipe) != 0) out = "exit status not 0: " + out;
-  return out;
-}
+using test::command_output;
 
 TEST(ArchiveNames, ComponentsNeverLeaveTheArchive) {
   struct Case {
@@ -98,14 +91,15 @@ TEST(ZipLayout, MoreThan65535MembersReadBack) {
   }
   EXPECT_EQ(std::filesystem::file_size(path), layout.total_size());
 
-  const auto report = nlohmann::json::parse(run("python3 " TOLVANE_ZIP_CHECK " " + path.string()));
+  const auto report =
+      nlohmann::json::parse(command_output("python3 " TOLVANE_ZIP_CHECK " " + path.string()));
   EXPECT_TRUE(report["bad"].is_null());
   ASSERT_EQ(report["members"].size(), COUNT);
   EXPECT_EQ(report["members"][0]["name"], "folder/");
   EXPECT_TRUE(report["members"][0]["folder"]);
   EXPECT_EQ(report["members"][COUNT - 1]["name"], "folder/f69999");
   EXPECT_EQ(report["members"][COUNT - 1]["size"], 69999 % 3);
-  EXPECT_EQ(run("unzip -tqq " + path.string() + " && echo ok"), "ok\n");
+  EXPECT_EQ(command_output("unzip -tqq " + path.string() + " && echo ok"), "ok\n");
   std::filesystem::remove_all(dir);
 }
 
