@@ -18,6 +18,16 @@ if [[ "${1:-}" != "--inside" ]]; then
 fi
 
 ip link set lo up
+# A LAN link of the namespace's own (a bridge with a veth port, so it has a carrier), so that
+# the window has an address to show the phone: with loopback alone it says there is no network.
+# Its address is this namespace's: nothing leaves it.
+ip link add port1 type veth peer name port0
+ip link add lan0 type bridge
+ip link set port0 master lan0
+ip link set port0 up
+ip link set port1 up
+ip link set lan0 up
+ip addr add 10.77.0.5/24 dev lan0
 home=$(getent passwd "$(id -u)" | cut -d: -f6)
 mount -t tmpfs tmpfs "$home"  # the account's home, empty for this walk, should anything use it
 out=build/walk
