@@ -38,6 +38,11 @@ constexpr std::size_t HEADER_BUFFER_SIZE = 64 * 1024;
 // the socket closes; closing on unread bytes sends a reset that can destroy the answer.
 constexpr auto LINGER_TIME = std::chrono::seconds(2);
 constexpr std::size_t LINGER_BYTES = 64u << 20;
+// After an answer the thread waits this long for the connection's next request before it
+// leaves the connection to the listener: a run of uploads sends each one as the last is
+// answered, and keeping the thread saves starting a new one (and waking the listener) for
+// every request.
+constexpr auto NEXT_REQUEST_WAIT = std::chrono::milliseconds(20);
 
 // An answer to a request whose header could not be parsed (so there is no version to echo).
 void send_bare_error(PollStream& stream, http::status status) {
@@ -237,8 +242,12 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noex
         drain = ex.response_started() && !ex.keep_alive();
         break;
       }
-      // Nothing more sent yet: the connection waits for its next request in the listener.
-      if (buffer.size() == 0 && !readable_now(fd)) return ConnectionEnd::Park;
+      // Nothing more sent yet: the connection waits for its next request in the listener,
+      // unless it comes at once.
+      if (buffer.size() == 0 && !readable_now(fd)) {
+        slot.enter(ConnectionPhase::Waiting);
+        if (!stream.wait_readable(NEXT_REQUEST_WAIT)) return ConnectionEnd::Park;
+      }
     }
   } catch (const std::exception& e) {
     // a write that failed or timed out: the connection is gone either way
