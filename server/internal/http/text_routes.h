@@ -6,7 +6,7 @@
 #include "server/received_texts.h"
 #include "server/shared_texts.h"
 
-// The two routes of texts, beside the files' routes (routes.h).
+// The two routes of texts, beside the page and its icon (routes.h).
 namespace tolvane::detail {
 
 // POST "/text": a text from a phone for the desktop's clipboard, UTF-8 in the body, as
