@@ -42,8 +42,9 @@ class Exchange {
   BodyBuffer& body_buffer() { return body_buffer_; }
   // The client's IPv4 address in host byte order; 0 when unknown.
   std::uint32_t client_address() const;
-  // The connection's socket, as the handle by which another request may cut this one off
-  // (partial_uploads.h); nothing is read or written through it but by this exchange.
+  // The connection's socket, as the handle by which another request may cut this one off (a
+  // resumed upload, the one it takes over); nothing is read or written through it but by this
+  // exchange.
   int socket() const { return stream_.native_handle(); }
 
   bool head_only() const { return request().method() == http::verb::head; }
