@@ -29,8 +29,8 @@ ServerPieces::ServerPieces(ServerSettings settings, std::filesystem::path upload
       partials_(upload_dir, settings_.disk_reserve),
       uploads_{settings_.max_content_length, settings_.disk_reserve, received_folder_, partials_,
                events},
-      connections_{limits_of(settings_), host_names_,    private_link_,
-                   failures_,            large_buffers_, routes_} {
+      connections_{limits_of(settings_), host_names_, private_link_, failures_,
+                   large_buffers_,       routes_} {
   wire_routes(shares, events);
 }
 
