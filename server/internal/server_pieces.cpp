@@ -35,15 +35,18 @@ ServerPieces::ServerPieces(ServerSettings settings, std::filesystem::path upload
 }
 
 void ServerPieces::wire_routes(ShareRegistry& shares, TransferEvents& events) {
+  // Each handler holds references to just the pieces its route uses; they live as long as
+  // this object, which every connection thread keeps alive while it runs.
   using Token = const std::string&;
   routes_.add(Route::Index, [](Exchange& ex, Token) { ex.send(index(ex)); });
   routes_.add(Route::Favicon,
               [&icon = settings_.icon_path](Exchange& ex, Token) { ex.send(favicon(ex, icon)); });
-  routes_.add(Route::Upload, [this](Exchange& ex, Token) { upload(ex, uploads_); });
-  routes_.add(Route::UploadStatus,
-              [this](Exchange& ex, Token id) { ex.send(upload_status(ex, id, partials_)); });
-  routes_.add(Route::DesktopFiles, [this, &shares](Exchange& ex, Token) {
-    ex.send(desktop_files(ex, shares, folder_summaries_));
+  routes_.add(Route::Upload, [&uploads = uploads_](Exchange& ex, Token) { upload(ex, uploads); });
+  routes_.add(Route::UploadStatus, [&partials = partials_](Exchange& ex, Token id) {
+    ex.send(upload_status(ex, id, partials));
+  });
+  routes_.add(Route::DesktopFiles, [&shares, &folders = folder_summaries_](Exchange& ex, Token) {
+    ex.send(desktop_files(ex, shares, folders));
   });
   routes_.add(Route::Download, [&shares, &events](Exchange& ex, Token token) {
     download(ex, token, shares, events);
