@@ -12,6 +12,7 @@
 #include "desktop/cards/queue_model.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
@@ -37,7 +38,8 @@ QueueView::QueueView(QWidget* parent) : QScrollArea(parent) {
   fill(list, Palette::inset);
   // The margins sit in a layout of their own: a style sheet may reset a label's margins.
   empty_state_ = new QWidget(list);
-  auto* empty_layout = make_column(empty_state_, {0, 24 - EDGE, 0, 24 - EDGE});
+  auto* empty_layout = make_column(empty_state_, {0, Metrics::queue_empty_padding - EDGE, 0,
+                                                  Metrics::queue_empty_padding - EDGE});
   auto* empty_label = make_label(empty_state_, tr("No files chosen \u2014 click Choose Files"),
                                  ui_font(8), Palette::muted_text, Palette::inset);
   empty_label->setObjectName(QStringLiteral("empty_label"));

@@ -72,7 +72,9 @@ class ShareCardTest : public QObject {
   }
   // A card on its own, 420 px wide, with its log lines going to logged_.
   ShareCard* open_card() {
-    card_ = std::make_unique<ShareCard>(*shares_, [this](const QStringList& m) { logged_ << m; });
+    card_ = std::make_unique<ShareCard>(*shares_);
+    connect(card_.get(), &ShareCard::log_lines, this,
+            [this](const QStringList& m) { logged_ << m; });
     card_->resize(420, card_->sizeHint().height());
     card_->show();
     return card_.get();

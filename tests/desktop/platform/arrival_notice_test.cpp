@@ -3,6 +3,7 @@
 // action, and silence without a service or a bus.
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -40,6 +41,30 @@ TransferEvent download_event(const std::string& name) {
   return TransferEvent{TransferDirection::Download, name, 1024, "/tmp/s/" + name};
 }
 
+// Takes the URLs the desktop is asked to open (folders and web links), instead of opening them.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlRecorder() {
+    for (const char* scheme : {"file", "https"})
+      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "record");
+  }
+  ~UrlRecorder() override {
+    for (const char* scheme : {"file", "https"})
+      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  std::size_t size() const { return urls_.size(); }
+  const QUrl& operator[](std::size_t i) const { return urls_[i]; }
+  void clear() { urls_.clear(); }
+
+ public Q_SLOTS:
+  void record(const QUrl& url) { urls_.push_back(url); }
+
+ private:
+  std::vector<QUrl> urls_;
+};
+
 // Every warning and error that Qt reports while one of these lives.
 class MessageCatcher {
  public:
@@ -65,14 +90,12 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
  private:
   std::unique_ptr<NotificationService> service_;
   std::unique_ptr<QWidget> other_;  // another window of the desktop that takes the focus
-  std::vector<QUrl> opened_;
+  UrlRecorder opened_;              // what the window asked the desktop to open
 
-  // The window, shown, with another window active, and its folder opener recorded.
+  // The window, shown, with another window active.
   MainWindow* open_inactive() {
     open();
     if (!QTest::qWaitForWindowExposed(app_)) return nullptr;
-    app_->findChild<ArrivalNotifier*>()->set_folder_opener(
-        [this](const QUrl& u) { opened_.push_back(u); });
     other_ = std::make_unique<QWidget>();
     other_->resize(200, 100);
     other_->show();

@@ -20,7 +20,7 @@
 #include "desktop/cards/log_box.h"
 #include "desktop/cards/log_card.h"
 #include "desktop/cards/share_card.h"
-#include "desktop/platform/launch_handover.h"
+#include "desktop/launch_delivery.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
 #include "desktop/style/nav_bar.h"
