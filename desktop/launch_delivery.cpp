@@ -14,8 +14,7 @@ void deliver_launches(SingleInstance& instance, MainWindow& window) {
                      window.queue_outside_files(paths);
                      bring_to_front(window, activation_token);
                    });
-  QObject::connect(&instance, &SingleInstance::text_handed_over, &window,
-                   &MainWindow::share_text);
+  QObject::connect(&instance, &SingleInstance::text_handed_over, &window, &MainWindow::share_text);
 }
 
 }  // namespace tolvane

@@ -127,11 +127,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::queue_outside_files(const QStringList& paths) {
-  QStringList refused;  // logged in one go, however many there are
-  const QStringList files =
-      queueable_files(paths, [&refused](const QString& msg) { refused << msg; });
-  log_card_->log_lines(refused);
-  share_card_->add_files(files);
+  const QueueablePaths sorted = queueable_files(paths);
+  log_card_->log_lines(sorted.refused);  // in one go, however many there are
+  share_card_->add_files(sorted.files);
 }
 
 void MainWindow::log(const QString& msg) { log_card_->log(msg); }

@@ -13,7 +13,7 @@ struct Metrics {
   static constexpr QSize window_first_size{920, 720};
   static constexpr QSize window_min_size{800, 620};
   static constexpr QMargins window_body{18, 18, 18, 18};
-  static constexpr int column_gap = 16;             // right of the left column
+  static constexpr int column_gap = 16;              // right of the left column
   static constexpr int left_column_min_width = 278;  // the connect card's QR code and URL
   static constexpr int left_card_gap = 10;           // connect card to about card
   static constexpr int right_card_gap = 14;          // share card to log card

@@ -168,9 +168,9 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
       else
         want_log.push_back(not_queued(c.path, c.why));
     }
-    QStringList logged;
-    QCOMPARE(queueable_files(paths, [&](const QString& m) { logged.push_back(m); }), want_files);
-    QCOMPARE(logged, want_log);
+    const QueueablePaths sorted = queueable_files(paths);
+    QCOMPARE(sorted.files, want_files);
+    QCOMPARE(sorted.refused, want_log);
   }
 
   void dropped_files_join_the_queue_in_order_data() {
