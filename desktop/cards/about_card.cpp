@@ -32,17 +32,17 @@ QFrame* padded(QWidget* parent, QWidget* child, QMargins margins, const char* bg
   return box;
 }
 
-// A plain-text label wrapped at AboutCard::TEXT_WRAP_PX, lines left-aligned.
+// A plain-text label wrapped at Metrics::about_text_width, lines left-aligned.
 QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
                       const char* bg) {
   auto* label = make_label(parent, text, font, fg, bg);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFixedWidth(AboutCard::TEXT_WRAP_PX);
+  label->setFixedWidth(Metrics::about_text_width);
   // The lines the text takes at that width, in whatever language: a wrapped label's own
   // height hint guesses at another width.
-  label->setMinimumHeight(label->heightForWidth(AboutCard::TEXT_WRAP_PX));
+  label->setMinimumHeight(label->heightForWidth(Metrics::about_text_width));
   return label;
 }
 

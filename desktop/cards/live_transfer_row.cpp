@@ -16,7 +16,7 @@
 namespace tolvane {
 namespace {
 
-constexpr int BAR_PX = 2;
+constexpr int BAR_PX = Metrics::live_transfer_bar;
 
 QString size_text(double bytes) {
   return QString::fromStdString(fmt_size(static_cast<std::uint64_t>(std::max(0.0, bytes))));

@@ -19,8 +19,8 @@
 namespace tolvane {
 namespace {
 
-constexpr int EDGE = 1;  // between the list's edges and the rows
-constexpr int GAP = 2;   // between two rows: each keeps 1 px on every side
+constexpr int EDGE = Metrics::queue_edge;
+constexpr int GAP = Metrics::queue_gap;
 
 }  // namespace
 

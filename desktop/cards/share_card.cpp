@@ -100,7 +100,7 @@ void ShareCard::build_body() {
       QStringLiteral("QFrame#queue_area { background-color: %1;"
                      " border: 1px solid %2; }")
           .arg(QLatin1String(Palette::inset), QLatin1String(shade(Palette::border))));
-  area->setFixedHeight(QUEUE_AREA_HEIGHT);
+  area->setFixedHeight(Metrics::queue_area_height);
   auto* area_layout = make_row(area);
   queue_view_ = new QueueView(area);
   queue_view_->setObjectName(QStringLiteral("queue_scroll"));

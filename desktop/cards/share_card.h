@@ -35,9 +35,6 @@ class ShareCard : public CardFrame {
   // Asks the user for one folder; returns its full path, empty when cancelled.
   using FolderChooser = std::function<QString(QWidget* dialog_parent)>;
 
-  // The queue area's height, border included; it never follows the rows.
-  static constexpr int QUEUE_AREA_HEIGHT = 138;
-
   // shares receives the shares and must outlive the card.
   explicit ShareCard(ShareRegistry& shares, QWidget* parent = nullptr);
   ~ShareCard() override;

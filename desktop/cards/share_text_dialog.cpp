@@ -18,7 +18,7 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   setObjectName(QStringLiteral("share_text_dialog"));
   setWindowTitle(tr("Share Text \u2014 Tolvane"));
   fill(this, Palette::card);
-  resize(460, 300);
+  resize(Metrics::share_text_dialog_size);
   auto* column = make_column(this, Metrics::text_dialog);
   column->addWidget(make_label(this, tr("Text or link for the phones to copy:"), ui_font(9, true),
                                Palette::text, Palette::card));

@@ -47,7 +47,7 @@ SharesDialog::SharesDialog(ShareRegistry& shares, QWidget* parent)
   setWindowTitle(tr("Shared with Phones"));
   setWindowModality(Qt::WindowModal);
   fill(this, Palette::card);
-  resize(560, 380);
+  resize(Metrics::shares_dialog_size);
   auto* stack = make_column(this, Metrics::shares_dialog);
 
   table_ = new QTableWidget(0, COLUMNS, this);

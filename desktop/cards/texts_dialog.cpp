@@ -25,7 +25,6 @@ namespace tolvane {
 namespace {
 
 constexpr qsizetype PREVIEW_CHARS = 90;
-constexpr int LIST_HEIGHT = 210;
 constexpr int COPIED_MS = 1500;
 
 void clear_rows(QVBoxLayout* rows) {
@@ -44,7 +43,7 @@ QVBoxLayout* add_section(QWidget* parent, QVBoxLayout* column, const QString& ti
   auto* scroll = new QScrollArea(parent);
   scroll->setObjectName(object_name);
   scroll->setWidgetResizable(true);
-  scroll->setFixedHeight(LIST_HEIGHT);
+  scroll->setFixedHeight(Metrics::texts_list_height);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(
       QStringLiteral("QScrollArea { border: 1px solid %1; }").arg(QLatin1String(Palette::border)));
@@ -111,7 +110,7 @@ TextsDialog::TextsDialog(const TextHistory& history, SharedTexts& shared, QWidge
   setObjectName(QStringLiteral("texts_dialog"));
   setWindowTitle(tr("Texts \u2014 Tolvane"));
   fill(this, Palette::card);
-  resize(560, 560);
+  resize(Metrics::texts_dialog_size);
   auto* column = make_column(this, Metrics::text_dialog);
   received_rows_ =
       add_section(this, column, tr("From phones, this run"), QStringLiteral("received_texts"));

@@ -19,6 +19,7 @@ struct Metrics {
   static constexpr int right_card_gap = 14;          // share card to log card
   static constexpr int gold_strip = 3;               // under the navigation bar
   static constexpr int accent_strip = 3;             // left of a queue row and about row
+  static constexpr int focus_ring = 2;               // the ring's width, inside the widget
 
   // Between the buttons of one row.
   static constexpr int button_gap = 8;
@@ -45,6 +46,7 @@ struct Metrics {
   static constexpr QMargins version_line{0, 0, 0, 12};
 
   // The about card.
+  static constexpr int about_text_width = 248;  // where the description and the licence wrap
   static constexpr QMargins about_header{14, 8, 14, 8};
   static constexpr int about_icon_gap = 6;
   static constexpr QMargins about_description{12, 9, 12, 9};
@@ -53,7 +55,10 @@ struct Metrics {
   static constexpr QMargins licence_heading{12, 8, 12, 2};
   static constexpr QMargins licence_text{12, 0, 12, 10};
 
-  // The share card.
+  // The share card; its queue area keeps its height, border included, however many rows.
+  static constexpr int queue_area_height = 138;
+  static constexpr int queue_edge = 1;  // between the queue list's edges and its rows
+  static constexpr int queue_gap = 2;   // between two rows: each keeps 1 px on every side
   static constexpr QMargins share_body{14, 10, 14, 14};
   static constexpr QMargins share_buttons{0, 0, 0, 8};
   static constexpr int queue_to_share_button = 10;
@@ -66,9 +71,14 @@ struct Metrics {
   static constexpr QMargins live_transfers{0, 0, 0, 8};
   static constexpr int live_transfer_gap = 4;
   static constexpr QMargins live_transfer_row{8, 4, 8, 4};  // the bar adds to the bottom
+  static constexpr int live_transfer_bar = 2;               // the progress bar's height
   static constexpr int live_numbers_gap = 10;
 
-  // The dialogs.
+  // The dialogs, at first; the user may resize them.
+  static constexpr QSize share_text_dialog_size{460, 300};
+  static constexpr QSize shares_dialog_size{560, 380};
+  static constexpr QSize texts_dialog_size{560, 560};
+  static constexpr int texts_list_height = 210;
   static constexpr QMargins text_dialog{16, 14, 16, 14};
   static constexpr int text_dialog_gap = 8;
   static constexpr int text_dialog_hint_gap = 6;

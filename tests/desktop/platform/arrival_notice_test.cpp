@@ -3,7 +3,6 @@
 // action, and silence without a service or a bus.
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -21,6 +20,7 @@
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/notification_service.h"
 #include "tests/desktop/support/private_bus.h"
+#include "tests/desktop/support/url_recorder.h"
 #include "tests/desktop/support/window_test_base.h"
 #include "tests/support/http_client.h"
 
@@ -40,30 +40,6 @@ TransferEvent upload_event(const std::string& name) {
 TransferEvent download_event(const std::string& name) {
   return TransferEvent{TransferDirection::Download, name, 1024, "/tmp/s/" + name};
 }
-
-// Takes the URLs the desktop is asked to open (folders and web links), instead of opening them.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  UrlRecorder() {
-    for (const char* scheme : {"file", "https"})
-      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "record");
-  }
-  ~UrlRecorder() override {
-    for (const char* scheme : {"file", "https"})
-      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-  }
-  std::size_t size() const { return urls_.size(); }
-  const QUrl& operator[](std::size_t i) const { return urls_[i]; }
-  void clear() { urls_.clear(); }
-
- public Q_SLOTS:
-  void record(const QUrl& url) { urls_.push_back(url); }
-
- private:
-  std::vector<QUrl> urls_;
-};
 
 // Every warning and error that Qt reports while one of these lives.
 class MessageCatcher {
@@ -90,7 +66,7 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
  private:
   std::unique_ptr<NotificationService> service_;
   std::unique_ptr<QWidget> other_;  // another window of the desktop that takes the focus
-  UrlRecorder opened_;              // what the window asked the desktop to open
+  std::unique_ptr<tolvane::test::UrlRecorder> opener_;  // the folders and links opened
 
   // The window, shown, with another window active.
   MainWindow* open_inactive() {
@@ -120,11 +96,13 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
   void init() {
     WindowTestBase::init();
     service_->clear();
-    opened_.clear();
+    opener_ = std::make_unique<tolvane::test::UrlRecorder>(
+        QStringList{QStringLiteral("file"), QStringLiteral("https")});
   }
   void cleanup() {
     other_.reset();
     WindowTestBase::cleanup();
+    opener_.reset();
   }
 
   void notice_text_data() {
@@ -236,15 +214,15 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     service_->send_action_invoked(id + 1000, QStringLiteral("default"));  // not ours
     service_->send_action_invoked(id, QStringLiteral("other"));
     service_->send_action_invoked(id, QStringLiteral("default"));
-    QTRY_COMPARE_WITH_TIMEOUT(opened_.size(), std::size_t(1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(opener_->opened().size(), qsizetype(1), 5000);
     const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(harness_->dir().string()));
-    QCOMPARE(opened_[0], folder);
+    QCOMPARE(opener_->opened()[0], folder);
 
     service_->send_closed(id);
     service_->send_action_invoked(id, QStringLiteral("default"));
     service_->send_action_invoked(id, QStringLiteral("default"));
     QTest::qWait(500);
-    QCOMPARE(opened_.size(), std::size_t(1));
+    QCOMPARE(opener_->opened().size(), qsizetype(1));
   }
 
   // A text from a phone while another window is active: one notice that says it is on the
@@ -267,10 +245,10 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     service_->send_action_invoked(plain.id, QStringLiteral("default"));
     service_->send_action_invoked(link.id, QStringLiteral("default"));
     service_->send_action_invoked(link.id, QStringLiteral("open-link"));
-    QTRY_COMPARE_WITH_TIMEOUT(opened_.size(), std::size_t(1), 5000);
-    QCOMPARE(opened_[0], QUrl(QStringLiteral("https://example.org/a?b=1")));
+    QTRY_COMPARE_WITH_TIMEOUT(opener_->opened().size(), qsizetype(1), 5000);
+    QCOMPARE(opener_->opened()[0], QUrl(QStringLiteral("https://example.org/a?b=1")));
     QTest::qWait(300);
-    QCOMPARE(opened_.size(), std::size_t(1));
+    QCOMPARE(opener_->opened().size(), qsizetype(1));
   }
 
   // Without a notification service on the bus, an arrival is logged as always, and nothing
