@@ -349,7 +349,7 @@ describe('resumed uploads', () => {
     try {
       const page = await phonePage(fx.browser);
       await page.goto(server.url + '/');
-      await page.evaluate(() => { PIECE_BYTES = 600 * 1024; });
+      await page.evaluate(() => usePieceBytesForTests(600 * 1024));
       await watch(page);
       const file = bytes(3 << 20, 16);
       await choose(page, [['large.bin', file]]);
