@@ -148,6 +148,40 @@ describe('resumed uploads', () => {
     }
   });
 
+  test('while one upload waits for its next try, the other one\'s answer leaves the pill amber', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(fx.browser);
+      await page.clock.install();  // the wait before the next try ends when the test says
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      const files = [['first.bin', bytes(100_000, 41)], ['second.bin', bytes(4 << 20, 42)]];
+      await choose(page, files);
+      proxy.down(true);  // each upload on a connection of its own
+      proxy.down(false);
+      proxy.holdAnswers();
+      proxy.cutAfter(1 << 20);  // the second upload's, once a megabyte of it has passed
+      await page.locator('#sendBtn').tap();
+      await until(() => proxy.cuts() === 1, 'the second upload to be cut');
+      await until(async () => (await pillText(page)) === 'Reconnecting…', 'the pill to turn amber');
+      // The first file's answer arrives: it is told, and the pill stays amber.
+      proxy.release(0);
+      await until(() => page.locator('#queue .fmark.ok').count(), "the first file's ✓");
+      assert.equal(await pillText(page), 'Reconnecting…');
+      proxy.releaseAll();
+      await page.clock.fastForward(1_000);
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.equal(await pillText(page), 'Connected');
+      assert.deepEqual(received(server.dir), Object.fromEntries(files));
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
   test('the desktop program killed and started again mid-file: the upload goes on from what it kept', async () => {
     const dir = tempDir('tolvane-received-');
     let server = await startServer({ dir });
