@@ -936,20 +936,21 @@ folder_case() {
 folder_case
 # ---- a camera roll over a phone's Wi-Fi ------------------------------------------------------
 # 300 photos of 4 MB through a relay paced to 25 MB/s each way with 3 ms and with 10 ms of delay
-# each way (paced_relay.mjs), sent as the page sends them (camera_roll.mjs: the next request
-# starts as the previous body has gone, at most two under way), against the raw link: one
-# 200 MB upload from the sendfile client to the discard server through the same relay, its
-# time scaled to the same bytes. The page's old pattern (each answer awaited) is shown beside.
-# The server's CPU per upload and per GiB are over the timed run.
+# each way (paced_relay.mjs), sent by the page itself in headless Chromium (page_roll.mjs),
+# against the raw link: one 200 MB upload from the sendfile client to the discard server
+# through the same relay, its time scaled to the same bytes. Beside it, once: the same request
+# pattern from a Node client (camera_roll.mjs: the next request starts as the previous body
+# has gone, at most two under way) and the page's old pattern (each answer awaited). The
+# server's CPU per upload and per GiB are over the page's timed run.
 relay_runs=${TOLVANE_BENCH_RELAY_RUNS:-3}
 roll_count=300
 roll_bytes=4000000
 note "bench: a camera roll of $roll_count x 4 MB through a relay paced to 25 MB/s, 3 and 10 ms each way"
 head -c "$roll_bytes" /dev/urandom >"$work/photo.jpg"
 head -c 200000000 /dev/urandom >"$work/raw.bin"
-declare -A roll_t roll_one roll_raw roll_cpu roll_one_cpu
+declare -A roll_t roll_client roll_one roll_raw roll_cpu roll_one_cpu
 roll_ok=1
-roll_case() {  # roll_case DELAY_MS [old]: a round at this delay; "old": the page's old pattern too
+roll_case() {  # roll_case DELAY_MS [old]: a round at this delay; "old": the client's patterns too
   local delay=$1 rt rd secs ok c0 c1 code
   start_listening "$work/relay-t.log" node "$bench/paced_relay.mjs" "$tolvane_port" 25000000 "$delay"
   local relay_t=$started_pid
@@ -962,14 +963,19 @@ roll_case() {  # roll_case DELAY_MS [old]: a round at this delay; "old": the pag
   roll_raw[$delay]+="$(awk -v s="$secs" -v b="$roll_bytes" -v n="$roll_count" 'BEGIN { printf "%.3f", s * b * n / 200000000 }') "
   empty "$recv"
   c0=$(cpu_secs "$tolvane_pid")
-  read -r secs ok < <(node "$bench/camera_roll.mjs" "$rt" "$work/photo.jpg" "$roll_count")
+  # page_roll.mjs counts the files answered 200 and found whole (size and SHA-256) in $recv.
+  read -r secs ok < <(node "$bench/page_roll.mjs" "$rt" "$work/photo.jpg" "$roll_count" "$recv")
   c1=$(cpu_secs "$tolvane_pid")
-  [[ "$ok" == "$roll_count" && $(find "$recv" -name 'IMG_*.jpg' | wc -l) == "$roll_count" ]] &&
-    cmp -s "$work/photo.jpg" "$recv/IMG_0000.jpg" || roll_ok=0
+  [[ "$ok" == "$roll_count" ]] || roll_ok=0
   roll_t[$delay]+="$secs "
   roll_cpu[$delay]+="$(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.3f", b - a }') "
   empty "$recv"
   if [[ ${2:-} == old ]]; then
+    read -r secs ok < <(node "$bench/camera_roll.mjs" "$rt" "$work/photo.jpg" "$roll_count")
+    [[ "$ok" == "$roll_count" && $(find "$recv" -name 'IMG_*.jpg' | wc -l) == "$roll_count" ]] &&
+      cmp -s "$work/photo.jpg" "$recv/IMG_0000.jpg" || roll_ok=0
+    roll_client[$delay]+="$secs "
+    empty "$recv"
     c0=$(cpu_secs "$tolvane_pid")
     read -r secs ok < <(node "$bench/camera_roll.mjs" "$rt" "$work/photo.jpg" "$roll_count" --one-at-a-time)
     c1=$(cpu_secs "$tolvane_pid")
@@ -983,7 +989,7 @@ roll_case() {  # roll_case DELAY_MS [old]: a round at this delay; "old": the pag
 }
 for ((r = 1; r <= relay_runs; r++)); do
   old=""
-  ((r == 1)) && old=old  # the page's old pattern, once, for comparison
+  ((r == 1)) && old=old  # the client's patterns, once, for comparison
   if ((r % 2)); then roll_case 3 $old; roll_case 10 $old; else roll_case 10; roll_case 3; fi
 done
 rm -f "$work/raw.bin"
@@ -993,12 +999,15 @@ for delay in 3 10; do
   # shellcheck disable=SC2086  # the rounds' figures, one word each
   t=$(median ${roll_t[$delay]}) one=$(median ${roll_one[$delay]}) raw=$(median ${roll_raw[$delay]})
   # shellcheck disable=SC2086
+  client=$(median ${roll_client[$delay]})
+  # shellcheck disable=SC2086
   cpu=$(median ${roll_cpu[$delay]}) one_cpu=$(median ${roll_one_cpu[$delay]})
   roll_ratio[$delay]=$(ratio "$raw" "$t")
-  roll_report[$delay]="camera roll $roll_count x 4 MB, 25 MB/s, $delay ms each way: ${t} s ="
-  roll_report[$delay]+=" ${roll_ratio[$delay]} x the raw link's ${raw} s [target >= 0.98], server CPU"
-  roll_report[$delay]+=" $(awk -v c="$cpu" -v n="$roll_count" 'BEGIN { printf "%.2f", c / n * 1000 }') ms per upload,"
-  roll_report[$delay]+=" $(awk -v c="$cpu" -v g="$roll_gib" 'BEGIN { printf "%.2f", c / g }') s/GiB; each answer awaited"
+  roll_report[$delay]="camera roll $roll_count x 4 MB, 25 MB/s, $delay ms each way, sent by the page in"
+  roll_report[$delay]+=" Chromium: ${t} s = ${roll_ratio[$delay]} x the raw link's ${raw} s [target >= 0.98],"
+  roll_report[$delay]+=" server CPU $(awk -v c="$cpu" -v n="$roll_count" 'BEGIN { printf "%.2f", c / n * 1000 }') ms per upload,"
+  roll_report[$delay]+=" $(awk -v c="$cpu" -v g="$roll_gib" 'BEGIN { printf "%.2f", c / g }') s/GiB; the same request"
+  roll_report[$delay]+=" pattern from a client (one round): ${client} s = $(ratio "$raw" "$client") x; each answer awaited"
   roll_report[$delay]+=" first (the page before, one round): ${one} s = $(ratio "$raw" "$one") x, CPU"
   roll_report[$delay]+=" $(awk -v c="$one_cpu" -v n="$roll_count" 'BEGIN { printf "%.2f", c / n * 1000 }') ms per upload"
   roll_report[$delay]+=" ($( ((roll_ok)) && echo "all 200, all saved" || echo "NOT all 200 or NOT all saved"))"
