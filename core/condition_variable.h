@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/mutex_lock.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <utility>
+
+#include "core/mutex_lock.h"
 
 namespace tolvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/mutex.h"
 #include "core/thread_annotations.h"
-
-#include <mutex>
 
 namespace tolvane {
 
