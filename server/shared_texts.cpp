@@ -5,7 +5,7 @@
 
 #include "core/constants.h"
 #include "core/mutex_lock.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane {
 
