@@ -7,4 +7,5 @@ bench=$(cd "$(dirname "$0")" && pwd)
 "$bench/../scripts/install-deps.sh" run test bench >&2
 (cd "$bench" && { [[ -d node_modules ]] && npm ls --silent >/dev/null 2>&1 ||
                   npm ci --no-audit --no-fund --loglevel=error >&2; })
-PYTHONPATH=$bench exec python3 -m tolvane_bench "$@"
+# Debian's python3, the one install-deps.sh installs, whatever else PATH may offer.
+PYTHONPATH=$bench exec /usr/bin/python3 -m tolvane_bench "$@"

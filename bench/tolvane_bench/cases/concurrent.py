@@ -8,7 +8,7 @@ import time
 
 from .. import clients
 from ..figures import GIB, median, mbps, ratio
-from ..files import empty, entries, fsync, random_file, same_bytes
+from ..files import empty, fsync, random_file, same_bytes
 from ..processes import Broken, cpu_secs, note
 from ..report import Report
 from ..rounds import interleaved

@@ -5,9 +5,9 @@ import subprocess
 from .. import clients
 from ..bench import BIG_BYTES
 from ..figures import GIB, median, mib, mbps, ratio
-from ..processes import RssWatch, cpu_secs, note
+from ..processes import Broken, RssWatch, cpu_secs, note
 from ..report import Report
-from ..processes import Broken
+from ..rounds import interleaved
 
 ROUNDS = 7  # interleaved rounds; a 1 GiB download takes a second or two
 
@@ -35,10 +35,7 @@ def download(bench):
             raise Broken(f"nginx download failed ({code})")
         theirs.append(mbps(nbytes, secs))
 
-    for r in range(ROUNDS):
-        order = [tolvane_round, nginx_round]
-        for step in order if r % 2 == 0 else reversed(order):
-            step()
+    interleaved(ROUNDS, [tolvane_round, nginx_round])
     t, n = median(ours), median(theirs)
     bench.figures["nginx download"] = f"{n:.0f}"
     to_nginx = ratio(t, n)
@@ -85,10 +82,7 @@ def download_all(bench):
         if code == "200" and nbytes == BIG_BYTES:
             plain.append(mbps(nbytes, secs))
 
-    for r in range(ROUNDS):
-        order = [archive_round, plain_round]
-        for step in order if r % 2 == 0 else reversed(order):
-            step()
+    interleaved(ROUNDS, [archive_round, plain_round])
     zip_path = bench.work / "all.zip"
     clients.curl_out("-o", zip_path, archive.url + "/download-all")
     intact = subprocess.run(["unzip", "-tqq", zip_path], capture_output=True).returncode == 0

@@ -1,6 +1,5 @@
 """1 GiB uploads: the machine's limits and four upload servers taking turns, the same bytes
 from a client that is not the ceiling, and malformed bodies."""
-import os
 import subprocess
 
 from .. import clients
@@ -9,6 +8,7 @@ from ..figures import GIB, median, mib, mbps, ratio
 from ..files import empty, entries, exists_with_size, fsync, random_file, same_bytes
 from ..processes import Broken, RssWatch, cpu_secs, note
 from ..report import Report
+from ..rounds import interleaved
 from ..servers import dd_mbps, iperf3_mbps
 from ..timer import Stopwatch
 
@@ -103,18 +103,18 @@ class CurlRounds:
         self.figures["b"].append(mbps(BIG_BYTES, secs))
         empty(self.busboy_recv)
 
+    def limits(self):
+        self.figures["iperf"].append(iperf3_mbps(self.bench.processes, self.bench.work))
+        # bs=4M writes measured slower here than 1 MiB writes of the same data; the faster one
+        # is the disk's limit.
+        self.figures["dd4"].append(dd_mbps(self.bench.recv, "4M", 256))
+        self.figures["dd1"].append(dd_mbps(self.bench.recv, "1M", 1024))
+
     def run(self):
         self.warm_up()
         note(f"iperf3, dd 1 GiB + fsync and 1 GiB uploads, {ROUNDS} interleaved rounds")
-        servers = [self.tolvane_round, self.discard_round, self.nginx_round, self.busboy_round]
-        for r in range(ROUNDS):
-            self.figures["iperf"].append(iperf3_mbps(self.bench.processes, self.bench.work))
-            # bs=4M writes measured slower here than 1 MiB writes of the same data; the faster
-            # one is the disk's limit.
-            self.figures["dd4"].append(dd_mbps(self.bench.recv, "4M", 256))
-            self.figures["dd1"].append(dd_mbps(self.bench.recv, "1M", 1024))
-            for server in servers if r % 2 == 0 else reversed(servers):
-                server()
+        interleaved(ROUNDS, [self.tolvane_round, self.discard_round, self.nginx_round,
+                             self.busboy_round], before_each=self.limits)
         self.best = max(self.figures["t"], default=0)
         return {k: median(v) for k, v in self.figures.items()}
 
@@ -161,10 +161,7 @@ class SendfileRounds:
 
     def run(self):
         note(f"1 GiB uploads from the sendfile client, {SENDFILE_ROUNDS} interleaved rounds")
-        for r in range(SENDFILE_ROUNDS):
-            order = [self.tolvane, self.nginx, self.dd, self.discard]
-            for step in order if r % 2 == 0 else reversed(order):
-                step()
+        interleaved(SENDFILE_ROUNDS, [self.tolvane, self.nginx, self.dd, self.discard])
         return {k: median(v) for k, v in self.figures.items()}
 
 
