@@ -30,7 +30,8 @@ def main(argv):
         return 0
     unknown = [name for name in argv if name not in CASES]
     if unknown:
-        print(f"bench: no case {', '.join(unknown)}; the cases are: {' '.join(CASES)}", file=sys.stderr)
+        print(f"bench: no case {', '.join(unknown)}; the cases are: {' '.join(CASES)}",
+              file=sys.stderr)
         return 2
     chosen = [name for name in CASES if name in argv] or list(CASES)
     signal.signal(signal.SIGTERM, _stop)
@@ -54,7 +55,8 @@ def main(argv):
     for report in reports.values():
         print("\n".join(report.printed_lines()))
     print()
-    order = [n for n in VERDICTS_FIRST if n in reports] + [n for n in reports if n not in VERDICTS_FIRST]
+    order = [n for n in VERDICTS_FIRST if n in reports]
+    order += [n for n in reports if n not in VERDICTS_FIRST]
     for name in order:
         print("\n".join(reports[name].printed_verdicts()))
     return 1 if any(r.failed for r in reports.values()) else 0

@@ -21,7 +21,8 @@ class Bench:
         self.dir = root / "bench"
         self.builds = Builds(root, jobs)
         self.processes = Processes()
-        self.work = Path(tempfile.mkdtemp(prefix="tolvane-bench.", dir=os.environ.get("TMPDIR", "/tmp")))
+        self.work = Path(tempfile.mkdtemp(prefix="tolvane-bench.",
+                                          dir=os.environ.get("TMPDIR", "/tmp")))
         self.work.chmod(0o755)  # nginx's worker may run under another user and must reach big.bin
         self.recv = self.work / "recv"
         self.recv.mkdir()

@@ -22,8 +22,9 @@ def form_args(url, file, name, *extra):
 
 def upload(url, file, name, *extra):
     """(seconds, status) of one multipart upload."""
-    out = subprocess.run([*CURL, "-o", "/dev/null", "-w", TIMED, *form_args(url, file, name, *extra)],
-                         capture_output=True, text=True).stdout
+    out = subprocess.run([*CURL, "-o", "/dev/null", "-w", TIMED,
+                          *form_args(url, file, name, *extra)], capture_output=True,
+                         text=True).stdout
     secs, code = _words(out)[:2]
     return float(secs), code
 

@@ -79,12 +79,13 @@ def run(bench):
         t, raw_t = median(figures[delay, "roll"]), median(figures[delay, "raw"])
         one, cpu, one_cpu = (median(figures[delay, k]) for k in ("one", "cpu", "one_cpu"))
         to_raw = ratio(raw_t, t)
-        out.line(f"camera roll {PHOTOS} x 4 MB, 25 MB/s, {delay} ms each way: {t:.3f} s = {to_raw:.2f} x "
-                 f"the raw link's {raw_t:.3f} s [target >= {TARGET}], server CPU "
-                 f"{cpu / PHOTOS * 1000:.2f} ms per upload, {cpu / gib:.2f} s/GiB; each answer awaited "
-                 f"first (the page before, one round): {one:.3f} s = {ratio(raw_t, one):.2f} x, CPU "
-                 f"{one_cpu / PHOTOS * 1000:.2f} ms per upload ("
+        out.line(f"camera roll {PHOTOS} x 4 MB, 25 MB/s, {delay} ms each way: {t:.3f} s = "
+                 f"{to_raw:.2f} x the raw link's {raw_t:.3f} s [target >= {TARGET}], server CPU "
+                 f"{cpu / PHOTOS * 1000:.2f} ms per upload, {cpu / gib:.2f} s/GiB; each answer "
+                 f"awaited first (the page before, one round): {one:.3f} s = "
+                 f"{ratio(raw_t, one):.2f} x, CPU {one_cpu / PHOTOS * 1000:.2f} ms per upload ("
                  + ("all 200, all saved" if ok else "NOT all 200 or NOT all saved") + ")")
         out.verdict(ok and to_raw >= TARGET,
-                    f"camera roll through a 25 MB/s link with {delay} ms each way >= {TARGET} x the raw link")
+                    f"camera roll through a 25 MB/s link with {delay} ms each way >= {TARGET} x "
+                    "the raw link")
     return out

@@ -55,8 +55,8 @@ def same_name(bench):
     empty(src)
     together = mbps(SAME_NAME * (10 << 20), elapsed)
     out = Report()
-    out.line(f"{SAME_NAME} x 10 MiB concurrent uploads: {ok}/{SAME_NAME} ok, {names} distinct names "
-             f"({files} files), {integrity} ({together:.0f} MB/s together)")
+    out.line(f"{SAME_NAME} x 10 MiB concurrent uploads: {ok}/{SAME_NAME} ok, {names} distinct "
+             f"names ({files} files), {integrity} ({together:.0f} MB/s together)")
     out.verdict(ok == names == files == SAME_NAME and integrity == "all intact",
                 f"{SAME_NAME} concurrent uploads all saved, distinct, intact")
     return out
@@ -112,9 +112,10 @@ def fifty_addresses(bench):
     to_nginx = ratio(t, p)
     out = Report()
     out.line(f"50 x 20 MiB concurrent uploads from 50 addresses (sendfile client): {t:.0f} MB/s "
-             f"together = {to_nginx:.2f} x nginx PUT then fsync {p:.0f} MB/s [target >= 1.0], server "
-             f"CPU {c:.2f} s/GiB [target <= 1.0] ("
+             f"together = {to_nginx:.2f} x nginx PUT then fsync {p:.0f} MB/s [target >= 1.0], "
+             f"server CPU {c:.2f} s/GiB [target <= 1.0] ("
              + ("all 200, all intact" if intact else "NOT all 200 or NOT intact") + ")")
-    out.verdict(intact and to_nginx >= 1.0, "50 concurrent uploads >= 1.0 x nginx PUT then fsync, all intact")
+    out.verdict(intact and to_nginx >= 1.0,
+                "50 concurrent uploads >= 1.0 x nginx PUT then fsync, all intact")
     out.verdict(c <= 1.0, "50 concurrent uploads: server CPU <= 1.0 s/GiB")
     return out

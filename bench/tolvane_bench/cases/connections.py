@@ -57,7 +57,8 @@ def trickle(bench):
     out.line(f"upload   1 GiB beside 16 trickling uploads: server CPU {b / gib:.2f} s/GiB = "
              f"{to_alone:.2f} x alone ({q / gib:.2f} s/GiB) [target <= 1.10] ("
              + ("saved files identical" if ok else "NOT all saved or NOT all trickling") + ")")
-    out.verdict(ok and to_alone <= 1.10, "upload beside 16 trickling uploads costs <= 1.10 x its CPU alone")
+    out.verdict(ok and to_alone <= 1.10,
+                "upload beside 16 trickling uploads costs <= 1.10 x its CPU alone")
     return out
 
 
@@ -112,17 +113,20 @@ def held(bench):
     # busiest ones (those show as failed) until the shares are even; the rest get 503.
     turned = int(words[3]) + int(words[5]) if len(words) == 6 else -1
     out = Report()
-    out.line(f"held uploads, 24 from one address: {one_line} [held 16 refused 8]; RSS {mib(one_rss)} "
-             f"MiB, {one_fds} descriptors")
-    out.line(f"held uploads, {cap + 64} from many addresses: {all_line} [held {cap}, refused + failed "
-             f"64]; RSS {mib(all_rss)} MiB (growth {mib(growth)} MiB, {growth // cap} KiB per "
-             f"connection) [< 0.2 MiB per connection + 60 MiB], {all_fds} descriptors of {fd_limit}, "
-             f"{all_threads} threads; {left} file(s) left after")
-    out.verdict(one_line == "held 16 refused 8 failed 0", "one address holds 16 connections, the rest get 503")
-    out.verdict(all_line.startswith(f"held {cap} ") and turned == 64 and all_fds < fd_limit and left == 0,
-                f"at the connection cap: {cap} held, 64 displaced or refused, descriptors below the "
-                "limit, nothing left")
+    out.line(f"held uploads, 24 from one address: {one_line} [held 16 refused 8]; RSS "
+             f"{mib(one_rss)} MiB, {one_fds} descriptors")
+    out.line(f"held uploads, {cap + 64} from many addresses: {all_line} [held {cap}, refused + "
+             f"failed 64]; RSS {mib(all_rss)} MiB (growth {mib(growth)} MiB, {growth // cap} KiB "
+             f"per connection) [< 0.2 MiB per connection + 60 MiB], {all_fds} descriptors of "
+             f"{fd_limit}, {all_threads} threads; {left} file(s) left after")
+    out.verdict(one_line == "held 16 refused 8 failed 0",
+                "one address holds 16 connections, the rest get 503")
+    out.verdict(all_line.startswith(f"held {cap} ") and turned == 64 and all_fds < fd_limit
+                and left == 0,
+                f"at the connection cap: {cap} held, 64 displaced or refused, descriptors below "
+                "the limit, nothing left")
     # The bound the README states: 0.2 MiB per connection, and 60 MiB for the large-buffer
     # grants (a 256 KiB body buffer and an upload writer's two 2 MiB blocks each, 14 at most).
-    out.verdict(growth < cap * 205 + 60 * 1024, "RSS growth at the cap < 0.2 MiB per connection + 60 MiB")
+    out.verdict(growth < cap * 205 + 60 * 1024,
+                "RSS growth at the cap < 0.2 MiB per connection + 60 MiB")
     return out

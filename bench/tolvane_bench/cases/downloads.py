@@ -93,11 +93,10 @@ def download_all(bench):
     z, d = median(zipped), median(plain)
     to_plain = ratio(z, d)
     out = Report()
-    out.line(f"download-all 1 GiB in 8 files (one stored ZIP, CRC-32 while sending): {z:.0f} MB/s = "
-             f"{to_plain:.2f} x the plain download {d:.0f} MB/s [target >= 0.9], server CPU "
-             f"{median(cpu):.2f} s/GiB ("
-             + ("every answer whole, unzip -t passes" if ok and intact else "NOT whole or NOT intact")
-             + ")")
+    whole = "every answer whole, unzip -t passes" if ok and intact else "NOT whole or NOT intact"
+    out.line(f"download-all 1 GiB in 8 files (one stored ZIP, CRC-32 while sending): {z:.0f} MB/s "
+             f"= {to_plain:.2f} x the plain download {d:.0f} MB/s [target >= 0.9], server CPU "
+             f"{median(cpu):.2f} s/GiB ({whole})")
     out.verdict(ok and intact and to_plain >= 0.9,
                 "download-all of 8 files >= 0.9 x the plain download, intact")
     return out

@@ -23,8 +23,9 @@ def run(bench):
     server = bench.tolvane_server("tolvane-folder", bench.recv, [tree])
     listing, archive = bench.work / "folder.json", bench.work / "folder.zip"
     with RssWatch(server.pid) as list_watch:
-        cold = float(clients.curl_out("-o", listing, "-w", "%{time_total}", server.url + "/desktop-files"))
-        warm = float(clients.curl_out("-o", "/dev/null", "-w", "%{time_total}", server.url + "/desktop-files"))
+        url = server.url + "/desktop-files"
+        cold = float(clients.curl_out("-o", listing, "-w", "%{time_total}", url))
+        warm = float(clients.curl_out("-o", "/dev/null", "-w", "%{time_total}", url))
     with RssWatch(server.pid) as archive_watch:
         first, whole, nbytes = clients.curl_out(
             "-o", archive, "-w", "%{time_starttransfer} %{time_total} %{size_download}",
@@ -39,13 +40,14 @@ def run(bench):
     listing.unlink()
     cold_ms, first_ms = round(cold * 1000), round(float(first) * 1000)
     out = Report()
-    out.line(f"shared folder of 100,000 files: list {cold_ms} ms with the tree read, {warm * 1000:.1f} ms "
-             f"counted before [target < 1000 ms], RSS growth {mib(list_watch.growth)} MiB [target < 32 "
-             f"MiB]; its archive's first byte {first_ms} ms [target < 2000 ms], whole "
-             f"{float(whole) * 1000:.0f} ms ({nbytes} bytes), RSS growth {mib(archive_watch.growth)} MiB "
-             f"[target < 64 MiB] ("
-             + ("count 100000, unzip -t passes" if listed and intact else "NOT listed or NOT intact") + ")")
+    checked = "count 100000, unzip -t passes" if listed and intact else "NOT listed or NOT intact"
+    out.line(f"shared folder of 100,000 files: list {cold_ms} ms with the tree read, "
+             f"{warm * 1000:.1f} ms counted before [target < 1000 ms], RSS growth "
+             f"{mib(list_watch.growth)} MiB [target < 32 MiB]; its archive's first byte "
+             f"{first_ms} ms [target < 2000 ms], whole {float(whole) * 1000:.0f} ms ({nbytes} "
+             f"bytes), RSS growth {mib(archive_watch.growth)} MiB [target < 64 MiB] ({checked})")
     out.verdict(listed and intact and cold_ms < LIST_MS and first_ms < FIRST_BYTE_MS
                 and list_watch.growth < LIST_KIB and archive_watch.growth < ARCHIVE_KIB,
-                "folder of 100,000 files: listed in < 1 s and < 32 MiB, its archive begins in < 2 s, < 64 MiB")
+                "folder of 100,000 files: listed in < 1 s and < 32 MiB, its archive begins in "
+                "< 2 s, < 64 MiB")
     return out

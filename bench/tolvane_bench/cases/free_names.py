@@ -61,17 +61,16 @@ def run(bench):
     r10, r50 = ratio(c["unrelated10k"], c["empty"]), ratio(c["unrelated50k"], c["empty"])
     rcopies = ratio(c["copies10k"], c["empty"])
     out = Report()
-    out.line(f"free-name search, server CPU per upload: {c['empty']:.3f} ms into an empty folder; with "
-             f"10,000 unrelated files {c['unrelated10k']:.3f} ms = {r10:.2f} x [target <= 1.10], with "
-             f"50,000 {c['unrelated50k']:.3f} ms = {r50:.2f} x [target <= 1.10]; a name taken 10,000 "
-             f"times {c['copies10k']:.3f} ms = {rcopies:.2f} x [target <= 10.0]; time per upload "
-             f"{t['empty']:.3f}, {t['unrelated10k']:.3f}, {t['unrelated50k']:.3f} and "
-             f"{t['copies10k']:.3f} ms ("
-             + ("all 200, first free names" if ok else "NOT all 200 or not the first free names") + ")")
-    out.verdict(ok and r10 <= 1.10,
-                "server CPU per upload into a folder of 10,000 unrelated files <= 1.10 x into an empty one")
-    out.verdict(ok and r50 <= 1.10,
-                "server CPU per upload into a folder of 50,000 unrelated files <= 1.10 x into an empty one")
+    named = "all 200, first free names" if ok else "NOT all 200 or not the first free names"
+    out.line(f"free-name search, server CPU per upload: {c['empty']:.3f} ms into an empty folder; "
+             f"with 10,000 unrelated files {c['unrelated10k']:.3f} ms = {r10:.2f} x [target <= "
+             f"1.10], with 50,000 {c['unrelated50k']:.3f} ms = {r50:.2f} x [target <= 1.10]; a "
+             f"name taken 10,000 times {c['copies10k']:.3f} ms = {rcopies:.2f} x [target <= "
+             f"10.0]; time per upload {t['empty']:.3f}, {t['unrelated10k']:.3f}, "
+             f"{t['unrelated50k']:.3f} and {t['copies10k']:.3f} ms ({named})")
+    for files, r in (("10,000", r10), ("50,000", r50)):
+        out.verdict(ok and r <= 1.10, f"server CPU per upload into a folder of {files} unrelated "
+                                      "files <= 1.10 x into an empty one")
     out.verdict(ok and rcopies <= 10.0,
                 "server CPU per upload of a name taken 10,000 times <= 10 x into an empty folder")
     return out

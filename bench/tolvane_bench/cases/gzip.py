@@ -34,7 +34,8 @@ def run(bench):
              f"[target <= 0.5] ({ms['page', 'identity']:.1f} ms plain, {ms['page', 'gzip']:.1f} ms "
              f"gzipped per request); list of 10,000 shares {sizes['list'][0]} B plain, "
              f"{sizes['list'][1]} B gzipped = {listing:.2f} x [target <= 0.35] "
-             f"({ms['list', 'identity']:.1f} ms plain, {ms['list', 'gzip']:.1f} ms gzipped per request); "
+             f"({ms['list', 'identity']:.1f} ms plain, {ms['list', 'gzip']:.1f} ms gzipped per "
+             "request); "
              + ("both inflate to the plain bytes" if ok else "NOT the plain bytes"))
     out.verdict(ok and page <= 0.5, "gzipped page <= 0.5 x plain, inflates to the plain bytes")
     # Each share's token is a random UUID, 16 bytes no compression takes away: about 0.28 x is

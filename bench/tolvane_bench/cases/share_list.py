@@ -27,7 +27,8 @@ def run(bench):
     def twenty(who, enc):
         url, pid = where[who]
         c0 = cpu_secs(pid)
-        _, secs = clients.one_connection([["-o", "/dev/null", "-H", f"Accept-Encoding: {enc}", url]] * REQUESTS)
+        request = ["-o", "/dev/null", "-H", f"Accept-Encoding: {enc}", url]
+        _, secs = clients.one_connection([request] * REQUESTS)
         ms[who, enc].append(secs / REQUESTS * 1000)
         cpu[who, enc].append((cpu_secs(pid) - c0) / REQUESTS * 1000)
 
@@ -42,11 +43,13 @@ def run(bench):
     plain = ratio(t["tolvane", "identity"], t["nginx", "identity"])
     zipped = ratio(t["tolvane", "gzip"], t["nginx", "gzip"])
     out = Report()
-    out.line(f"list of 10,000 shares: {t['tolvane', 'identity']:.2f} ms plain = {plain:.2f} x nginx's JSON "
-             f"listing {t['nginx', 'identity']:.2f} ms [target <= 1.0], {t['tolvane', 'gzip']:.2f} ms "
-             f"gzipped = {zipped:.2f} x nginx's {t['nginx', 'gzip']:.2f} ms [target <= 1.0]; server CPU "
-             f"per request {c['tolvane', 'identity']:.2f} and {c['tolvane', 'gzip']:.2f} ms, nginx's "
+    out.line(f"list of 10,000 shares: {t['tolvane', 'identity']:.2f} ms plain = {plain:.2f} x "
+             f"nginx's JSON listing {t['nginx', 'identity']:.2f} ms [target <= 1.0], "
+             f"{t['tolvane', 'gzip']:.2f} ms gzipped = {zipped:.2f} x nginx's "
+             f"{t['nginx', 'gzip']:.2f} ms [target <= 1.0]; server CPU per request "
+             f"{c['tolvane', 'identity']:.2f} and {c['tolvane', 'gzip']:.2f} ms, nginx's "
              f"{c['nginx', 'identity']:.2f} and {c['nginx', 'gzip']:.2f} ms")
     out.verdict(plain <= 1.0, "list of 10,000 shares <= 1.0 x nginx's JSON listing")
-    out.verdict(zipped <= 1.0, "gzipped list of 10,000 shares <= 1.0 x nginx's gzipped JSON listing")
+    out.verdict(zipped <= 1.0,
+                "gzipped list of 10,000 shares <= 1.0 x nginx's gzipped JSON listing")
     return out

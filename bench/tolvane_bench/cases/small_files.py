@@ -35,7 +35,8 @@ def run(bench):
             for i in range(UPLOADS // 2):
                 if i:
                     args.append("--next")
-                args += ["-sS", "-o", "/dev/null", "-w", "%{http_code}\n", *request(f"s{j}_{i}.bin")]
+                args += ["-sS", "-o", "/dev/null", "-w", "%{http_code}\n",
+                         *request(f"s{j}_{i}.bin")]
             curls.append(bench.processes.start(["curl", "--max-time", "300", *args],
                                                stdout=subprocess.PIPE, text=True))
         codes = [code for c in curls for code in c.communicate()[0].split()]
@@ -81,10 +82,11 @@ def run(bench):
 
     cpu_ratio, ms_ratio = ratio(m["t_cpu"], m["n_cpu"]), ratio(m["t_ms"], m["n_ms"])
     out = Report()
-    out.line(f"small files, {UPLOADS} x 16 KiB over two connections: server CPU {m['t_cpu']:.4f} ms per "
-             f"upload ({per_gib(m['t_cpu'])} s/GiB) = {cpu_ratio:.2f} x nginx PUT's {m['n_cpu']:.4f} ms "
-             f"({per_gib(m['n_cpu'])} s/GiB) [target <= {CPU_TARGET}]; time {m['t_ms']:.4f} ms per upload "
-             f"= {ms_ratio:.2f} x nginx PUT's {m['n_ms']:.4f} ms [target <= {TIME_TARGET}] "
+    out.line(f"small files, {UPLOADS} x 16 KiB over two connections: server CPU {m['t_cpu']:.4f} "
+             f"ms per upload ({per_gib(m['t_cpu'])} s/GiB) = {cpu_ratio:.2f} x nginx PUT's "
+             f"{m['n_cpu']:.4f} ms ({per_gib(m['n_cpu'])} s/GiB) [target <= {CPU_TARGET}]; time "
+             f"{m['t_ms']:.4f} ms per upload = {ms_ratio:.2f} x nginx PUT's {m['n_ms']:.4f} ms "
+             f"[target <= {TIME_TARGET}] "
              f"({ratio(m['t_ms'], m['n_sync_ms']):.2f} x nginx PUT with every file then flushed, "
              f"{m['n_sync_ms']:.4f} ms) ("
              + ("all saved, each answered once durable" if ok else "NOT all saved") + ")")

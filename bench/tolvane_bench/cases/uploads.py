@@ -61,7 +61,8 @@ class CurlRounds:
         f, recv = self.figures, self.bench.recv
         c0 = cpu_secs(self.tolvane.pid)
         with RssWatch(self.tolvane.pid) as watch:
-            secs, code, busy = clients.upload_with_cpu(self.tolvane.url + "/upload", self.big, "big.bin")
+            secs, code, busy = clients.upload_with_cpu(self.tolvane.url + "/upload", self.big,
+                                                       "big.bin")
         c1 = cpu_secs(self.tolvane.pid)
         f["t_busy"].append(busy)
         self.growth = max(self.growth, watch.growth)
@@ -75,7 +76,8 @@ class CurlRounds:
 
     def discard_round(self):
         c0 = cpu_secs(self.discard_pid)
-        secs, code, busy = clients.upload_with_cpu(self.discard_url + "/upload", self.big, "big.bin")
+        secs, code, busy = clients.upload_with_cpu(self.discard_url + "/upload", self.big,
+                                                   "big.bin")
         c1 = cpu_secs(self.discard_pid)
         if code != "200":
             raise Broken(f"discard server upload failed ({code})")
@@ -145,7 +147,8 @@ class SendfileRounds:
         empty(self.bench.recv)
 
     def discard(self):
-        self.figures["d"].append(mbps(BIG_BYTES, self._upload(self.bench.discard[1], "/upload", "post")))
+        secs = self._upload(self.bench.discard[1], "/upload", "post")
+        self.figures["d"].append(mbps(BIG_BYTES, secs))
 
     def nginx(self):
         secs = self._upload(self.bench.nginx.url, "/put/big.bin", "put")
@@ -189,6 +192,17 @@ def malformed_bodies(bench):
     return ";  ".join(parts), ok
 
 
+def limits_line(c, nginx_download):
+    """The machine's limits and the peers' figures; nginx's download is the download case's."""
+    download = f"{nginx_download} MB/s" if nginx_download else "not measured"
+    return (f"limits: iperf3 loopback {c['iperf']:.0f} MB/s, dd 1 GiB + fsync bs=4M {c['dd4']:.0f} "
+            f"MB/s, bs=1M {c['dd1']:.0f} MB/s; peers: discard server {c['d']:.0f} MB/s (CPU "
+            f"{c['d_cpu'] / (BIG_BYTES / GIB):.2f} s/GiB; the curl client busy on a core "
+            f"{c['d_busy']:.2f} of the time), nginx WebDAV PUT {c['p']:.0f} MB/s (no fsync; "
+            f"{c['p_disk']:.0f} MB/s with its file then flushed), busboy upload {c['b']:.0f} MB/s, "
+            f"nginx download {download}")
+
+
 def run(bench):
     curl = CurlRounds(bench)
     c = curl.run()
@@ -202,26 +216,22 @@ def run(bench):
     to_limit, to_busboy = ratio(c["t"], limit), ratio(c["t"], c["b"])
     fast_to_put_disk, fast_to_dd = ratio(s["t"], s["p_disk"]), ratio(s["t"], s["dd"])
 
+    saved = "identical" if curl.intact else "DIFFERENT"
     out = Report()
-    out.line(lambda: f"limits: iperf3 loopback {c['iperf']:.0f} MB/s, dd 1 GiB + fsync bs=4M "
-             f"{c['dd4']:.0f} MB/s, bs=1M {c['dd1']:.0f} MB/s; peers: discard server {c['d']:.0f} MB/s "
-             f"(CPU {c['d_cpu'] / (BIG_BYTES / GIB):.2f} s/GiB; the curl client busy on a core "
-             f"{c['d_busy']:.2f} of the time), nginx WebDAV PUT {c['p']:.0f} MB/s (no fsync; "
-             f"{c['p_disk']:.0f} MB/s with its file then flushed), busboy upload {c['b']:.0f} MB/s, "
-             f"nginx download {bench.figures.get('nginx download', 'not measured')} MB/s")
-    out.line(f"upload   1 GiB: {c['t']:.0f} MB/s (best {curl.best:.0f}) = {to_discard:.2f} x discard "
-             f"server [target >= 0.95], = {to_put:.2f} x nginx PUT [target >= 1.2] "
-             f"({ratio(c['t'], c['p_disk']):.2f} x nginx PUT flushed), server CPU {cpu_per_gib:.2f} "
-             f"s/GiB [target <= 0.6], curl busy {c['t_busy']:.2f} of the time; = {to_limit:.2f} x "
-             f"min(iperf3, dd) [target >= 0.5], = {to_busboy:.2f} x busboy [target >= 1.0] (codes: "
-             f"{' '.join(curl.codes)}; saved file {'identical' if curl.intact else 'DIFFERENT'})")
-    out.line(f"upload   1 GiB from the sendfile client: {s['t']:.0f} MB/s = {fast_to_put_disk:.2f} x "
-             f"nginx PUT then fsync {s['p_disk']:.0f} MB/s [target >= 1.0], = {fast_to_dd:.2f} x dd "
-             f"oflag=direct conv=fsync {s['dd']:.0f} MB/s [target >= 0.9]; = "
-             f"{ratio(s['t'], s['d']):.2f} x discard server {s['d']:.0f} MB/s, = "
+    out.line(lambda: limits_line(c, bench.figures.get("nginx download")))
+    out.line(f"upload   1 GiB: {c['t']:.0f} MB/s (best {curl.best:.0f}) = {to_discard:.2f} x "
+             f"discard server [target >= 0.95], = {to_put:.2f} x nginx PUT [target >= 1.2] "
+             f"({ratio(c['t'], c['p_disk']):.2f} x nginx PUT flushed), server CPU "
+             f"{cpu_per_gib:.2f} s/GiB [target <= 0.6], curl busy {c['t_busy']:.2f} of the time; "
+             f"= {to_limit:.2f} x min(iperf3, dd) [target >= 0.5], = {to_busboy:.2f} x busboy "
+             f"[target >= 1.0] (codes: {' '.join(curl.codes)}; saved file {saved})")
+    out.line(f"upload   1 GiB from the sendfile client: {s['t']:.0f} MB/s = "
+             f"{fast_to_put_disk:.2f} x nginx PUT then fsync {s['p_disk']:.0f} MB/s [target >= "
+             f"1.0], = {fast_to_dd:.2f} x dd oflag=direct conv=fsync {s['dd']:.0f} MB/s [target "
+             f">= 0.9]; = {ratio(s['t'], s['d']):.2f} x discard server {s['d']:.0f} MB/s, = "
              f"{ratio(s['t'], s['p']):.2f} x nginx PUT {s['p']:.0f} MB/s (no fsync) [informative]")
-    out.line(f"upload   peak RSS growth: {mib(curl.growth)} MiB [target < 16 MiB]; malformed 300 MiB: "
-             f"{bad_report} [400, < 16 MiB, nothing saved]")
+    out.line(f"upload   peak RSS growth: {mib(curl.growth)} MiB [target < 16 MiB]; malformed 300 "
+             f"MiB: {bad_report} [400, < 16 MiB, nothing saved]")
 
     out.verdict(curl.intact and to_discard >= 0.95, "upload >= 0.95 x discard server")
     out.verdict(curl.intact and to_put >= 1.2, "upload >= 1.2 x nginx WebDAV PUT")

@@ -33,4 +33,5 @@ def queue(bench):
 
 def thumbnails(bench):
     return _window_bench(bench, "tolvane_thumbnail_bench", 500,
-                         "thumbnails of 500 photos: all made, < 100 MB, the window never stalls 100 ms")
+                         "thumbnails of 500 photos: all made, < 100 MB, the window never stalls "
+                         "100 ms")
