@@ -1,8 +1,8 @@
 """The processes the benchmark starts, and what /proc says about them."""
 import os
-import sys
 import socket
 import subprocess
+import sys
 import threading
 import time
 
