@@ -25,9 +25,10 @@ std::optional<std::uint64_t> parse_number(const std::string& text) {
 
 }  // namespace
 
-FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client,
-                           int socket, std::optional<std::uint64_t> body_length)
-    : server_(server),
+FilePartSink::FilePartSink(const UploadServices& services, BodyBuffer& body_buffer,
+                           std::uint32_t client, int socket,
+                           std::optional<std::uint64_t> body_length)
+    : services_(services),
       body_buffer_(body_buffer),
       client_(client),
       socket_(socket),
@@ -97,19 +98,19 @@ void FilePartSink::begin_file(const std::string& filename) {
   filename_ = filename;
   more_to_come_.reset();
   if (fields_.upload_id.empty()) {
-    file_.emplace(server_.received_folder);
+    file_.emplace(services_.received_folder);
     const auto size = parse_number(fields_.size);
-    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
-                                        size ? *size : body_length_.value_or(0));
+    live_ = services_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                          size ? *size : body_length_.value_or(0));
   } else {
     begin_partial();
-    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
-                                        size_, received_);
+    live_ = services_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                          size_, received_);
   }
   // A live upload that meets the reserve takes the room of idle partials first.
   file_->keep_reserve(
-      server_.settings.disk_reserve,
-      [&partials = server_.partials](std::uint64_t bytes) { return partials.reclaim(bytes); });
+      services_.disk_reserve,
+      [&partials = services_.partials](std::uint64_t bytes) { return partials.reclaim(bytes); });
 }
 
 void FilePartSink::begin_partial() {
@@ -121,7 +122,7 @@ void FilePartSink::begin_partial() {
       *end > *size)
     throw UploadRefused(http::status::bad_request);
   const PartialUploads::Start start =
-      server_.partials.begin(fields_.upload_id, *size, *offset, client_, socket_);
+      services_.partials.begin(fields_.upload_id, *size, *offset, client_, socket_);
   using Refusal = PartialUploads::Refusal;
   switch (start.refusal) {
     case Refusal::None:
@@ -144,7 +145,7 @@ void FilePartSink::begin_partial() {
   received_ = *offset;
   progress_ = start.progress;
   try {
-    file_.emplace(server_.received_folder, ReceivedFile::Partial{start.name});
+    file_.emplace(services_.received_folder, ReceivedFile::Partial{start.name});
   } catch (...) {
     end_partial(PartialUploads::End::Kept);
     throw;
@@ -188,14 +189,14 @@ void FilePartSink::commit() {
     file_->set_modified_time(*when);
   ReceivedFile::Saved saved = file_->commit(reduce_file_name(filename_));
   if (end_) {
-    server_.partials.finish(id_, {saved.size, saved.name});
+    services_.partials.finish(id_, {saved.size, saved.name});
     forget_partial();
   }
   live_.reset();
   file_.reset();
   fields_ = {};
   ++saved_;
-  server_.events.put({TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
+  services_.events.put({TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
 }
 
 void FilePartSink::end_partial(PartialUploads::End how) {
@@ -212,7 +213,7 @@ void FilePartSink::end_partial(PartialUploads::End how) {
   }
   writer_.reset();
   file_.reset();
-  server_.partials.end(id_, how);
+  services_.partials.end(id_, how);
   forget_partial();
 }
 

@@ -11,6 +11,7 @@
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/partial_uploads.h"
 #include "server/internal/upload/received_file.h"
+#include "server/internal/upload/upload_services.h"
 #include "server/internal/upload/upload_writer.h"
 #include "server/live_transfers.h"
 
@@ -52,8 +53,8 @@ class FilePartSink : public MultipartReader::Handler {
  public:
   // `client` is the client's IPv4 address, `socket` the connection's; `body_length` the
   // request body's, when known (the live table's total for a file that declares no size).
-  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, std::uint32_t client, int socket,
-               std::optional<std::uint64_t> body_length = std::nullopt);
+  FilePartSink(const UploadServices& services, BodyBuffer& body_buffer, std::uint32_t client,
+               int socket, std::optional<std::uint64_t> body_length = std::nullopt);
   // A partial still open is kept for a resume unless abandon() said otherwise.
   ~FilePartSink() override;
   FilePartSink(const FilePartSink&) = delete;
@@ -86,7 +87,7 @@ class FilePartSink : public MultipartReader::Handler {
   void end_partial(PartialUploads::End how);
   void forget_partial();
 
-  ServerContext& server_;
+  const UploadServices& services_;
   BodyBuffer& body_buffer_;
   const std::uint32_t client_;
   const int socket_;

@@ -1,11 +1,13 @@
+#include "server/internal/upload/upload.h"
+
 #include <boost/beast/core/string.hpp>
 #include <optional>
 #include <string>
 
-#include "server/internal/http/ascii_case.h"
 #include "server/internal/http/body_buffer.h"
 #include "server/internal/http/body_reader.h"
-#include "server/internal/http/routes.h"
+#include "server/internal/http/large_buffer_grant.h"
+#include "server/internal/text/ascii_case.h"
 #include "server/internal/upload/file_part_sink.h"
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/received_file.h"
@@ -15,12 +17,16 @@ namespace tolvane::detail {
 
 namespace {
 
+// A fast upload's writer works in the blocks of its connection's large-buffer grant.
+static_assert(UploadWriter::MEMORY_SIZE <= LargeBufferGrant::WRITER_SIZE);
+static_assert(LargeBufferGrant::WRITER_ALIGNMENT % UploadWriter::ALIGNMENT == 0);
+
 // False when a body of `length` bytes would leave less than the disk reserve free, even once
 // idle partials gave way to it. A folder that cannot be measured (gone, say) is judged by the
 // writes themselves.
-bool body_fits_on_disk(ServerContext& server, std::uint64_t length) {
-  const auto room = server.received_folder.room(server.settings.disk_reserve);
-  return !room || length <= *room || server.partials.could_fit(length);
+bool body_fits_on_disk(const UploadServices& services, std::uint64_t length) {
+  const auto room = services.received_folder.room(services.disk_reserve);
+  return !room || length <= *room || services.partials.could_fit(length);
 }
 
 bool expects_continue(const http::request_header<>& req) {
@@ -29,13 +35,13 @@ bool expects_continue(const http::request_header<>& req) {
 
 }  // namespace
 
-void upload(Exchange& ex) {
-  const std::uint64_t limit = ex.server().settings.max_content_length;
+void upload(Exchange& ex, const UploadServices& services) {
+  const std::uint64_t limit = services.max_content_length;
   auto length = ex.parser().content_length();
   if (!ex.parser().chunked() && length && *length > limit)
     return ex.send_error(http::status::payload_too_large);
   // Refused before the body is asked for: the whole upload would eat into the disk reserve.
-  if (!ex.parser().chunked() && length && !body_fits_on_disk(ex.server(), *length))
+  if (!ex.parser().chunked() && length && !body_fits_on_disk(services, *length))
     return ex.send_error(http::status::insufficient_storage);
 
   auto boundary =
@@ -52,7 +58,7 @@ void upload(Exchange& ex) {
   // sink; a resumable upload's partial stays hidden, to be resumed).
   std::optional<std::uint64_t> body_length;
   if (!ex.parser().chunked() && length) body_length = *length;
-  FilePartSink sink(ex.server(), ex.body_buffer(), ex.client_address(), ex.socket(), body_length);
+  FilePartSink sink(services, ex.body_buffer(), ex.client_address(), ex.socket(), body_length);
   MultipartReader reader(*boundary);
   BodyReader body(ex, limit);
   try {
@@ -91,16 +97,16 @@ void upload(Exchange& ex) {
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
 }
 
-Response upload_status(Exchange& ex, const std::string& id) {
+Response upload_status(Exchange& ex, const std::string& id, PartialUploads& partials) {
   if (ex.request().method() == http::verb::delete_) {
-    if (is_upload_id(id)) ex.server().partials.drop(id);
+    if (is_upload_id(id)) partials.drop(id);
     return ex.response(http::status::no_content, "text/plain; charset=utf-8", "");
   }
   // A phone asks after a cut. The rest of the file then goes on a fresh connection, which a
   // browser never sends again by itself when it breaks in turn: the page learns of every
   // cut and resumes from what is held, instead of the browser sending the piece again whole.
   ex.close_after();
-  auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
+  auto held = is_upload_id(id) ? partials.held(id) : std::nullopt;
   if (!held) return ex.error_response(http::status::not_found);
   return ex.response(http::status::ok, "application/json",
                      held_json(held->bytes, held->finished, held->name),

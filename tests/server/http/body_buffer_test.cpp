@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <thread>
 
+#include "server/internal/upload/upload_writer.h"
+
 namespace tolvane::test {
 namespace {
 
