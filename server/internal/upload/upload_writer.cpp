@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/mutex_lock.h"
 #include "server/internal/upload/stream_copy.h"
 
 namespace tolvane::detail {
@@ -24,7 +25,7 @@ UploadWriter::~UploadWriter() { stop(); }
 void UploadWriter::stop() {
   if (!thread_.joinable()) return;
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     stopping_ = true;
     full_.clear();  // a failed or abandoned upload: what is queued is not written
   }
@@ -33,8 +34,8 @@ void UploadWriter::stop() {
 }
 
 UploadWriter::Block* UploadWriter::take_free_block() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !free_.empty() || error_; });
+  MutexLock lock(mutex_);
+  changed_.wait(lock, [this]() REQUIRES(mutex_) { return !free_.empty() || error_; });
   if (error_) std::rethrow_exception(error_);
   Block* block = free_.back();
   free_.pop_back();
@@ -49,7 +50,7 @@ void UploadWriter::hand_off(Block* block) {
     thread_ = std::thread([this] { run(); });
   }
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     full_.push_back(block);
   }
   changed_.notify_all();
@@ -83,7 +84,7 @@ void UploadWriter::finish() {
     return;
   }
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     stream_copy_done();
     if (current_ != nullptr && current_->size > 0 && !error_) full_.push_back(current_);
     current_ = nullptr;
@@ -91,7 +92,7 @@ void UploadWriter::finish() {
   }
   changed_.notify_all();
   thread_.join();
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (error_) std::rethrow_exception(error_);
 }
 
@@ -100,8 +101,8 @@ void UploadWriter::run() {
     Block* block = nullptr;
     bool failed = false;
     {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return !full_.empty() || stopping_; });
+      MutexLock lock(mutex_);
+      changed_.wait(lock, [this]() REQUIRES(mutex_) { return !full_.empty() || stopping_; });
       if (full_.empty()) return;
       block = full_.front();
       full_.pop_front();
@@ -117,7 +118,7 @@ void UploadWriter::run() {
     }
     block->size = 0;
     {
-      std::lock_guard lock(mutex_);
+      MutexLock lock(mutex_);
       if (error && !error_) error_ = error;
       free_.push_back(block);
     }
