@@ -138,26 +138,7 @@ std::uint64_t ReceivedFile::sync() {
   return written_;
 }
 
-void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting, Reclaim reclaim) {
-  keeps_reserve_ = true;
-  reserve_setting_ = setting;
-  reclaim_ = std::move(reclaim);
-}
-
-void ReceivedFile::check_room(std::size_t bytes) {
-  // The room is shared by every upload into the folder and read from the file system at most
-  // every DiskRoom::FRESH, so a write seldom needs a system call for it.
-  if (!keeps_reserve_) return;
-  DiskRoom& room = home_.disk_room();
-  if (room.take(dir_fd_, bytes, reserve_setting_)) return;
-  // At the reserve: idle partials give way to an upload that is sending now, and the room is
-  // read again.
-  if (reclaim_ && reclaim_(bytes) && room.take(dir_fd_, bytes, reserve_setting_)) return;
-  throw ReserveReached();
-}
-
 void ReceivedFile::write(std::string_view data) {
-  check_room(data.size());
   while (!data.empty()) {
     ssize_t n = ::write(fd_, data.data(), data.size());
     if (n < 0) {

@@ -3,10 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +11,6 @@
 #include "server/internal/upload/received_folder.h"
 
 namespace tolvane::detail {
-
-// Thrown by ReceivedFile::write when the bytes would leave less than the disk reserve free.
-class ReserveReached : public std::runtime_error {
- public:
-  ReserveReached() : std::runtime_error("the disk reserve is reached") {}
-};
 
 // A file being received into the received folder. Its bytes go into an unnamed temp file
 // inside the folder (O_TMPFILE), which gets a name only in commit(), once the whole upload
@@ -58,15 +49,11 @@ class ReceivedFile {
 
   TempKind kind() const { return kind_; }
 
-  // From now on write() keeps the disk reserve (disk_reserve.h; nullopt: the default rule)
-  // free on the folder's file system. `reclaim`, when given, is asked to free room for the
-  // bytes of a write that would reach the reserve (true when they fit now); it may be called
-  // from whichever thread writes.
-  using Reclaim = std::function<bool(std::uint64_t bytes)>;
-  void keep_reserve(std::optional<std::uint64_t> setting, Reclaim reclaim = {});
+  // The descriptor of the folder the file is in (the disk reserve is measured on it).
+  int folder_fd() const { return dir_fd_; }
 
-  // Appends bytes, whole. Throws ReserveReached, writing nothing of `data`, when they would
-  // leave less than the reserve free, and std::system_error when a write fails.
+  // Appends bytes, whole; throws std::system_error when a write fails. The disk reserve is the
+  // caller's (reserve_keeper.h).
   void write(std::string_view data);
 
   // Bytes in the file so far.
@@ -97,7 +84,6 @@ class ReceivedFile {
 
  private:
   void create_temp(TempKind prefer);
-  void check_room(std::size_t bytes);
   bool folder_still_at_path() const;
   void reopen_removed_folder();
   // The candidate numbers of `reduced_name` that the folder holds now, sorted.
@@ -120,9 +106,6 @@ class ReceivedFile {
   bool committed_ = false;
   std::uint64_t written_ = 0;
   std::uint64_t synced_ = 0;  // bytes handed to writeback so far
-  bool keeps_reserve_ = false;
-  std::optional<std::uint64_t> reserve_setting_;
-  Reclaim reclaim_;
 };
 
 }  // namespace tolvane::detail
