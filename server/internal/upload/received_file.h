@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "server/internal/upload/received_folder.h"
 
 namespace tolvane::detail {
 
 // A file being received into the received folder. Its bytes go into an unnamed temp file
-// inside the folder (O_TMPFILE), which gets a name only in commit(), once the whole upload
-// has arrived; destroyed without commit() it leaves nothing in the folder. Where the file
-// system has no O_TMPFILE a hidden ".tolvane-XXXXXX.part" file stands in, removed on every
-// failure path and locked while open; one that a killed run left is removed by
-// remove_stale_temps (stale_temps.h) when the next server starts. Every failure throws std::system_error with the OS's error.
+// inside the folder (O_TMPFILE, temp_file.h), which gets a name only in commit(), once the
+// whole upload has arrived (name_claim.h); destroyed without commit() it leaves nothing in the
+// folder. Where the file system has no O_TMPFILE a hidden ".tolvane-XXXXXX.part" file stands
+// in, removed on every failure path and locked while open; one that a killed run left is
+// removed by remove_stale_temps (stale_temps.h) when the next server starts. Every failure
+// throws std::system_error with the OS's error.
 class ReceivedFile {
  public:
   enum class TempKind { Unnamed, Hidden };
@@ -86,11 +86,7 @@ class ReceivedFile {
   void create_temp(TempKind prefer);
   bool folder_still_at_path() const;
   void reopen_removed_folder();
-  // The candidate numbers of `reduced_name` that the folder holds now, sorted.
-  std::vector<std::uint64_t> taken_candidates(std::string_view reduced_name) const;
   std::filesystem::path held_folder_path() const;
-
-  bool claim(const std::string& name);
   void remove_claimed();
 
   std::unique_ptr<ReceivedFolder> own_folder_;  // a folder of its own, when not given one

@@ -18,8 +18,7 @@ std::optional<UploadOutcome> ResumablePart::begin(const Fields& fields, std::uin
   const auto offset =
       fields.offset.empty() ? std::optional<std::uint64_t>(0) : parse_field_number(fields.offset);
   const auto end = fields.end.empty() ? size : parse_field_number(fields.end);
-  if (!is_upload_id(fields.upload_id) || !size || !offset || !end || *end < *offset ||
-      *end > *size)
+  if (!is_upload_id(fields.upload_id) || !size || !offset || !end || *end < *offset || *end > *size)
     return UploadOutcome{Kind::BadPart};
   PartialUploads::Start start = partials_.begin(fields.upload_id, *size, *offset, client, socket);
   using Refusal = PartialUploads::Refusal;
