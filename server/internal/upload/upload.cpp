@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "server/internal/http/ascii_case.h"
-#include "server/internal/http/body_buffer.h"
 #include "server/internal/http/body_reader.h"
 #include "server/internal/http/routes.h"
 #include "server/internal/upload/file_part_sink.h"
@@ -44,10 +43,10 @@ UploadOutcome receive(Exchange& ex, std::uint64_t limit, const std::string& boun
     for (;;) {
       const BodyPiece piece = body.next();
       if (piece.kind == BodyPiece::Kind::End) break;
-      // A slow body gives its grant back: the writer stops first, the file goes on here.
+      // A slow body gives its grant back: the writer stops and returns the blocks first, the
+      // file goes on here.
       if (piece.kind == BodyPiece::Kind::BlocksWanted) {
         if (!sink.return_writer_blocks()) return *sink.stopped();
-        ex.body_buffer().return_writer_blocks();
         continue;
       }
       reader.feed(piece.bytes, sink);
@@ -59,6 +58,8 @@ UploadOutcome receive(Exchange& ex, std::uint64_t limit, const std::string& boun
   } catch (const MultipartError&) {
     // The sink stopped first when it did: the reader goes on to the end of the bytes fed.
     return sink.stopped() ? *sink.stopped() : UploadOutcome{Kind::BadForm};
+  } catch (const std::system_error& e) {
+    return UploadOutcome::failed(e.code());
   }
   if (sink.stopped()) return *sink.stopped();
   ex.body_consumed();
