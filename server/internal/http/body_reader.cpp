@@ -11,6 +11,12 @@
 
 namespace tolvane::detail {
 
+namespace {
+
+constexpr BodyPiece BLOCKS_WANTED{BodyPiece::Kind::BlocksWanted, {}};
+
+}  // namespace
+
 BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
     : exchange_(exchange), chunked_(exchange.parser().chunked()) {
   if (chunked_) {
@@ -21,12 +27,6 @@ BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
   if (!chunked_ && remaining_ == 0) done_ = true;
   if (exchange_.parser().is_done()) done_ = true;
 }
-
-namespace {
-
-constexpr BodyPiece BLOCKS_WANTED{BodyPiece::Kind::BlocksWanted, {}};
-
-}  // namespace
 
 BodyPiece BodyReader::next() {
   if (pending_consume_ > 0) {

@@ -64,7 +64,8 @@ OpenTemp open_temp(int dir_fd, bool allow_unnamed) {
 
 OpenTemp open_partial(int dir_fd, const std::string& name) {
   for (;;) {
-    const int fd = ::openat(dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::openat(dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
       const int err = errno;
