@@ -1,7 +1,9 @@
 // A camera roll sent the way the phone page sends it: one multipart POST to /upload per file,
-// with the page's fields (lastModified, uploadId, size, offset, end) before the file part, the
-// next request started as soon as the previous one's body has gone to the socket, at most two
-// under way. --one-at-a-time waits for each answer first, as the page used to.
+// with the page's fields (lastModified, uploadId, size, offset, end) before the file part, and
+// the page's order: each upload starts, then the answer to the one before it is awaited, then
+// its own body going out (or its answer, should it come first); only then does the next one
+// start, so at most two are under way. --one-at-a-time waits for each answer first, as the
+// page used to.
 // Usage: node camera_roll.mjs PORT FILE COUNT [--one-at-a-time]
 // Prints "<seconds> <answers with status 200>".
 import http from 'node:http';
@@ -51,8 +53,8 @@ let ok = 0;
 let previous = null;
 for (let i = 0; i < count; i++) {
   const current = upload(i);
-  await (oneAtATime ? current.answered : Promise.race([current.sent, current.answered]));
   if (previous && (await previous.answered) === 200) ok++;
+  await (oneAtATime ? current.answered : Promise.race([current.sent, current.answered]));
   previous = current;
 }
 if (previous && (await previous.answered) === 200) ok++;

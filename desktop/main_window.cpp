@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <system_error>
@@ -34,6 +35,7 @@
 #include "desktop/platform/file_drop_target.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/style/keyboard_buttons.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/nav_bar.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
@@ -46,9 +48,6 @@
 namespace tolvane {
 namespace {
 
-constexpr QSize FIRST_SIZE(920, 720);
-constexpr QSize MIN_SIZE(800, 620);
-constexpr int GOLD_STRIP_PX = 3;
 constexpr int READY_DELAY_MS = 1400;
 constexpr int POLL_INTERVAL_MS = 800;
 constexpr int READY_RECHECK_MS = 100;  // while the listener has not yet tried its port
@@ -78,32 +77,46 @@ MainWindow::MainWindow(DesktopSettings settings, ShareRegistry& shares, Transfer
   build();
   fit_to_screen();
   announcer_ = new Announcer(this);
-  connect(share_card_, &ShareCard::shared, this,
-          [this](const QStringList& names) { announcer_->announce(shared_announcement(names)); });
   set_up_keyboard();
   address_watch_ = new AddressWatch(this);
-  connect(address_watch_, &AddressWatch::changed, this,
-          [this](const QStringList& addresses) { show_address(serving_.follow(addresses), true); });
-  connect(connect_card_, &ConnectCard::url_chosen, this,
-          [this](const QString& url) { show_address(serving_.choose(url), true); });
-  show_address(serving_.follow(address_watch_->addresses()), false);
   arrivals_ = new ArrivalNotifier(this, settings_.upload_dir, settings_.icon_path);
   texts_ = new TextExchange(this, events_.texts(), shares_.texts());
-  connect(texts_, &TextExchange::log_lines, log_card_, &LogCard::log_lines);
-  connect(texts_, &TextExchange::arrived, arrivals_, &ArrivalNotifier::notify_text);
-  connect(texts_, &TextExchange::arrived, this,
-          [this] { announcer_->announce(tr("Text from phone, copied to the clipboard")); });
-  connect(share_card_, &ShareCard::share_text_requested, this, &MainWindow::share_text);
-  connect(share_card_, &ShareCard::texts_requested, texts_, &TextExchange::show_list);
-  auto* drops = new FileDropTarget(
-      this, [this](const QStringList& paths) { queue_outside_files(paths); },
-      [this](const QString& msg) { log(msg); });
-  connect(drops, &FileDropTarget::text_dropped, this, &MainWindow::share_text);
+  drops_ = new FileDropTarget(this);
+  connect_parts();
+  show_address(serving_.follow(address_watch_->addresses()), false);
   // The program starts the server right after the window is built; the ready mark and the
   // watch read its state.
   QTimer::singleShot(READY_DELAY_MS, this, &MainWindow::mark_ready);
   watch_listener();
   poll();
+}
+
+void MainWindow::connect_parts() {
+  connect(connect_card_, &ConnectCard::retry_requested, this,
+          [this] { retry_listener(serving_.port()); });
+  connect(connect_card_, &ConnectCard::port_requested, this,
+          [this](quint16 port) { retry_listener(port); });
+  connect(connect_card_, &ConnectCard::url_chosen, this,
+          [this](const QString& url) { show_address(serving_.choose(url), true); });
+  connect(address_watch_, &AddressWatch::changed, this,
+          [this](const QStringList& addresses) { show_address(serving_.follow(addresses), true); });
+
+  connect(share_card_, &ShareCard::log_lines, log_card_, &LogCard::log_lines);
+  connect(share_card_, &ShareCard::shared, this,
+          [this](const QStringList& names) { announcer_->announce(shared_announcement(names)); });
+  connect(share_card_, &ShareCard::share_text_requested, this, &MainWindow::share_text);
+  connect(share_card_, &ShareCard::texts_requested, texts_, &TextExchange::show_list);
+
+  connect(texts_, &TextExchange::log_lines, log_card_, &LogCard::log_lines);
+  connect(texts_, &TextExchange::arrived, arrivals_, &ArrivalNotifier::notify_text);
+  connect(texts_, &TextExchange::arrived, this,
+          [this] { announcer_->announce(tr("Text from phone, copied to the clipboard")); });
+  connect(arrivals_, &ArrivalNotifier::open_requested, this,
+          [](const QUrl& url) { QDesktopServices::openUrl(url); });
+
+  connect(drops_, &FileDropTarget::files_dropped, this, &MainWindow::queue_outside_files);
+  connect(drops_, &FileDropTarget::refused, this, &MainWindow::log);
+  connect(drops_, &FileDropTarget::text_dropped, this, &MainWindow::share_text);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -114,11 +127,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::queue_outside_files(const QStringList& paths) {
-  QStringList refused;  // logged in one go, however many there are
-  const QStringList files =
-      queueable_files(paths, [&refused](const QString& msg) { refused << msg; });
-  log_card_->log_lines(refused);
-  share_card_->add_files(files);
+  const QueueablePaths sorted = queueable_files(paths);
+  log_card_->log_lines(sorted.refused);  // in one go, however many there are
+  share_card_->add_files(sorted.files);
 }
 
 void MainWindow::log(const QString& msg) { log_card_->log(msg); }
@@ -132,7 +143,7 @@ void MainWindow::set_icon() {
     switch (read_icon_file(settings_.icon_path, decoded)) {
       case IconFile::Missing:
         icon = QImage(64, 64, QImage::Format_RGBA8888);
-        icon.fill(QColor(13, 27, 62, 255));
+        icon.fill(QColor(QLatin1String(Palette::nav_bar)));
         break;
       case IconFile::Undecodable:
         return;  // the toolkit's default icon stays
@@ -152,10 +163,7 @@ void MainWindow::set_icon() {
 void MainWindow::set_up_keyboard() {
   new KeyboardButtons(this);
   auto* choose = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-  connect(choose, &QShortcut::activated, this, [this] {
-    if (auto* button = share_card_->findChild<QPushButton*>(QStringLiteral("choose_button")))
-      button->click();
-  });
+  connect(choose, &QShortcut::activated, share_card_, &ShareCard::choose_files);
   // Ctrl+T shows the texts of this run.
   auto* texts = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
   connect(texts, &QShortcut::activated, this, [this] { texts_->show_list(); });
@@ -172,7 +180,7 @@ void MainWindow::build() {
   auto* root = make_column(this);
   nav_bar_ = new NavBar(settings_.icon_path, this);
   root->addWidget(nav_bar_);
-  auto* strip = make_band(this, Palette::gold, 0, GOLD_STRIP_PX);
+  auto* strip = make_band(this, Palette::gold, 0, Metrics::gold_strip);
   strip->setObjectName(QStringLiteral("gold_strip"));
   root->addWidget(strip);
 
@@ -195,14 +203,15 @@ void MainWindow::build() {
 void MainWindow::fit_to_screen() {
   // The body keeps what the whole window needs at its minimum size; the window itself never
   // asks for more than the screen has.
-  const int bars = nav_bar_->sizeHint().height() + GOLD_STRIP_PX;
-  body_scroll_->widget()->setMinimumSize(MIN_SIZE.width(), MIN_SIZE.height() - bars);
+  const QSize min_size = Metrics::window_min_size;
+  const int bars = nav_bar_->sizeHint().height() + Metrics::gold_strip;
+  body_scroll_->widget()->setMinimumSize(min_size.width(), min_size.height() - bars);
   // The frame the window manager adds is known once the window exists; before, none.
   const QRect available_area = screen()->availableGeometry();
   const QSize frame = frameGeometry().size() - size();
   const QSize available = available_area.size() - frame;
-  setMinimumSize(MIN_SIZE.boundedTo(available));
-  resize(FIRST_SIZE.boundedTo(available));
+  setMinimumSize(min_size.boundedTo(available));
+  resize(Metrics::window_first_size.boundedTo(available));
   if (isVisible() && !available_area.contains(frameGeometry())) move(available_area.topLeft());
 }
 
@@ -215,28 +224,24 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::build_columns(QWidget* body) {
-  auto* outer = make_column(body, {18, 18, 18, 18});
+  auto* outer = make_column(body, Metrics::window_body);
   auto* columns = new QFrame(body);
   columns->setObjectName(QStringLiteral("columns"));
   fill(columns, Palette::window);
   outer->addWidget(columns);
   auto* row = make_row(columns);
 
-  // Left cell: no extra width, at least 278 wide; the 16 px on its right is the column gap.
-  // The column does not scroll: in a short window the about card loses its lower part.
-  auto* left_cell = new UncutColumn(16, 278, columns);
+  // Left cell: no extra width, at least its minimum wide, the column gap on its right. The
+  // column does not scroll: in a short window the about card loses its lower part.
+  auto* left_cell = new UncutColumn(Metrics::column_gap, Metrics::left_column_min_width, columns);
   auto* left_column = new QFrame(left_cell);
   left_column->setObjectName(QStringLiteral("left_column"));
   fill(left_column, Palette::window);
   auto* left_stack = make_column(left_column);
   connect_card_ = new ConnectCard(link_url(), settings_.upload_dir, left_column);
   if (link_url() != url()) connect_card_->make_private();
-  connect(connect_card_, &ConnectCard::retry_requested, this,
-          [this] { retry_listener(serving_.port()); });
-  connect(connect_card_, &ConnectCard::port_requested, this,
-          [this](quint16 port) { retry_listener(port); });
   left_stack->addWidget(connect_card_);
-  left_stack->addSpacing(10);
+  left_stack->addSpacing(Metrics::left_card_gap);
   left_stack->addWidget(new AboutCard(left_column));
   left_stack->addStretch(1);
   left_cell->set_content(left_column);
@@ -247,10 +252,9 @@ void MainWindow::build_columns(QWidget* body) {
   fill(right_column, Palette::window);
   auto* right_stack = make_column(right_column);
   row->addWidget(right_column, 1);
-  share_card_ = new ShareCard(
-      shares_, [this](const QStringList& msgs) { log_card_->log_lines(msgs); }, right_column);
+  share_card_ = new ShareCard(shares_, right_column);
   right_stack->addWidget(share_card_);
-  right_stack->addSpacing(14);
+  right_stack->addSpacing(Metrics::right_card_gap);
   // A port that could not be opened gets no "waiting for connections" line.
   log_card_ = new LogCard(
       server_.state() == ListenerState::Failed ? tr("Tolvane started") : LogCard::started_line(),

@@ -20,6 +20,7 @@ class AddressWatch;
 class Announcer;
 class ArrivalNotifier;
 class ConnectCard;
+class FileDropTarget;
 class HttpServer;
 class LogCard;
 class NavBar;
@@ -47,7 +48,10 @@ class MainWindow : public QWidget {
   QString link_url() const { return serving_.link_url(); }
   // The 64 x 64 window icon; null when the icon file exists but did not decode.
   const QImage& icon() const { return icon_; }
+  // The texts of this run: the received ones, the "Texts" window.
+  TextExchange& texts() const { return *texts_; }
 
+ public Q_SLOTS:
   // Files from outside the file dialog (the command line, a later launch, a drop) join the
   // share queue in order (a folder as one entry); a missing or unreadable path gets a log line
   // instead.
@@ -57,8 +61,6 @@ class MainWindow : public QWidget {
   // Shares a text with phones (from the dialog, a drop, the command line or a later launch)
   // and logs it; an empty or too long text gets a log line instead.
   void share_text(const QString& text);
-  // The texts of this run: the received ones, the "Texts" window.
-  TextExchange& texts() const { return *texts_; }
 
  protected:
   // The close hook: stops the poll, then lets the window close and be destroyed.
@@ -76,6 +78,9 @@ class MainWindow : public QWidget {
   // the window's frame.
   void fit_to_screen();
   void build_columns(QWidget* body);
+  // What the cards, the drop target, the notices and the address watch tell the window, once
+  // all of them exist.
+  void connect_parts();
   void mark_ready();
   void watch_listener();
   // Tries the listener again, on port (the card's "Try again" passes the current one).
@@ -107,6 +112,7 @@ class MainWindow : public QWidget {
   ShareCard* share_card_ = nullptr;
   LogCard* log_card_ = nullptr;
   ArrivalNotifier* arrivals_ = nullptr;  // desktop notices of files received
+  FileDropTarget* drops_ = nullptr;      // files and texts dropped on the window
   TextExchange* texts_ = nullptr;        // texts both ways
   TransferRates rates_;                  // of the transfers in flight, from poll to poll
   Announcer* announcer_ = nullptr;       // what a screen reader is told of changes

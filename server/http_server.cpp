@@ -20,12 +20,11 @@
 #include <thread>
 #include <vector>
 
-#include "server/internal/http/exchange.h"
-#include "server/internal/http/request_guard.h"
+#include "server/internal/http/connection.h"
 #include "server/internal/net/admission.h"
-#include "server/internal/net/connection.h"
 #include "server/internal/net/descriptor_limit.h"
 #include "server/internal/net/refused_connections.h"
+#include "server/internal/server_pieces.h"
 #include "server/internal/upload/stale_temps.h"
 
 namespace tolvane {
@@ -36,8 +35,8 @@ namespace {
 struct Shared {
   Shared(ServerSettings settings, std::filesystem::path dir, ShareRegistry& shares,
          TransferEvents& events)
-      : context{std::move(settings), std::move(dir), shares, events, detail::own_host_names()},
-        admission(context.settings.max_connections_per_address),
+      : pieces(std::move(settings), std::move(dir), shares, events),
+        admission(pieces.settings().max_connections_per_address),
         wake_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wake_fd < 0) throw std::system_error(errno, std::system_category(), "eventfd");
   }
@@ -51,7 +50,7 @@ struct Shared {
     [[maybe_unused]] auto n = ::write(wake_fd, &one, sizeof one);
   }
 
-  detail::ServerContext context;
+  detail::ServerPieces pieces;
   detail::Admission admission;
   const int wake_fd;  // an eventfd the listener polls
 };
@@ -74,7 +73,8 @@ void run_connection(const std::shared_ptr<Shared>& shared, detail::ConnectionSlo
 
   // An idle connection waits for its next request in the listener's poll set, without this
   // thread and its buffers.
-  if (detail::serve_connection(*slot, shared->context) == detail::ConnectionEnd::Park &&
+  if (detail::serve_connection(*slot, shared->pieces.connections()) ==
+          detail::ConnectionEnd::Park &&
       shared->admission.park(slot)) {
     shared->wake();
     return;
@@ -136,7 +136,7 @@ HttpServer::HttpServer(ServerSettings settings, ShareRegistry& shares, TransferE
 
 HttpServer::~HttpServer() { stop(); }
 
-bool HttpServer::start() { return start_on(impl_->shared->context.settings.port); }
+bool HttpServer::start() { return start_on(impl_->shared->pieces.settings().port); }
 
 bool HttpServer::start_on(std::uint16_t port) {
   std::lock_guard life(impl_->life_mutex);
@@ -174,7 +174,7 @@ void HttpServer::stop(std::chrono::milliseconds grace) {
 }
 
 bool HttpServer::Impl::bind() {
-  const ServerSettings& settings = shared->context.settings;
+  const ServerSettings& settings = shared->pieces.settings();
   boost::system::error_code ec;
   auto address = boost::asio::ip::make_address_v4(settings.bind_address, ec);
   if (ec) {
@@ -231,7 +231,7 @@ bool HttpServer::Impl::accept_one() {
   if (!decision.slot) {
     char client[INET_ADDRSTRLEN] = "?";
     ::inet_ntop(AF_INET, &peer_sa.sin_addr, client, sizeof client);
-    shared->context.failures.report(client, "-", 503, decision.refusal);
+    shared->pieces.failures().report(client, "-", 503, decision.refusal);
     refused.refuse(fd);
     return true;
   }
@@ -243,7 +243,7 @@ bool HttpServer::Impl::accept_one() {
 void HttpServer::Impl::serve_parked(const std::vector<pollfd>& fds, std::size_t first,
                                     const std::vector<detail::ConnectionSlot*>& parked) {
   const auto now = detail::ConnectionSlot::Clock::now();
-  const auto idle = shared->context.settings.idle_timeout;
+  const auto idle = shared->pieces.settings().idle_timeout;
   for (std::size_t i = 0; i < parked.size(); ++i) {
     detail::ConnectionSlot* slot = parked[i];
     const short revents = fds[first + i].revents;
@@ -270,7 +270,7 @@ void HttpServer::Impl::serve_parked(const std::vector<pollfd>& fds, std::size_t 
 
 void HttpServer::Impl::listen(const std::stop_token& stop) {
   Shared& shared = *this->shared;
-  const auto idle = shared.context.settings.idle_timeout;
+  const auto idle = shared.pieces.settings().idle_timeout;
   std::vector<pollfd> fds;
   std::vector<detail::ConnectionSlot*> parked;
   while (!stop.stop_requested()) {
@@ -325,8 +325,8 @@ int HttpServer::open_connections() const { return impl_->shared->admission.open(
 
 int HttpServer::connection_cap() const { return impl_->cap.load(); }
 
-const ServerSettings& HttpServer::settings() const { return impl_->shared->context.settings; }
+const ServerSettings& HttpServer::settings() const { return impl_->shared->pieces.settings(); }
 
-std::string HttpServer::link_path() const { return impl_->shared->context.private_link.path(); }
+std::string HttpServer::link_path() const { return impl_->shared->pieces.private_link().path(); }
 
 }  // namespace tolvane

@@ -12,6 +12,7 @@
 #include "desktop/cards/link_label.h"
 #include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "product/product.h"
@@ -31,17 +32,17 @@ QFrame* padded(QWidget* parent, QWidget* child, QMargins margins, const char* bg
   return box;
 }
 
-// A plain-text label wrapped at AboutCard::TEXT_WRAP_PX, lines left-aligned.
+// A plain-text label wrapped at Metrics::about_text_width, lines left-aligned.
 QLabel* wrapped_label(QWidget* parent, const QString& text, const QFont& font, const char* fg,
                       const char* bg) {
   auto* label = make_label(parent, text, font, fg, bg);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFixedWidth(AboutCard::TEXT_WRAP_PX);
+  label->setFixedWidth(Metrics::about_text_width);
   // The lines the text takes at that width, in whatever language: a wrapped label's own
   // height hint guesses at another width.
-  label->setMinimumHeight(label->heightForWidth(AboutCard::TEXT_WRAP_PX));
+  label->setMinimumHeight(label->heightForWidth(Metrics::about_text_width));
   return label;
 }
 
@@ -63,12 +64,12 @@ void AboutCard::add_header() {
   auto* header = new QFrame(this);
   header->setObjectName(QStringLiteral("about_header"));
   fill(header, Palette::nav_bar);
-  auto* row = make_row(header, {14, 8, 14, 8});
+  auto* row = make_row(header, Metrics::about_header);
   auto* icon = make_label(header, QStringLiteral("\U0001F4CB"), ui_font(13), Palette::gold,
                           Palette::nav_bar);
   mark_decorative(icon);
   row->addWidget(icon, 0, Qt::AlignVCenter);
-  row->addSpacing(6);
+  row->addSpacing(Metrics::about_icon_gap);
   auto* title =
       make_label(header, tr("About Tolvane"), serif_font(11, true), WHITE, Palette::nav_bar);
   title->setObjectName(QStringLiteral("about_title"));
@@ -93,7 +94,7 @@ void AboutCard::add_description() {
                                         : QString::fromUtf8(product::DESCRIPTION),
                                     ui_font(8), Palette::text, Palette::card);
   description->setObjectName(QStringLiteral("about_description"));
-  auto* column = make_column(block, {12, 9, 12, 9});
+  auto* column = make_column(block, Metrics::about_description);
   column->addWidget(description, 0, Qt::AlignLeft);
   layout()->addWidget(block);
 }
@@ -125,12 +126,12 @@ void AboutCard::add_rows() {
     fill(frame, bg);
     auto* line = make_row(frame);
     // Every row keeps the 3 px; only the first shows it in gold.
-    line->addWidget(make_band(frame, index == 0 ? Palette::gold : bg, 3, 0));
+    line->addWidget(make_band(frame, index == 0 ? Palette::gold : bg, Metrics::accent_strip, 0));
 
     const QString label_text = QString::fromLatin1(row.label);
     auto* label = make_label(frame, tr(row.label), ui_font(7, true), Palette::secondary_text, bg);
     labels.push_back(label);
-    line->addWidget(padded(frame, label, {8, 6, 8, 6}, bg), 0, Qt::AlignVCenter);
+    line->addWidget(padded(frame, label, Metrics::about_label, bg), 0, Qt::AlignVCenter);
 
     // The link is chosen by the label, not by the row's place.
     QLabel* value = nullptr;
@@ -146,7 +147,7 @@ void AboutCard::add_rows() {
       value->setTextFormat(Qt::PlainText);
     }
     value->setObjectName(QStringLiteral("about_value"));
-    line->addWidget(padded(frame, value, {4, 6, 4, 6}, bg), 0, Qt::AlignVCenter);
+    line->addWidget(padded(frame, value, Metrics::about_value, bg), 0, Qt::AlignVCenter);
     line->addStretch(1);
     column->addWidget(frame);
     ++index;
@@ -172,14 +173,14 @@ void AboutCard::add_licence() {
       make_label(block, tr("License & Terms"), ui_font(7, true), Palette::text, Palette::highlight);
   heading->setTextFormat(Qt::PlainText);
   set_accessible_role(heading, QAccessible::Heading);
-  column->addWidget(padded(block, heading, {12, 8, 12, 2}, Palette::highlight));
+  column->addWidget(padded(block, heading, Metrics::licence_heading, Palette::highlight));
   auto* licence = wrapped_label(block, QString::fromUtf8(product::LICENCE_TEXT), ui_font(7),
                                 Palette::secondary_text, Palette::highlight);
   licence->setObjectName(QStringLiteral("about_licence_text"));
   auto* licence_box = new QFrame(block);
   fill(licence_box, Palette::highlight);
   licence->setParent(licence_box);
-  make_column(licence_box, {12, 0, 12, 10})->addWidget(licence, 0, Qt::AlignLeft);
+  make_column(licence_box, Metrics::licence_text)->addWidget(licence, 0, Qt::AlignLeft);
   column->addWidget(licence_box);
   layout()->addWidget(block);
 }

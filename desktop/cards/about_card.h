@@ -12,9 +12,6 @@ class AboutCard : public QFrame {
   Q_OBJECT
 
  public:
-  // The width at which the description and the licence wrap.
-  static constexpr int TEXT_WRAP_PX = 248;
-
   explicit AboutCard(QWidget* parent = nullptr);
 
  private:

@@ -17,6 +17,7 @@
 #include "desktop/platform/accessible_roles.h"
 #include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "product/product.h"
@@ -49,7 +50,7 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   qr_label_ = new QrView(body);
   qr_label_->setObjectName(QStringLiteral("qr_label"));
   fill(qr_label_, Palette::card);
-  stack->addWidget(margin_box(body, qr_label_, {20, 12, 20, 6}, Palette::card, Qt::AlignHCenter));
+  stack->addWidget(margin_box(body, qr_label_, Metrics::qr_code, Palette::card, Qt::AlignHCenter));
   qr_label_->set_code(url_);
   set_accessible_role(qr_label_, QAccessible::Graphic);
   qr_label_->setAccessibleName(tr("QR code for %1").arg(url_));
@@ -79,19 +80,20 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
   url_choice_->hide();
   connect(url_choice_, &QComboBox::activated, this,
           [this](int index) { Q_EMIT url_chosen(url_choice_->itemData(index).toString()); });
-  auto* url_column = make_column(url_box, {0, 6, 0, 6});
+  auto* url_column = make_column(url_box, Metrics::url_text);
   url_column->addWidget(url_label_, 0, Qt::AlignHCenter);
   url_column->addWidget(url_choice_, 0, Qt::AlignHCenter);
-  url_row_ = margin_box(body, url_box, {14, 0, 14, 6}, Palette::card);
+  url_row_ = margin_box(body, url_box, Metrics::url_row, Palette::card);
   stack->addWidget(url_row_);
 
   hint_label_ = make_label(body, tr("Both devices must be on the same Wi-Fi network"), ui_font(8),
                            Palette::secondary_text, Palette::card);
   hint_label_->setObjectName(QStringLiteral("hint_label"));
-  stack->addWidget(margin_box(body, hint_label_, {0, 2, 0, 10}, Palette::card, Qt::AlignHCenter));
-
   stack->addWidget(
-      margin_box(body, make_band(body, Palette::border, 0, 1), {14, 0, 14, 0}, Palette::card));
+      margin_box(body, hint_label_, Metrics::url_hint, Palette::card, Qt::AlignHCenter));
+
+  stack->addWidget(margin_box(body, make_band(body, Palette::border, 0, 1), Metrics::connect_rule,
+                              Palette::card));
 
   // A plain button, not the builder's: its own colours, and none of its own when pressed.
   folder_button_ =
@@ -105,19 +107,20 @@ ConnectCard::ConnectCard(const QString& url, std::filesystem::path received_fold
                      " border: 0px; padding: 8px 10px; }")
           .arg(QLatin1String(Palette::folder_button), QLatin1String(Palette::folder_button_text)));
   connect(folder_button_, &QPushButton::clicked, this, [this] { open_received_folder(); });
-  stack->addWidget(margin_box(body, folder_button_, {14, 10, 14, 10}, Palette::card));
+  stack->addWidget(margin_box(body, folder_button_, Metrics::folder_button, Palette::card));
 
   const QString version_text = QStringLiteral("Tolvane v") + QString::fromUtf8(product::VERSION) +
                                QStringLiteral(" \u00B7 ") + tr("Local Network Transfer");
   auto* version = make_label(body, version_text, ui_font(7), Palette::muted_text, Palette::card);
   version->setObjectName(QStringLiteral("version_label"));
-  stack->addWidget(margin_box(body, version, {0, 0, 0, 12}, Palette::card, Qt::AlignHCenter));
+  stack->addWidget(
+      margin_box(body, version, Metrics::version_line, Palette::card, Qt::AlignHCenter));
 }
 
 QWidget* ConnectCard::make_retry_row(QWidget* parent) {
   auto* row_box = new QWidget(parent);
   fill(row_box, Palette::card);
-  auto* row = make_row(row_box, {20, 0, 20, 10});
+  auto* row = make_row(row_box, Metrics::retry_row);
   retry_button_ = make_button(
       row_box, tr("Try again"), [this] { Q_EMIT retry_requested(); }, true);
   retry_button_->setObjectName(QStringLiteral("retry_button"));
@@ -127,7 +130,7 @@ QWidget* ConnectCard::make_retry_row(QWidget* parent) {
   other_port_button_->setObjectName(QStringLiteral("other_port_button"));
   row->addStretch(1);
   row->addWidget(retry_button_);
-  row->addSpacing(8);
+  row->addSpacing(Metrics::button_gap);
   row->addWidget(other_port_button_);
   row->addStretch(1);
   row_box->hide();

@@ -9,13 +9,14 @@
 #include "core/fmt_size.h"
 #include "desktop/single_line.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
 namespace tolvane {
 namespace {
 
-constexpr int BAR_PX = 2;
+constexpr int BAR_PX = Metrics::live_transfer_bar;
 
 QString size_text(double bytes) {
   return QString::fromStdString(fmt_size(static_cast<std::uint64_t>(std::max(0.0, bytes))));
@@ -35,13 +36,13 @@ QString clock_text(double seconds) {
 LiveTransferRow::LiveTransferRow(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("live_transfer_row"));
   fill(this, Palette::highlight);
-  auto* row = make_row(this, {8, 4, 8, 4 + BAR_PX});
+  auto* row = make_row(this, Metrics::live_transfer_row + QMargins(0, 0, 0, BAR_PX));
   // A long name is cut before the numbers, which always show whole.
   title_label_ = make_label(this, {}, ui_font(8, true), Palette::text, Palette::highlight);
   title_label_->setObjectName(QStringLiteral("live_title"));
   title_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(title_label_, 1);
-  row->addSpacing(10);
+  row->addSpacing(Metrics::live_numbers_gap);
   numbers_label_ = make_label(this, {}, ui_font(8), Palette::secondary_text, Palette::highlight);
   numbers_label_->setObjectName(QStringLiteral("live_numbers"));
   row->addWidget(numbers_label_, 0, Qt::AlignRight);

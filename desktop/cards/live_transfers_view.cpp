@@ -5,6 +5,7 @@
 
 #include "desktop/cards/live_transfer_row.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
@@ -13,8 +14,8 @@ namespace tolvane {
 LiveTransfersView::LiveTransfersView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("live_transfers"));
   fill(this, Palette::card);
-  stack_ = make_column(this, {0, 0, 0, 8});
-  stack_->setSpacing(4);
+  stack_ = make_column(this, Metrics::live_transfers);
+  stack_->setSpacing(Metrics::live_transfer_gap);
   for (int i = 0; i < MAX_ROWS; ++i) {
     auto* row = new LiveTransferRow(this);
     row->hide();

@@ -5,6 +5,7 @@
 
 #include "desktop/cards/live_transfers_view.h"
 #include "desktop/cards/log_box.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
@@ -19,7 +20,7 @@ LogCard::LogCard(const QString& first_line, QWidget* parent)
   setObjectName(QStringLiteral("log_card"));
   auto* body = new QFrame(this);
   fill(body, Palette::card);
-  auto* inner = make_column(body, {14, 8, 14, 14});
+  auto* inner = make_column(body, Metrics::log_body);
   live_view_ = new LiveTransfersView(body);
   inner->addWidget(live_view_);
   log_box_ = new LogBox(body);

@@ -9,6 +9,7 @@
 #include "desktop/single_line.h"
 #include "desktop/style/contrast.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
@@ -17,11 +18,11 @@ namespace tolvane {
 QueueRow::QueueRow(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("queue_row"));
   auto* row = make_row(this);
-  row->addWidget(make_band(this, Palette::gold, 3, 0));
+  row->addWidget(make_band(this, Palette::gold, Metrics::accent_strip, 0));
 
   icon_label_ =
       make_label(this, file_type_icon({}), ui_font(11), Palette::text, Palette::highlight);
-  icon_label_->setContentsMargins(8, 5, 8, 5);
+  icon_label_->setContentsMargins(Metrics::queue_icon);
   mark_decorative(icon_label_);
   row->addWidget(icon_label_);
 

@@ -12,14 +12,15 @@
 #include "desktop/cards/queue_model.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
 namespace tolvane {
 namespace {
 
-constexpr int EDGE = 1;  // between the list's edges and the rows
-constexpr int GAP = 2;   // between two rows: each keeps 1 px on every side
+constexpr int EDGE = Metrics::queue_edge;
+constexpr int GAP = Metrics::queue_gap;
 
 }  // namespace
 
@@ -37,7 +38,8 @@ QueueView::QueueView(QWidget* parent) : QScrollArea(parent) {
   fill(list, Palette::inset);
   // The margins sit in a layout of their own: a style sheet may reset a label's margins.
   empty_state_ = new QWidget(list);
-  auto* empty_layout = make_column(empty_state_, {0, 24 - EDGE, 0, 24 - EDGE});
+  auto* empty_layout = make_column(empty_state_, {0, Metrics::queue_empty_padding - EDGE, 0,
+                                                  Metrics::queue_empty_padding - EDGE});
   auto* empty_label = make_label(empty_state_, tr("No files chosen \u2014 click Choose Files"),
                                  ui_font(8), Palette::muted_text, Palette::inset);
   empty_label->setObjectName(QStringLiteral("empty_label"));

@@ -19,6 +19,7 @@
 #include "desktop/cards/shared_now_row.h"
 #include "desktop/platform/thumbnail_jobs.h"
 #include "desktop/style/contrast.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -45,10 +46,9 @@ QString folder_dialog_choice(QWidget* dialog_parent) {
 
 }  // namespace
 
-ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
+ShareCard::ShareCard(ShareRegistry& shares, QWidget* parent)
     : CardFrame(QStringLiteral("\U0001F4E4"), tr("Send File to Mobile"), Palette::gold, parent),
       shares_(shares),
-      log_(std::move(log)),
       choose_files_(dialog_choice),
       choose_folder_(folder_dialog_choice),
       thumbnails_(std::make_unique<ThumbnailJobs>(shares)) {
@@ -63,23 +63,24 @@ ShareCard::ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent)
 void ShareCard::build_body() {
   auto* body = new QFrame(this);
   fill(body, Palette::card);
-  auto* stack = make_column(body, {14, 10, 14, 14});
+  auto* stack = make_column(body, Metrics::share_body);
   body_layout()->addWidget(body);
 
   auto* button_row = new QFrame(body);
   fill(button_row, Palette::card);
-  auto* buttons = make_row(button_row, {0, 0, 0, 8});
+  auto* buttons = make_row(button_row, Metrics::share_buttons);
   auto* choose_button = make_button(
-      button_row, QStringLiteral("\uFF0B  ") + tr("Choose Files"), [this] { choose(); }, true);
+      button_row, QStringLiteral("\uFF0B  ") + tr("Choose Files"), [this] { choose_files(); },
+      true);
   choose_button->setObjectName(QStringLiteral("choose_button"));
   choose_button->setAccessibleName(tr("Choose Files"));
   buttons->addWidget(choose_button);
-  buttons->addSpacing(8);
+  buttons->addSpacing(Metrics::button_gap);
   auto* folder_button =
       make_button(button_row, tr("Choose Folder\u2026"), [this] { choose_folder(); });
   folder_button->setObjectName(QStringLiteral("choose_folder_button"));
   buttons->addWidget(folder_button);
-  buttons->addSpacing(8);
+  buttons->addSpacing(Metrics::button_gap);
   auto* clear_button = make_button(button_row, tr("Clear All"), [this] { queue_.clear(); });
   clear_button->setObjectName(QStringLiteral("clear_button"));
   buttons->addWidget(clear_button);
@@ -87,7 +88,7 @@ void ShareCard::build_body() {
   auto* text_button = make_button(button_row, tr("Share Text\u2026"), [this] { ask_for_text(); });
   text_button->setObjectName(QStringLiteral("share_text_button"));
   buttons->addWidget(text_button);
-  buttons->addSpacing(8);
+  buttons->addSpacing(Metrics::button_gap);
   auto* texts_button = make_button(button_row, tr("Texts"), [this] { Q_EMIT texts_requested(); });
   texts_button->setObjectName(QStringLiteral("texts_button"));
   buttons->addWidget(texts_button);
@@ -99,7 +100,7 @@ void ShareCard::build_body() {
       QStringLiteral("QFrame#queue_area { background-color: %1;"
                      " border: 1px solid %2; }")
           .arg(QLatin1String(Palette::inset), QLatin1String(shade(Palette::border))));
-  area->setFixedHeight(QUEUE_AREA_HEIGHT);
+  area->setFixedHeight(Metrics::queue_area_height);
   auto* area_layout = make_row(area);
   queue_view_ = new QueueView(area);
   queue_view_->setObjectName(QStringLiteral("queue_scroll"));
@@ -107,7 +108,7 @@ void ShareCard::build_body() {
   area_layout->addWidget(queue_view_);
   stack->addWidget(area);
 
-  stack->addSpacing(10);
+  stack->addSpacing(Metrics::queue_to_share_button);
   // The arrow points the way the text reads.
   const QString forward = layoutDirection() == Qt::RightToLeft ? QStringLiteral("  \u2190")
                                                                : QStringLiteral("  \u2192");
@@ -116,7 +117,8 @@ void ShareCard::build_body() {
   share_button_->setObjectName(QStringLiteral("share_button"));
   share_button_->setAccessibleName(tr("Share with Mobile"));
   stack->addWidget(share_button_);
-  shared_now_ = new SharedNowRow(shares_, log_, body);
+  shared_now_ = new SharedNowRow(shares_, body);
+  connect(shared_now_, &SharedNowRow::log_lines, this, &ShareCard::log_lines);
   stack->addWidget(shared_now_);
 }
 
@@ -130,7 +132,7 @@ const std::vector<QueueRow*>& ShareCard::rows() const { return queue_view_->rows
 
 void ShareCard::set_folder_chooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
 
-void ShareCard::choose() { add_files(choose_files_(window())); }
+void ShareCard::choose_files() { add_files(choose_files_(window())); }
 
 void ShareCard::ask_for_text() {
   // Window-modal and not waited for: the poll and the log go on while it is open.
@@ -161,7 +163,7 @@ void ShareCard::share() {
     lines << tr("[\u2192 Mobile] %1 ready for download").arg(item.name);
     names << item.name;
   }
-  log_(lines);  // one batch, however many files
+  Q_EMIT log_lines(lines);  // one batch, however many files
   queue_.clear();
   Q_EMIT shared(names);
   shared_now_->refresh();

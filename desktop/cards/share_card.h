@@ -25,23 +25,18 @@ class ShareRegistry;
 // token and gets a "[→ Mobile]" log line, the queue empties and an information box says so.
 // The card owns the queue (a list model) and its view. "Share Text…" asks for a text (the
 // clipboard's, to start with) and "Texts" asks for the window's list of texts; the window
-// does both through the signals. GUI thread only.
+// does both, and writes the card's log lines, through the signals. GUI thread only.
 class ShareCard : public CardFrame {
   Q_OBJECT
 
  public:
-  // Writes transfer log lines, one per message, in order, all in one go.
-  using LogFunction = std::function<void(const QStringList& msgs)>;
   // Asks the user for files; returns their full paths, empty when cancelled.
   using FileChooser = std::function<QStringList(QWidget* dialog_parent)>;
   // Asks the user for one folder; returns its full path, empty when cancelled.
   using FolderChooser = std::function<QString(QWidget* dialog_parent)>;
 
-  // The queue area's height, border included; it never follows the rows.
-  static constexpr int QUEUE_AREA_HEIGHT = 138;
-
   // shares receives the shares and must outlive the card.
-  ShareCard(ShareRegistry& shares, LogFunction log, QWidget* parent = nullptr);
+  explicit ShareCard(ShareRegistry& shares, QWidget* parent = nullptr);
   ~ShareCard() override;
 
   // Appends one queue item per path, in order, each with a fresh token, as choosing them in
@@ -61,7 +56,15 @@ class ShareCard : public CardFrame {
   // The rows in sight, top to bottom; the items out of sight have none.
   const std::vector<QueueRow*>& rows() const;
 
+ public Q_SLOTS:
+  // "Choose Files": asks for files and queues those chosen.
+  void choose_files();
+  // "Choose Folder…": asks for a folder and queues it as one entry.
+  void choose_folder();
+
  Q_SIGNALS:
+  // Transfer log lines, one per message, in order, to be written in one go.
+  void log_lines(const QStringList& msgs);
   // The user shared this text in the "Share Text…" dialog.
   void share_text_requested(const QString& text);
   // The user pressed "Texts".
@@ -71,14 +74,11 @@ class ShareCard : public CardFrame {
 
  private:
   void build_body();
-  void choose();
   void ask_for_text();
-  void choose_folder();
   void show_state();
   void share();
 
   ShareRegistry& shares_;
-  LogFunction log_;
   FileChooser choose_files_;
   FolderChooser choose_folder_;
 

@@ -8,6 +8,7 @@
 
 #include "core/constants.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
@@ -17,11 +18,11 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   setObjectName(QStringLiteral("share_text_dialog"));
   setWindowTitle(tr("Share Text \u2014 Tolvane"));
   fill(this, Palette::card);
-  resize(460, 300);
-  auto* column = make_column(this, {16, 14, 16, 14});
+  resize(Metrics::share_text_dialog_size);
+  auto* column = make_column(this, Metrics::text_dialog);
   column->addWidget(make_label(this, tr("Text or link for the phones to copy:"), ui_font(9, true),
                                Palette::text, Palette::card));
-  column->addSpacing(8);
+  column->addSpacing(Metrics::text_dialog_gap);
   box_ = new QPlainTextEdit(this);
   box_->setObjectName(QStringLiteral("share_text_box"));
   box_->setFont(ui_font(10));
@@ -29,11 +30,11 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   box_->setPlainText(initial);
   box_->selectAll();  // typing replaces what the clipboard brought
   column->addWidget(box_, 1);
-  column->addSpacing(6);
+  column->addSpacing(Metrics::text_dialog_hint_gap);
   problem_ = make_label(this, QString(), ui_font(8), Palette::secondary_text, Palette::card);
   problem_->setObjectName(QStringLiteral("share_text_problem"));
   column->addWidget(problem_);
-  column->addSpacing(8);
+  column->addSpacing(Metrics::text_dialog_gap);
 
   auto* buttons = new QFrame(this);
   fill(buttons, Palette::card);
@@ -42,7 +43,7 @@ ShareTextDialog::ShareTextDialog(const QString& initial, QWidget* parent) : QDia
   auto* cancel = make_button(buttons, tr("Cancel"), [this] { reject(); });
   cancel->setObjectName(QStringLiteral("cancel_button"));
   row->addWidget(cancel);
-  row->addSpacing(8);
+  row->addSpacing(Metrics::button_gap);
   ok_ = make_button(
       buttons, tr("OK"), [this] { accept(); }, true);
   ok_->setObjectName(QStringLiteral("ok_button"));

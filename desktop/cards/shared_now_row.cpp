@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <utility>
 
 #include "desktop/cards/shares_dialog.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -20,11 +20,11 @@ constexpr int REFRESH_MS = 1000;
 
 }  // namespace
 
-SharedNowRow::SharedNowRow(ShareRegistry& shares, LogFunction log, QWidget* parent)
-    : QFrame(parent), shares_(shares), log_(std::move(log)) {
+SharedNowRow::SharedNowRow(ShareRegistry& shares, QWidget* parent)
+    : QFrame(parent), shares_(shares) {
   setObjectName(QStringLiteral("shared_now_row"));
   fill(this, Palette::card);
-  auto* row = make_row(this, {0, 8, 0, 0});
+  auto* row = make_row(this, Metrics::shared_now_row);
   count_label_ =
       make_label(this, count_text(0), ui_font(9), Palette::secondary_text, Palette::card);
   count_label_->setObjectName(QStringLiteral("shared_count"));
@@ -52,7 +52,8 @@ void SharedNowRow::refresh() {
 }
 
 void SharedNowRow::manage() {
-  auto* dialog = new SharesDialog(shares_, log_, window());
+  auto* dialog = new SharesDialog(shares_, window());
+  connect(dialog, &SharesDialog::log_lines, this, &SharedNowRow::log_lines);
   connect(dialog, &SharesDialog::withdrawn, this, &SharedNowRow::refresh);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();

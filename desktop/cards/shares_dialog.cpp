@@ -14,6 +14,7 @@
 
 #include "core/fmt_size.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "server/share_registry.h"
@@ -40,14 +41,14 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft)
 
 }  // namespace
 
-SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* parent)
-    : QDialog(parent), shares_(shares), log_(std::move(log)) {
+SharesDialog::SharesDialog(ShareRegistry& shares, QWidget* parent)
+    : QDialog(parent), shares_(shares) {
   setObjectName(QStringLiteral("shares_dialog"));
   setWindowTitle(tr("Shared with Phones"));
   setWindowModality(Qt::WindowModal);
   fill(this, Palette::card);
-  resize(560, 380);
-  auto* stack = make_column(this, {14, 14, 14, 14});
+  resize(Metrics::shares_dialog_size);
+  auto* stack = make_column(this, Metrics::shares_dialog);
 
   table_ = new QTableWidget(0, COLUMNS, this);
   table_->setObjectName(QStringLiteral("shares_table"));
@@ -72,11 +73,11 @@ SharesDialog::SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* pare
 
   auto* buttons = new QFrame(this);
   fill(buttons, Palette::card);
-  auto* row = make_row(buttons, {0, 10, 0, 0});
+  auto* row = make_row(buttons, Metrics::dialog_buttons);
   stop_button_ = make_button(buttons, tr("Stop Sharing"), [this] { stop_selected(); });
   stop_button_->setObjectName(QStringLiteral("stop_sharing_button"));
   row->addWidget(stop_button_);
-  row->addSpacing(8);
+  row->addSpacing(Metrics::button_gap);
   stop_all_button_ = make_button(buttons, tr("Stop Sharing All"), [this] { stop_all(); });
   stop_all_button_->setObjectName(QStringLiteral("stop_all_button"));
   row->addWidget(stop_all_button_);
@@ -107,7 +108,7 @@ void SharesDialog::stop_selected() {
       lines << withdrawn_line(QString::fromStdString(entry->name));
   }
   if (lines.isEmpty()) return;
-  log_(lines);
+  Q_EMIT log_lines(lines);
   refresh();
   Q_EMIT withdrawn();
 }
@@ -117,7 +118,7 @@ void SharesDialog::stop_all() {
   for (const auto& [token, entry] : shares_.withdraw_all())
     lines << withdrawn_line(QString::fromStdString(entry.name));
   if (lines.isEmpty()) return;
-  log_(lines);
+  Q_EMIT log_lines(lines);
   refresh();
   Q_EMIT withdrawn();
 }

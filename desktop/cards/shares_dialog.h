@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,8 @@ class SharesDialog : public QDialog {
   Q_OBJECT
 
  public:
-  using LogFunction = std::function<void(const QStringList& msgs)>;
-
   // shares must outlive the dialog.
-  SharesDialog(ShareRegistry& shares, LogFunction log, QWidget* parent = nullptr);
+  explicit SharesDialog(ShareRegistry& shares, QWidget* parent = nullptr);
 
   // Withdraws the entries of the selected rows.
   void stop_selected();
@@ -37,6 +34,8 @@ class SharesDialog : public QDialog {
  Q_SIGNALS:
   // Some entries were withdrawn.
   void withdrawn();
+  // The withdrawals' log lines, one per entry, in order, to be written in one go.
+  void log_lines(const QStringList& msgs);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -47,7 +46,6 @@ class SharesDialog : public QDialog {
   void show_state();
 
   ShareRegistry& shares_;
-  LogFunction log_;
   std::vector<std::string> tokens_;  // of the table's rows, in order
   QTableWidget* table_ = nullptr;
   QPushButton* stop_button_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include "desktop/cards/text_history.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 #include "desktop/text_preview.h"
@@ -24,7 +25,6 @@ namespace tolvane {
 namespace {
 
 constexpr qsizetype PREVIEW_CHARS = 90;
-constexpr int LIST_HEIGHT = 210;
 constexpr int COPIED_MS = 1500;
 
 void clear_rows(QVBoxLayout* rows) {
@@ -39,18 +39,18 @@ QVBoxLayout* add_section(QWidget* parent, QVBoxLayout* column, const QString& ti
                          const QString& object_name) {
   column->addWidget(
       make_label(parent, title, ui_font(9, true), Palette::secondary_text, Palette::card));
-  column->addSpacing(6);
+  column->addSpacing(Metrics::texts_heading_gap);
   auto* scroll = new QScrollArea(parent);
   scroll->setObjectName(object_name);
   scroll->setWidgetResizable(true);
-  scroll->setFixedHeight(LIST_HEIGHT);
+  scroll->setFixedHeight(Metrics::texts_list_height);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(
       QStringLiteral("QScrollArea { border: 1px solid %1; }").arg(QLatin1String(Palette::border)));
   auto* list = new QFrame(scroll);
   fill(list, Palette::inset);
-  auto* rows = make_column(list, {6, 6, 6, 6});
-  rows->setSpacing(4);
+  auto* rows = make_column(list, Metrics::texts_list);
+  rows->setSpacing(Metrics::texts_list_gap);
   rows->addStretch(1);
   scroll->setWidget(list);
   column->addWidget(scroll);
@@ -62,7 +62,7 @@ QFrame* text_row(QWidget* parent, const QString& preview, const QString& when) {
   auto* row = new QFrame(parent);
   row->setObjectName(QStringLiteral("text_row"));
   fill(row, Palette::card);
-  auto* line = make_row(row, {10, 6, 8, 6});
+  auto* line = make_row(row, Metrics::text_row);
   auto* words = new QFrame(row);
   fill(words, Palette::card);
   auto* stack = make_column(words);
@@ -78,7 +78,7 @@ QFrame* text_row(QWidget* parent, const QString& preview, const QString& when) {
 QPushButton* add_button(QFrame* row, const QString& label, std::function<void()> action) {
   auto* button = make_button(row, label, std::move(action));
   button->setObjectName(label);
-  static_cast<QHBoxLayout*>(row->layout())->addSpacing(6);
+  static_cast<QHBoxLayout*>(row->layout())->addSpacing(Metrics::text_row_button_gap);
   static_cast<QHBoxLayout*>(row->layout())->addWidget(button);
   return button;
 }
@@ -110,14 +110,14 @@ TextsDialog::TextsDialog(const TextHistory& history, SharedTexts& shared, QWidge
   setObjectName(QStringLiteral("texts_dialog"));
   setWindowTitle(tr("Texts \u2014 Tolvane"));
   fill(this, Palette::card);
-  resize(560, 560);
-  auto* column = make_column(this, {16, 14, 16, 14});
+  resize(Metrics::texts_dialog_size);
+  auto* column = make_column(this, Metrics::text_dialog);
   received_rows_ =
       add_section(this, column, tr("From phones, this run"), QStringLiteral("received_texts"));
-  column->addSpacing(14);
+  column->addSpacing(Metrics::texts_section_gap);
   shared_rows_ =
       add_section(this, column, tr("Shared with phones"), QStringLiteral("shared_texts"));
-  column->addSpacing(10);
+  column->addSpacing(Metrics::texts_buttons_gap);
 
   auto* buttons = new QFrame(this);
   fill(buttons, Palette::card);

@@ -3,7 +3,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -45,8 +44,7 @@ ArrivalNotifier::ArrivalNotifier(QWidget* window, std::filesystem::path received
       window_(window),
       folder_(std::move(received_folder)),
       icon_(notice_icon(icon_path)),
-      bus_(std::move(bus)),
-      open_folder_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      bus_(std::move(bus)) {
   if (!bus_.isConnected()) return;
   bus_.connect(SERVICE, PATH, INTERFACE, QStringLiteral("ActionInvoked"), this,
                SLOT(on_action_invoked(uint, QString)));
@@ -68,10 +66,6 @@ void ArrivalNotifier::notify_text(const QString& text) {
   // The body is markup to some services: the preview goes in with its marks escaped.
   send(tr("Text from phone \u2014 copied to the clipboard"),
        text_preview(text, NOTICE_PREVIEW_CHARS).toHtmlEscaped(), true, web_link(text));
-}
-
-void ArrivalNotifier::set_folder_opener(std::function<void(const QUrl&)> opener) {
-  open_folder_ = std::move(opener);
 }
 
 QString ArrivalNotifier::notice_text(const std::vector<TransferEvent>& uploads) {
@@ -116,11 +110,11 @@ void ArrivalNotifier::on_action_invoked(uint id, const QString& action_key) {
   if (!shown_.contains(id)) return;
   if (links_.contains(id)) {
     const QUrl link = links_.value(id);
-    if (action_key == LINK_ACTION && link.isValid()) open_folder_(link);
+    if (action_key == LINK_ACTION && link.isValid()) Q_EMIT open_requested(link);
     return;
   }
   if (action_key != DEFAULT_ACTION) return;
-  open_folder_(QUrl::fromLocalFile(QFile::decodeName(QByteArray(folder_.c_str()))));
+  Q_EMIT open_requested(QUrl::fromLocalFile(QFile::decodeName(QByteArray(folder_.c_str()))));
 }
 
 void ArrivalNotifier::on_notification_closed(uint id, uint) {

@@ -9,7 +9,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "server/transfer_events.h"
@@ -19,10 +18,10 @@ namespace tolvane {
 // Tells the desktop user of files that phones sent while the window is not the active one: one
 // desktop notification per poll through the freedesktop notification service on the session
 // bus, "Received name (size)" for one file and "Received N files" for several, whose default
-// action opens the received folder. A text gets "Text from phone — copied to the clipboard",
-// its first line below, and for a web link the action "Open Link". Without a session bus or a notification service nothing
-// happens and nothing is reported. Calls go out asynchronously, so the GUI thread never waits
-// for the bus. GUI thread only.
+// action asks for the received folder to be opened. A text gets "Text from phone — copied to
+// the clipboard", its first line below, and for a web link the action "Open Link". Without a
+// session bus or a notification service nothing happens and nothing is reported. Calls go out
+// asynchronously, so the GUI thread never waits for the bus. GUI thread only.
 class ArrivalNotifier : public QObject {
   Q_OBJECT
 
@@ -39,12 +38,13 @@ class ArrivalNotifier : public QObject {
   // The text a poll put on the clipboard (the last one that came).
   void notify_text(const QString& text);
 
-  // How a notification's default action opens the folder, and its "Open Link" a link
-  // (QDesktopServices::openUrl unless a test sets another).
-  void set_folder_opener(std::function<void(const QUrl&)> opener);
-
   // The notification's text for these uploads ("" for none).
   static QString notice_text(const std::vector<TransferEvent>& uploads);
+
+ Q_SIGNALS:
+  // A notification's default action asks for the received folder (as a file URL), its
+  // "Open Link" for the link; the window opens it.
+  void open_requested(const QUrl& url);
 
  private Q_SLOTS:
   void on_action_invoked(uint id, const QString& action_key);
@@ -59,7 +59,6 @@ class ArrivalNotifier : public QObject {
   const std::filesystem::path folder_;
   const QString icon_;  // the theme's icon name, else the icon file as a file URL, or ""
   QDBusConnection bus_;
-  std::function<void(const QUrl&)> open_folder_;
   QSet<uint> shown_;         // ids of this program's notifications that the service still shows
   QHash<uint, QUrl> links_;  // each shown text notification's link (invalid: none)
 };

@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
-#include <utility>
 
 namespace tolvane {
 namespace {
@@ -25,8 +24,7 @@ bool accept_as_copy(QDropEvent* event) {
 
 }  // namespace
 
-FileDropTarget::FileDropTarget(QWidget* window, FilesFunction on_files, LogFunction log)
-    : QObject(window), on_files_(std::move(on_files)), log_(std::move(log)) {
+FileDropTarget::FileDropTarget(QWidget* window) : QObject(window) {
   window->setAcceptDrops(true);
   window->installEventFilter(this);
 }
@@ -58,7 +56,7 @@ void FileDropTarget::drop(QDropEvent* event) {
     return;
   }
   if (urls.isEmpty()) {
-    log_(tr("Not queued: the drop holds no files"));
+    Q_EMIT refused(tr("Not queued: the drop holds no files"));
     event->ignore();
     return;
   }
@@ -67,13 +65,13 @@ void FileDropTarget::drop(QDropEvent* event) {
     if (url.isLocalFile())
       paths.push_back(url.toLocalFile());
     else
-      log_(tr("Not queued: %1 \u2014 not a local file").arg(url.toDisplayString()));
+      Q_EMIT refused(tr("Not queued: %1 \u2014 not a local file").arg(url.toDisplayString()));
   }
   if (paths.isEmpty()) {
     event->ignore();
     return;
   }
-  on_files_(paths);
+  Q_EMIT files_dropped(paths);
 }
 
 }  // namespace tolvane

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <functional>
 
 class QDropEvent;
 class QWidget;
@@ -11,21 +10,23 @@ namespace tolvane {
 
 // Makes a whole window a drop target for files: a drag over any part of it gets the
 // platform's copy feedback, and a drop hands the local files it holds, in their order, to
-// on_files. Links that are no local file are left out with a log line. A drop of text, or of
-// links none of which is a local file (a link dragged from a browser), is a text to share:
-// text_dropped. A drop of neither gets a log line. Drops are always copies, so a file manager never moves the file away. The
-// window's own widgets see nothing of it (the read-only log box ignores drops and passes them
-// up). GUI thread only; the target lives as long as the window.
+// files_dropped. Links that are no local file are left out with a log line (refused). A drop
+// of text, or of links none of which is a local file (a link dragged from a browser), is a
+// text to share: text_dropped. A drop of neither gets a log line. Drops are always copies, so
+// a file manager never moves the file away. The window's own widgets see nothing of it (the
+// read-only log box ignores drops and passes them up). GUI thread only; the target lives as
+// long as the window.
 class FileDropTarget : public QObject {
   Q_OBJECT
 
  public:
-  using FilesFunction = std::function<void(const QStringList& paths)>;
-  using LogFunction = std::function<void(const QString& msg)>;
-
-  FileDropTarget(QWidget* window, FilesFunction on_files, LogFunction log);
+  explicit FileDropTarget(QWidget* window);
 
  Q_SIGNALS:
+  // The local files of a drop, in their order.
+  void files_dropped(const QStringList& paths);
+  // A log line for what a drop held that cannot be queued.
+  void refused(const QString& msg);
   // The text of a drop that holds no local file.
   void text_dropped(const QString& text);
 
@@ -34,9 +35,6 @@ class FileDropTarget : public QObject {
 
  private:
   void drop(QDropEvent* event);
-
-  FilesFunction on_files_;
-  LogFunction log_;
 };
 
 }  // namespace tolvane

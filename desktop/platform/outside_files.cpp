@@ -14,9 +14,8 @@ struct Texts {
 
 }  // namespace
 
-QStringList queueable_files(const QStringList& paths,
-                            const std::function<void(const QString& msg)>& log) {
-  QStringList files;
+QueueablePaths queueable_files(const QStringList& paths) {
+  QueueablePaths sorted;
   for (const QString& path : paths) {
     const QFileInfo info(path);  // follows symbolic links, so a link to a file is a file
     QString why;
@@ -31,11 +30,11 @@ QStringList queueable_files(const QStringList& paths,
     else if (QFile file(path); !file.open(QIODevice::ReadOnly))
       why = Texts::tr("cannot be read");
     if (why.isEmpty())
-      files.push_back(path);
+      sorted.files.push_back(path);
     else
-      log(Texts::tr("Not queued: %1 \u2014 %2").arg(path, why));
+      sorted.refused.push_back(Texts::tr("Not queued: %1 \u2014 %2").arg(path, why));
   }
-  return files;
+  return sorted;
 }
 
 }  // namespace tolvane

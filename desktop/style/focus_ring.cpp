@@ -4,12 +4,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 
 namespace tolvane {
 namespace {
 
-constexpr int RING_PX = 2;
+constexpr int RING_PX = Metrics::focus_ring;
 
 // The widget's own colour: a pixel of its padding, just inside the left edge, mid-height.
 QColor own_colour(QWidget& widget) {

@@ -12,6 +12,7 @@
 #include "desktop/imaging/lanczos.h"
 #include "desktop/platform/accessible_roles.h"
 #include "desktop/style/fonts.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "desktop/style/theme.h"
 
@@ -27,7 +28,7 @@ NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame
   auto* title_block = new QFrame(this);
   title_block->setObjectName(QStringLiteral("title_block"));
   fill(title_block, Palette::nav_bar);
-  auto* lines = make_column(title_block, {10, 9, 0, 9});
+  auto* lines = make_column(title_block, Metrics::nav_title);
   auto* title = make_label(title_block, QStringLiteral("Tolvane"), serif_font(14, true), WHITE,
                            Palette::nav_bar);
   title->setObjectName(QStringLiteral("nav_title"));
@@ -39,7 +40,7 @@ NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame
   row->addWidget(title_block, 0, Qt::AlignVCenter);
 
   auto* separator_box = new QWidget(this);
-  auto* separator_row = make_row(separator_box, {10, 8, 10, 8});
+  auto* separator_row = make_row(separator_box, Metrics::nav_separator);
   auto* separator = make_band(separator_box, Palette::gold, 2, 0);
   separator->setObjectName(QStringLiteral("nav_separator"));
   separator_row->addWidget(separator);
@@ -54,7 +55,7 @@ NavBar::NavBar(const std::filesystem::path& icon_path, QWidget* parent) : QFrame
   make_accessible_leaf(indicator);
   indicator->setAccessibleName(tr("Server starting"));
   fill(indicator, Palette::nav_bar);
-  auto* pair = make_row(indicator, {16, 0, 16, 0});
+  auto* pair = make_row(indicator, Metrics::nav_status);
   dot_ =
       make_label(indicator, QStringLiteral("\u25CF"), ui_font(9), STARTING_DOT, Palette::nav_bar);
   dot_->setObjectName(QStringLiteral("dot"));
@@ -80,7 +81,7 @@ void NavBar::add_icon(const std::filesystem::path& icon_path) {
     label->setObjectName(QStringLiteral("nav_icon"));
     mark_decorative(label);  // the title beside it names the program
     label->setPixmap(QPixmap::fromImage(scaled));
-    label->setContentsMargins(14, 9, 0, 9);
+    label->setContentsMargins(Metrics::nav_icon);
     fill(label, Palette::nav_bar);
     layout()->addWidget(label);
     icon_ = std::move(scaled);

@@ -272,9 +272,10 @@ class LanguageTest : public WindowTestBase {
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
     app->findChild<ShareCard*>()->add_files(paths);
-    QApplication::processEvents();
-    const QStringList cut = cut_texts(app);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // Once the layouts have settled: the status that the ready mark has just put into the bar
+    // may take a few rounds of layout requests, bar after label, to get its room.
+    QStringList cut;
+    QTRY_VERIFY2_WITH_TIMEOUT((cut = cut_texts(app)).isEmpty(), qPrintable(cut.join(u'\n')), 2000);
 
     // Right to left: the title block, first in the bar, stands at the right edge.
     auto* title = app->findChild<QLabel*>(QStringLiteral("about_title"));

@@ -8,7 +8,7 @@
 
 #include "check.h"
 #include "server/internal/download/archive_names.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace {
 

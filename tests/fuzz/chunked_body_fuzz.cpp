@@ -12,10 +12,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "check.h"
 #include "server/internal/http/body_reader.h"
 #include "server/internal/http/exchange.h"
+#include "server/internal/http/large_buffer_grant.h"
 #include "server/internal/http/request_guard.h"
 
 namespace {
@@ -80,12 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ssize_t sent = ::send(fds[1], request.data(), request.size(), MSG_NOSIGNAL);
   ::shutdown(fds[1], SHUT_WR);
   if (sent >= 0 && static_cast<std::size_t>(sent) == request.size()) {
-    ShareRegistry shares;
-    TransferEvents events;
-    ServerContext server{ServerSettings{}, "/nonexistent", shares, events, own_host_names()};
+    LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
+    const std::vector<std::string> host_names = own_host_names();
     PollStream stream(fds[0]);
     boost::beast::flat_buffer buffer(READ_BUFFER_LIMIT);
-    BodyBuffer body_buffer(server.large_buffers);
+    BodyBuffer body_buffer(large_buffers);
     RequestParser parser;
     parser.header_limit(16384);
     parser.body_limit(UINT64_MAX);
@@ -94,10 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(buffer.size() <= READ_BUFFER_LIMIT);
     if (!ec) {
       const auto& req = parser.get().base();
-      auto refusal = check_request(req, parser.chunked(), server.host_names, "127.0.0.1:5050");
+      auto refusal = check_request(req, parser.chunked(), host_names, "127.0.0.1:5050");
       if (!refusal && req.find(boost::beast::http::field::transfer_encoding) != req.end())
         FUZZ_CHECK(parser.chunked());  // never a body whose end is unknown
-      Exchange ex(stream, buffer, parser, server, body_buffer);
+      Exchange ex(stream, buffer, parser, body_buffer);
       std::string got;
       std::optional<BodyError::Kind> error;
       try {

@@ -7,7 +7,7 @@
 
 #include "check.h"
 #include "server/internal/download/download_headers.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "check.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 #include "server/internal/upload/file_naming.h"
 
 namespace {

@@ -288,9 +288,12 @@ export function startStallingProxy(target, { passBytes, times = Infinity }) {
 // a phone's Wi-Fi drops); halfDeadAfter(n) likewise, but resets only the browser's side and
 // leaves the desktop's open and silent, as a Wi-Fi drop usually does; down(true) refuses every
 // connection until down(false), as a desktop out of reach; retarget(url) points it at another
-// server (the program started again). Resolves to { url, sent(), cuts(), cutAfter(n),
-// halfDeadAfter(n), down(on), retarget(url), close() }; sent() counts the bytes passed from
-// the browser.
+// server (the program started again). holdAnswers() keeps back what the desktop sends until
+// release(k) lets it reach the browser on the k-th connection (from 0) that carried an upload
+// request, or releaseAll() on all of them and from then on. Resolves to { url, sent(), cuts(),
+// uploads(), cutAfter(n), halfDeadAfter(n), down(on), retarget(url), holdAnswers(), release(k),
+// releaseAll(), close() }; sent() counts the bytes passed from the browser, uploads() the
+// upload requests (POST /upload) that have begun to pass.
 export function startCuttingProxy(target) {
   let targetPort = Number(new URL(target).port);
   const sockets = new Set();
@@ -299,6 +302,12 @@ export function startCuttingProxy(target) {
   let cutAt = null;
   let halfDead = false;
   let refusing = false;
+  let uploads = 0;
+  let holding = false;
+  // Every open connection with what is kept back of the desktop's side, and those that carried
+  // an upload request since holdAnswers(), in order.
+  const links = new Set();
+  const uploadLinks = [];
   const proxy = createServer(client => {
     if (refusing) {
       client.destroy();
@@ -308,8 +317,18 @@ export function startCuttingProxy(target) {
     sockets.add(client).add(upstream);
     let passed = 0;
     let cut = false;
+    const link = { held: holding ? [] : null, release() {
+      const held = this.held ?? [];
+      this.held = null;
+      for (const step of held) step();
+    } };
+    links.add(link);
+    const toClient = step => { if (link.held) link.held.push(step); else step(); };
     client.on('data', chunk => {
       if (cut) return;
+      const starts = chunk.toString('latin1').split('POST /upload ').length - 1;
+      if (starts > 0 && !uploadLinks.includes(link)) uploadLinks.push(link);
+      uploads += starts;
       if (cutAt !== null && passed + chunk.length > cutAt) {
         const room = cutAt - passed;
         cutAt = null;
@@ -329,11 +348,11 @@ export function startCuttingProxy(target) {
       sent += chunk.length;
       upstream.write(chunk);
     });
-    upstream.on('data', chunk => { if (!cut) client.write(chunk); });
+    upstream.on('data', chunk => toClient(() => { if (!cut) client.write(chunk); }));
     client.on('error', () => { if (!cut) upstream.destroy(); });
-    client.on('close', () => { sockets.delete(client); if (!cut) upstream.destroy(); });
-    upstream.on('error', () => client.destroy());
-    upstream.on('close', () => { sockets.delete(upstream); client.destroy(); });
+    client.on('close', () => { sockets.delete(client); links.delete(link); if (!cut) upstream.destroy(); });
+    upstream.on('error', () => toClient(() => client.destroy()));
+    upstream.on('close', () => { sockets.delete(upstream); toClient(() => client.destroy()); });
   });
   return new Promise((resolve, reject) => {
     proxy.once('error', reject);
@@ -341,6 +360,7 @@ export function startCuttingProxy(target) {
       url: `http://127.0.0.1:${proxy.address().port}`,
       sent: () => sent,
       cuts: () => cuts,
+      uploads: () => uploads,
       cutAfter(n) { cutAt = n; halfDead = false; },
       halfDeadAfter(n) { cutAt = n; halfDead = true; },
       down(on) {
@@ -348,6 +368,16 @@ export function startCuttingProxy(target) {
         if (on) for (const s of sockets) s.destroy();
       },
       retarget(url) { targetPort = Number(new URL(url).port); },
+      holdAnswers() {
+        holding = true;
+        uploadLinks.length = 0;
+        for (const link of links) link.held ??= [];
+      },
+      release(k) { uploadLinks[k]?.release(); },
+      releaseAll() {
+        holding = false;
+        for (const link of links) link.release();
+      },
       close() {
         for (const s of sockets) s.destroy();
         return new Promise(r => proxy.close(r));

@@ -101,6 +101,87 @@ describe('resumed uploads', () => {
     }
   });
 
+  test('a link cut with two uploads under way: both resume, and every file lands whole, once', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(fx.browser);
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 4 << 20 });
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      await page.evaluate(() => {
+        window.asked = new Set();
+        const open = XMLHttpRequest.prototype.open;
+        XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+          if (method === 'GET' && url.startsWith('/upload/')) window.asked.add(url);
+          return open.call(this, method, url, ...rest);
+        };
+      });
+      const files = [1, 2, 3, 4].map(i => [`two${i}.bin`, bytes(4 << 20, 30 + i)]);
+      await choose(page, files);
+      proxy.holdAnswers();
+      await page.locator('#sendBtn').tap();
+      // The first file's body is out and its answer held back; the second is well under way.
+      await until(() => proxy.uploads() === 2, 'the second upload to begin', 15000);
+      await until(async () => (await progress(page)) > 20, 'the second upload under way');
+      proxy.down(true);
+      await until(async () => (await pillText(page)) !== 'Connected', 'the pill to leave green', 15000);
+      proxy.releaseAll();
+      proxy.down(false);
+      await runEnded(page, 60000);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.equal(await pillText(page), 'Connected');
+      // Both uploads asked the desktop what it held of them.
+      assert.equal(await page.evaluate(() => window.asked.size), 2);
+      assert.deepEqual(received(server.dir), Object.fromEntries(files));
+      // The first file, which the desktop had whole, and the bytes of the second that it held
+      // are not sent again.
+      const total = files.reduce((sum, [, b]) => sum + b.length, 0);
+      assert.ok(proxy.sent() < total + (1 << 20), `sent ${proxy.sent()} of ${total} bytes`);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
+  test('while one upload waits for its next try, the other one\'s answer leaves the pill amber', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await phonePage(fx.browser);
+      await page.clock.install();  // the wait before the next try ends when the test says
+      await page.goto(proxy.url + '/');
+      await watch(page);
+      const files = [['first.bin', bytes(100_000, 41)], ['second.bin', bytes(4 << 20, 42)]];
+      await choose(page, files);
+      proxy.down(true);  // each upload on a connection of its own
+      proxy.down(false);
+      proxy.holdAnswers();
+      proxy.cutAfter(1 << 20);  // the second upload's, once a megabyte of it has passed
+      await page.locator('#sendBtn').tap();
+      await until(() => proxy.cuts() === 1, 'the second upload to be cut');
+      await until(async () => (await pillText(page)) === 'Reconnecting…', 'the pill to turn amber');
+      // The first file's answer arrives: it is told, and the pill stays amber.
+      proxy.release(0);
+      await until(() => page.locator('#queue .fmark.ok').count(), "the first file's ✓");
+      assert.equal(await pillText(page), 'Reconnecting…');
+      proxy.releaseAll();
+      await page.clock.fastForward(1_000);
+      await runEnded(page);
+      assert.deepEqual(await toasts(page), [['toast show ok', 'Files sent successfully!']]);
+      assert.equal(await pillText(page), 'Connected');
+      assert.deepEqual(received(server.dir), Object.fromEntries(files));
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
   test('the desktop program killed and started again mid-file: the upload goes on from what it kept', async () => {
     const dir = tempDir('tolvane-received-');
     let server = await startServer({ dir });
@@ -302,7 +383,7 @@ describe('resumed uploads', () => {
     try {
       const page = await phonePage(fx.browser);
       await page.goto(server.url + '/');
-      await page.evaluate(() => { PIECE_BYTES = 600 * 1024; });
+      await page.evaluate(() => usePieceBytesForTests(600 * 1024));
       await watch(page);
       const file = bytes(3 << 20, 16);
       await choose(page, [['large.bin', file]]);

@@ -1,12 +1,13 @@
 // Send runs with real uploads into the server's received folder.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, receivedFiles, startServer, until, useBrowser } from './harness.mjs';
+import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
-// Opens the page and records, from then on, every progress text, fill width and toast, and the
-// most uploads in flight at once. uploadBps slows uploads down so that a run can be watched.
+// Opens the page (of `server`, or of anything with a url) and records, from then on, every
+// progress text, fill width, toast and set of ✓/✗ marks in the queue, and the most uploads in
+// flight at once. uploadBps slows uploads down so that a run can be watched.
 async function open(server, { uploadBps } = {}) {
   const page = await phonePage(fx.browser);
   if (uploadBps) {
@@ -18,7 +19,10 @@ async function open(server, { uploadBps } = {}) {
   await page.goto(server.url + '/');
   await page.evaluate(() => {
     const $ = id => document.getElementById(id);
-    const rec = window.rec = { texts: [], widths: [], toasts: [], maxInFlight: 0 };
+    const rec = window.rec = { texts: [], widths: [], toasts: [], marks: [], maxInFlight: 0 };
+    new MutationObserver(() => rec.marks.push(
+      [...$('queue').children].map(r => r.querySelector('.fmark')?.textContent ?? '')))
+      .observe($('queue'), { childList: true });
     new MutationObserver(() => rec.texts.push({
       text: $('ptxt').textContent,
       shown: getComputedStyle($('progWrap')).display !== 'none',
@@ -69,7 +73,7 @@ async function endState(page) {
 const IDLE = { queue: 0, prog: 'none', fill: '0px', sendDisabled: true, picker: 0 };
 
 describe('send run', () => {
-  test('three files, one at a time, with progress; all arrive intact', async () => {
+  test('three files, each started once the body before it has gone, with progress; all arrive intact', async () => {
     const server = await startServer();
     try {
       const page = await open(server, { uploadBps: 2 * 1024 * 1024 });
@@ -82,7 +86,8 @@ describe('send run', () => {
       const r = await rec(page);
       assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/3: a.bin', 'Sending 2/3: b.txt', 'Sending 3/3: c.pdf']);
       assert.ok(r.texts.every(t => t.shown && t.sendDisabled), 'progress shown and Send disabled during the run');
-      assert.equal(r.maxInFlight, 1);
+      // The next upload goes out while the one before awaits its answer, never more than two.
+      assert.equal(r.maxInFlight, 2);
 
       // The fill follows the upload events unrounded, is not reset between files, and ends at 0.
       const widths = r.widths.map(w => parseFloat(w));
@@ -97,6 +102,44 @@ describe('send run', () => {
       assert.deepEqual(received(server), Object.fromEntries(files));
       await page.context().close();
     } finally {
+      await server.stop();
+    }
+  });
+
+  test('the second upload begins before the first is answered; outcomes are told in the queue\'s order', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await open(proxy);
+      const files = [['a.bin', bytes(300_000, 21)], ['b.bin', bytes(200_000, 22)], ['c.bin', bytes(100_000, 23)]];
+      await page.setInputFiles('#fileInput', files.map(([name, buffer]) =>
+        ({ name, mimeType: 'application/octet-stream', buffer })));
+      proxy.holdAnswers();
+      await page.locator('#sendBtn').tap();
+      // No answer reaches the page, yet the second upload goes out.
+      await until(() => proxy.uploads() === 2, 'the second upload to begin', 10000);
+      // b's answer comes first: a is still under way, so b's ✓ waits for a's, and c for a's end.
+      proxy.release(1);
+      await until(() => page.evaluate(() => window.rec.inFlight === 1), "b's answer");
+      await new Promise(r => setTimeout(r, 300));
+      assert.equal(proxy.uploads(), 2, 'a third upload began while two were under way');
+      assert.deepEqual(await page.locator('#queue .fmark').count(), 0);
+      proxy.releaseAll();
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/3: a.bin', 'Sending 2/3: b.bin', 'Sending 3/3: c.bin']);
+      assert.equal(r.maxInFlight, 2);
+      // The marks shown stand on the first entries, never on one after an unmarked one.
+      const during = r.marks.filter(m => m.length === 3);
+      assert.ok(during.every(m => m.slice(0, m.filter(Boolean).length).every(Boolean)), JSON.stringify(r.marks));
+      assert.deepEqual(during.at(-1), ['✓', '✓', ''], JSON.stringify(r.marks));
+      assert.deepEqual(r.toasts, [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual(await endState(page), IDLE);
+      assert.deepEqual(received(server), Object.fromEntries(files));
+      await page.context().close();
+    } finally {
+      await proxy.close();
       await server.stop();
     }
   });

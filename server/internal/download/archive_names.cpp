@@ -1,6 +1,6 @@
 #include "server/internal/download/archive_names.h"
 
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane::detail {
 

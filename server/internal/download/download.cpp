@@ -1,3 +1,5 @@
+#include "server/internal/download/download.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include "server/internal/download/archive_download.h"
 #include "server/internal/download/download_headers.h"
 #include "server/internal/download/validators.h"
-#include "server/internal/http/routes.h"
 #include "server/internal/net/file_handle.h"
 
 namespace tolvane::detail {
@@ -32,8 +33,9 @@ bool changed_since(int file_fd, const struct stat& at_start) {
 
 }  // namespace
 
-void download(Exchange& ex, const std::string& token) {
-  auto entry = ex.server().shares.find(token);
+void download(Exchange& ex, const std::string& token, ShareRegistry& shares,
+              TransferEvents& events) {
+  auto entry = shares.find(token);
   if (!entry) return ex.send_error(http::status::not_found);
 
   // Opened first, then measured, so the size sent and the bytes sent are of one file.
@@ -46,7 +48,8 @@ void download(Exchange& ex, const std::string& token) {
   struct stat st {};
   if (::fstat(file.get(), &st) != 0)
     throw std::system_error(errno, std::system_category(), "stat shared file");
-  if (entry->folder && S_ISDIR(st.st_mode)) return download_folder(ex, token, *entry);
+  if (entry->folder && S_ISDIR(st.st_mode))
+    return download_folder(ex, token, *entry, shares, events);
   if (entry->folder || !S_ISREG(st.st_mode)) return ex.send_error(http::status::not_found);
   const auto size = static_cast<std::uint64_t>(st.st_size);
 
@@ -98,11 +101,11 @@ void download(Exchange& ex, const std::string& token) {
 
   // The download is logged when it begins, before the first byte, and stays logged
   // whatever happens to it.
-  ex.server().events.put({TransferDirection::Download, entry->name, size, entry->path});
-  ex.server().shares.count_fetch(token);
+  events.put({TransferDirection::Download, entry->name, size, entry->path});
+  shares.count_fetch(token);
   // In the window's table while it goes: of the whole file, from where its range starts.
   LiveTransfers::Handle live =
-      ex.server().events.live().begin(TransferDirection::Download, entry->name, size, range.first);
+      events.live().begin(TransferDirection::Download, entry->name, size, range.first);
   ex.send_header(res);
   // Between large steps, and before the last byte, the file is looked at again: one that
   // changes under the download ends it short, so the phone sees a failed download instead of
@@ -111,7 +114,7 @@ void download(Exchange& ex, const std::string& token) {
       file.get(), range.first, count,
       [&] {
         if (changed_since(file.get(), st)) throw std::runtime_error("file changed while sending");
-        if (!ex.server().shares.contains(token)) throw std::runtime_error("share withdrawn");
+        if (!shares.contains(token)) throw std::runtime_error("share withdrawn");
       },
       live.counter());
 }

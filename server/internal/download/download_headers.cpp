@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "server/internal/http/ascii_case.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/ascii_case.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane {
 namespace {

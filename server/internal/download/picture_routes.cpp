@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "server/internal/download/download.h"
 #include "server/internal/download/download_headers.h"
-#include "server/internal/http/routes.h"
 #include "server/internal/net/file_handle.h"
 
 namespace tolvane::detail {
@@ -32,8 +32,8 @@ constexpr std::string_view PICTURE_POLICY = "default-src 'none'; img-src 'self';
 
 }  // namespace
 
-Response thumb(const Exchange& ex, const std::string& token) {
-  const auto jpeg = ex.server().shares.thumbnail(token);
+Response thumb(const Exchange& ex, const std::string& token, const ShareRegistry& shares) {
+  const auto jpeg = shares.thumbnail(token);
   if (!jpeg) return ex.error_response(http::status::not_found);
   // The thumbnail of a token never changes while it is shared; a withdrawn token is never reused.
   return ex.response(http::status::ok, "image/jpeg", *jpeg,
@@ -41,8 +41,8 @@ Response thumb(const Exchange& ex, const std::string& token) {
                       {"Content-Security-Policy", PICTURE_POLICY}});
 }
 
-void view(Exchange& ex, const std::string& token) {
-  const auto entry = ex.server().shares.find(token);
+void view(Exchange& ex, const std::string& token, const ShareRegistry& shares) {
+  const auto entry = shares.find(token);
   if (!entry || entry->folder) return ex.send_error(http::status::not_found);
   const std::string type = content_type_for(entry->name);
   if (!is_raster(type)) return ex.send_error(http::status::not_found);
@@ -69,7 +69,7 @@ void view(Exchange& ex, const std::string& token) {
     if (::fstat(file.get(), &now) != 0 || now.st_size != st.st_size ||
         now.st_mtim.tv_sec != st.st_mtim.tv_sec || now.st_mtim.tv_nsec != st.st_mtim.tv_nsec)
       throw std::runtime_error("picture changed while sending");
-    if (!ex.server().shares.contains(token)) throw std::runtime_error("share withdrawn");
+    if (!shares.contains(token)) throw std::runtime_error("share withdrawn");
   });
 }
 

@@ -20,12 +20,8 @@ void set_common_fields(Message& res) {
 }  // namespace
 
 Exchange::Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
-                   ServerContext& server, BodyBuffer& body_buffer)
-    : stream_(stream),
-      buffer_(buffer),
-      parser_(parser),
-      server_(server),
-      body_buffer_(body_buffer) {
+                   BodyBuffer& body_buffer)
+    : stream_(stream), buffer_(buffer), parser_(parser), body_buffer_(body_buffer) {
   if (!has_body()) body_consumed_ = true;
 }
 

@@ -10,50 +10,20 @@
 #include <boost/beast/http/string_body.hpp>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "server/http_server.h"
-#include "server/internal/download/folder_summaries.h"
 #include "server/internal/http/body_buffer.h"
-#include "server/internal/http/failure_log.h"
-#include "server/internal/http/private_link.h"
 #include "server/internal/net/poll_stream.h"
-#include "server/internal/upload/partial_uploads.h"
-#include "server/internal/upload/received_folder.h"
-#include "server/share_registry.h"
-#include "server/transfer_events.h"
 
 namespace tolvane::detail {
 
 namespace http = boost::beast::http;
 
 using RequestParser = http::request_parser<http::buffer_body>;
-
-// What every connection of one server shares. The settings and names are fixed at start; the
-// two stores, the budget, the log and the partials are shared services, each safe from any
-// thread.
-struct ServerContext {
-  const ServerSettings settings;
-  const std::filesystem::path upload_dir;  // settings.upload_dir made absolute
-  ShareRegistry& shares;
-  TransferEvents& events;
-  const std::vector<std::string> host_names;  // the names Host may carry besides an IP literal
-  const PrivateLink private_link{settings.private_link};
-  LargeBufferBudget large_buffers{MAX_LARGE_GRANTS};
-  FailureLog failures{settings.failure_sink};
-  // Held open from one upload to the next, with the fsync and the disk room its uploads share.
-  ReceivedFolder received_folder{upload_dir};
-  // Takes over the partials an earlier run left, removing the expired ones.
-  PartialUploads partials{upload_dir, settings.disk_reserve};
-  // The shared folders' file counts and sizes that the list shows.
-  FolderSummaries folder_summaries{};
-};
 
 // A complete answer, built by a route and written by the connection loop (Exchange::send).
 using Response = http::response<http::string_body>;
@@ -63,18 +33,18 @@ using Response = http::response<http::string_body>;
 class Exchange {
  public:
   Exchange(PollStream& stream, boost::beast::flat_buffer& buffer, RequestParser& parser,
-           ServerContext& server, BodyBuffer& body_buffer);
+           BodyBuffer& body_buffer);
 
   const http::request_header<>& request() const { return parser_.get().base(); }
   RequestParser& parser() { return parser_; }
   boost::beast::flat_buffer& buffer() { return buffer_; }
-  ServerContext& server() const { return server_; }
   // The connection's buffer for body reads.
   BodyBuffer& body_buffer() { return body_buffer_; }
   // The client's IPv4 address in host byte order; 0 when unknown.
   std::uint32_t client_address() const;
-  // The connection's socket, as the handle by which another request may cut this one off
-  // (partial_uploads.h); nothing is read or written through it but by this exchange.
+  // The connection's socket, as the handle by which another request may cut this one off (a
+  // resumed upload, the one it takes over); nothing is read or written through it but by this
+  // exchange.
   int socket() const { return stream_.native_handle(); }
 
   bool head_only() const { return request().method() == http::verb::head; }
@@ -136,7 +106,6 @@ class Exchange {
   PollStream& stream_;
   boost::beast::flat_buffer& buffer_;
   RequestParser& parser_;
-  ServerContext& server_;
   BodyBuffer& body_buffer_;
   bool body_consumed_ = false;
   bool close_after_ = false;

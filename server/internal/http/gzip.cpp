@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "server/internal/http/ascii_case.h"
+#include "server/internal/text/ascii_case.h"
 
 namespace tolvane::detail {
 

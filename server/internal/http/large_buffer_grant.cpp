@@ -22,7 +22,7 @@ LargeBufferGrant::~LargeBufferGrant() { budget_.give_back(); }
 char* LargeBufferGrant::writer_blocks() {
   if (!writer_) {
     // Pages count only once they are written, so a small upload costs little of it.
-    writer_.reset(static_cast<char*>(std::aligned_alloc(UploadWriter::ALIGNMENT, WRITER_SIZE)));
+    writer_.reset(static_cast<char*>(std::aligned_alloc(WRITER_ALIGNMENT, WRITER_SIZE)));
     if (!writer_) throw std::bad_alloc();
   }
   return writer_.get();

@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "server/internal/http/large_buffer_budget.h"
-#include "server/internal/upload/upload_writer.h"
 
 namespace tolvane::detail {
 
 // All the memory a connection may hold beyond its small buffers while a body comes fast: a
-// large read buffer, and the blocks an upload's writer fills (upload_writer.h). Both come
+// large read buffer, and the blocks an upload's writer fills. Both come
 // with one share of the budget and go back with it, so an upload written on a writer thread
 // is always one that earned a large buffer, and the server's memory stays bounded however
 // many connections are open. Not zeroed. One thread at a time.
@@ -18,7 +17,11 @@ class LargeBufferGrant {
  public:
   // Stays in the core's cache between the read and the copy into the writer's block.
   static constexpr std::size_t READ_SIZE = 256 * 1024;
-  static constexpr std::size_t WRITER_SIZE = UploadWriter::MEMORY_SIZE;
+  // What an upload's writer may have in flight: two blocks of 2 MiB, one being filled while
+  // one is written.
+  static constexpr std::size_t WRITER_SIZE = 4u << 20;
+  // Of the writer's memory: a page, as O_DIRECT wants it.
+  static constexpr std::size_t WRITER_ALIGNMENT = 4096;
   static constexpr std::size_t SIZE = READ_SIZE + WRITER_SIZE;
 
   // A grant when the budget has one to spare, else nullptr.
@@ -29,7 +32,7 @@ class LargeBufferGrant {
 
   // READ_SIZE bytes.
   char* read_buffer() { return read_.get(); }
-  // WRITER_SIZE bytes aligned as UploadWriter wants them, for one upload at a time, allocated
+  // WRITER_SIZE bytes aligned to WRITER_ALIGNMENT, for one upload at a time, allocated
   // on first use and kept for the next upload of the same request.
   char* writer_blocks();
 

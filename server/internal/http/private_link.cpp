@@ -138,9 +138,8 @@ std::string PrivateLink::loggable_target(std::string_view target) const {
   return out;
 }
 
-std::optional<Response> private_link_refusal(const Exchange& ex) {
+std::optional<Response> private_link_refusal(const Exchange& ex, const PrivateLink& link) {
   namespace http = boost::beast::http;
-  const PrivateLink& link = ex.server().private_link;
   switch (link.judge(ex.request())) {
     case PrivateLink::Verdict::Pass:
       return std::nullopt;

@@ -52,9 +52,9 @@ class PrivateLink {
   std::string key_;
 };
 
-// The answer to a request the private link does not let through (the redirect with the
+// The answer to a request `link` does not let through (the redirect with the
 // cookie, or 403 with the refusal page); nothing when the request goes on.
 std::optional<boost::beast::http::response<boost::beast::http::string_body>> private_link_refusal(
-    const Exchange& ex);
+    const Exchange& ex, const PrivateLink& link);
 
 }  // namespace tolvane::detail

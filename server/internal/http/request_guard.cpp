@@ -9,7 +9,7 @@
 #include <cctype>
 #include <climits>
 
-#include "server/internal/http/ascii_case.h"
+#include "server/internal/text/ascii_case.h"
 
 namespace tolvane::detail {
 

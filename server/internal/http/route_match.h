@@ -18,7 +18,7 @@ enum class Route {
   DesktopTexts,
   DownloadAll,
   Thumb,
-  View,
+  View,  // the last: RouteTable sizes its table by it
 };
 
 struct RouteMatch {

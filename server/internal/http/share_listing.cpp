@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "core/fmt_size.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane::detail {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/constants.h"
-#include "server/internal/http/ascii_case.h"
 #include "server/internal/http/body_reader.h"
 #include "server/internal/http/gzip.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/ascii_case.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane::detail {
 
@@ -59,7 +59,7 @@ bool is_utf8_plain_text(std::string_view content_type) {
   return true;
 }
 
-void post_text(Exchange& ex) {
+void post_text(Exchange& ex, ReceivedTexts& received) {
   if (!is_utf8_plain_text(ex.request()[http::field::content_type]))
     return ex.send_error(http::status::unsupported_media_type);
   const auto length = ex.parser().content_length();
@@ -82,14 +82,14 @@ void post_text(Exchange& ex) {
   }
   ex.body_consumed();
   if (text.empty() || !is_valid_utf8(text)) return ex.send_error(http::status::bad_request);
-  ex.server().events.texts().put(std::move(text));
+  received.put(std::move(text));
   ex.send(http::status::ok, "text/plain; charset=utf-8", "ok");
 }
 
-Response desktop_texts(const Exchange& ex) {
+Response desktop_texts(const Exchange& ex, const SharedTexts& shared) {
   auto list = nlohmann::json::array();
-  for (const SharedText& shared : ex.server().shares.texts().list())
-    list.push_back({{"id", shared.id}, {"text", shared.text}, {"shared", utc_text(shared.shared)}});
+  for (const SharedText& text : shared.list())
+    list.push_back({{"id", text.id}, {"text", text.text}, {"shared", utc_text(text.shared)}});
   // Every text was checked to be UTF-8 when it was shared; replace stands guard all the same.
   const std::string json = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Up to 100 texts of 64 KiB, asked every few seconds: worth the fastest compression.

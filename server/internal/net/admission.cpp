@@ -39,6 +39,7 @@ std::optional<Progress> progress_of(const ConnectionSlot& slot,
   const double seconds = std::chrono::duration<double>(now - slot.phase_start()).count();
   switch (slot.phase()) {
     case ConnectionPhase::Parked:
+    case ConnectionPhase::Waiting:
       return Progress{0, -seconds};
     case ConnectionPhase::Header:
     case ConnectionPhase::Body: {

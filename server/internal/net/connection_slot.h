@@ -8,10 +8,11 @@ namespace tolvane::detail {
 
 // Where a connection is, as the listener sees it when it must choose one to close.
 enum class ConnectionPhase : std::uint8_t {
-  Parked,  // idle between requests (or before the first): in the listener's poll set, no thread
-  Header,  // a thread reads a request's header
-  Body,    // a thread reads a request's body
-  Answer,  // a thread answers (a download, say)
+  Parked,   // idle between requests (or before the first): in the listener's poll set, no thread
+  Waiting,  // idle after an answer, its thread waiting a moment for the next request
+  Header,   // a thread reads a request's header
+  Body,     // a thread reads a request's body
+  Answer,   // a thread answers (a download, say)
 };
 
 // One open connection, shared by its thread and the listener. The thread moves the phase and

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane {
 namespace {

@@ -16,16 +16,16 @@ constexpr std::size_t MAX_FIELD_BYTES = 40;
 
 }  // namespace
 
-FilePartSink::FilePartSink(ServerContext& server, BodyBuffer& body_buffer, ReserveKeeper& reserve,
-                           std::uint32_t client, int socket,
+FilePartSink::FilePartSink(const UploadServices& services, BodyBuffer& body_buffer,
+                           ReserveKeeper& reserve, std::uint32_t client, int socket,
                            std::optional<std::uint64_t> body_length)
-    : server_(server),
+    : services_(services),
       body_buffer_(body_buffer),
       reserve_(reserve),
       client_(client),
       socket_(socket),
       body_length_(body_length),
-      resumable_(server.partials) {}
+      resumable_(services.partials) {}
 
 FilePartSink::~FilePartSink() { abandon(/*keep=*/true); }
 
@@ -97,14 +97,14 @@ void FilePartSink::begin_file(const std::string& filename) {
   filename_ = filename;
   more_to_come_.reset();
   if (fields_.upload_id.empty()) {
-    file_.emplace(server_.received_folder);
+    file_.emplace(services_.received_folder);
     const auto size = parse_field_number(fields_.size);
-    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
-                                        size ? *size : body_length_.value_or(0));
+    live_ = services_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                          size ? *size : body_length_.value_or(0));
   } else {
     if (!begin_partial()) return;
-    live_ = server_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
-                                        resumable_.size(), resumable_.received());
+    live_ = services_.events.live().begin(TransferDirection::Upload, reduce_file_name(filename_),
+                                          resumable_.size(), resumable_.received());
   }
   writer_.emplace(*file_, body_buffer_, reserve_);
 }
@@ -116,7 +116,7 @@ bool FilePartSink::begin_partial() {
     return false;
   }
   try {
-    file_.emplace(server_.received_folder, ReceivedFile::Partial{resumable_.partial_name()});
+    file_.emplace(services_.received_folder, ReceivedFile::Partial{resumable_.partial_name()});
   } catch (...) {
     end_partial(PartialUploads::End::Kept);
     throw;
@@ -166,7 +166,7 @@ void FilePartSink::commit() {
   file_.reset();
   fields_ = {};
   ++saved_;
-  server_.events.put({TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
+  services_.events.put({TransferDirection::Upload, saved.name, saved.size, saved.path.string()});
 }
 
 void FilePartSink::end_partial(PartialUploads::End how) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "server/internal/http/exchange.h"
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/part_writer.h"
 #include "server/internal/upload/received_file.h"
 #include "server/internal/upload/reserve_keeper.h"
 #include "server/internal/upload/resumable_part.h"
 #include "server/internal/upload/upload_outcome.h"
+#include "server/internal/upload/upload_services.h"
 #include "server/live_transfers.h"
 
 namespace tolvane::detail {
@@ -34,7 +34,7 @@ class FilePartSink : public MultipartReader::Handler {
  public:
   // `client` is the client's IPv4 address, `socket` the connection's; `body_length` the
   // request body's, when known (the live table's total for a file that declares no size).
-  FilePartSink(ServerContext& server, BodyBuffer& body_buffer, ReserveKeeper& reserve,
+  FilePartSink(const UploadServices& services, BodyBuffer& body_buffer, ReserveKeeper& reserve,
                std::uint32_t client, int socket,
                std::optional<std::uint64_t> body_length = std::nullopt);
   // A partial still open is kept for a resume unless abandon() said otherwise.
@@ -72,7 +72,7 @@ class FilePartSink : public MultipartReader::Handler {
   void stop(UploadOutcome outcome);
   void stop(const WriteResult& failure);
 
-  ServerContext& server_;
+  const UploadServices& services_;
   BodyBuffer& body_buffer_;
   ReserveKeeper& reserve_;
   const std::uint32_t client_;

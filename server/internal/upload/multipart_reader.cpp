@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "server/internal/http/ascii_case.h"
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/ascii_case.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane {
 namespace {
@@ -355,24 +355,43 @@ void MultipartReader::end_part(Handler& handler) {
 }
 
 std::string_view MultipartReader::read_headers(std::string_view bytes, Handler& handler) {
+  const auto begin_part = [&](std::string_view block) {
+    const PartInfo info =
+        parse_part_headers(block.size() >= 2 ? block.substr(2) : std::string_view{});
+    header_.clear();
+    state_ = State::Data;
+    wanted_ = handler.on_part_begin(info);
+    part_open_ = wanted_;
+  };
+  constexpr std::string_view BLOCK_END = "\r\n\r\n";
   const std::size_t old_size = header_.size();
   const std::size_t take = std::min(bytes.size(), MAX_HEADER_BYTES - old_size);
-  header_.append(bytes.substr(0, take));
-  const std::size_t end = header_.find("\r\n\r\n", old_size >= 3 ? old_size - 3 : 0);
-  if (end == std::string::npos) {
+  // The end of the block is looked for where the bytes lie, first across the seam with what
+  // came before, so that only the block is ever copied, never the file data after it.
+  std::size_t end = std::string_view::npos;  // in `bytes`, just past the block's end
+  if (const std::size_t seam = std::min<std::size_t>(old_size, BLOCK_END.size() - 1); seam > 0) {
+    const std::string joined =
+        header_.substr(old_size - seam) + std::string(bytes.substr(0, std::min(take, seam)));
+    if (const std::size_t at = joined.find(BLOCK_END); at != std::string::npos)
+      end = at + BLOCK_END.size() - seam;
+  }
+  if (end == std::string_view::npos) {
+    if (const std::size_t at = bytes.substr(0, take).find(BLOCK_END); at != std::string_view::npos)
+      end = at + BLOCK_END.size();
+  }
+  if (end == std::string_view::npos) {
+    header_.append(bytes.substr(0, take));
     if (header_.size() >= MAX_HEADER_BYTES)
       throw MultipartError("multipart: a part's header block is too long");
     return bytes.substr(take);
   }
-  const std::size_t consumed = end + 4 - old_size;
-  const std::string_view block = std::string_view(header_).substr(0, end);
-  const PartInfo info =
-      parse_part_headers(block.size() >= 2 ? block.substr(2) : std::string_view{});
-  header_.clear();
-  state_ = State::Data;
-  wanted_ = handler.on_part_begin(info);
-  part_open_ = wanted_;
-  return bytes.substr(consumed);
+  if (old_size == 0) {
+    begin_part(bytes.substr(0, end - BLOCK_END.size()));
+  } else {
+    header_.append(bytes.substr(0, end));
+    begin_part(std::string_view(header_).substr(0, header_.size() - BLOCK_END.size()));
+  }
+  return bytes.substr(end);
 }
 
 }  // namespace tolvane

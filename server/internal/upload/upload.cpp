@@ -1,22 +1,29 @@
+#include "server/internal/upload/upload.h"
+
 #include <boost/beast/core/string.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
 
-#include "server/internal/http/ascii_case.h"
 #include "server/internal/http/body_reader.h"
-#include "server/internal/http/routes.h"
+#include "server/internal/http/large_buffer_grant.h"
+#include "server/internal/text/ascii_case.h"
 #include "server/internal/upload/file_part_sink.h"
 #include "server/internal/upload/multipart_reader.h"
 #include "server/internal/upload/reserve_keeper.h"
 #include "server/internal/upload/upload_answers.h"
 #include "server/internal/upload/upload_outcome.h"
+#include "server/internal/upload/upload_writer.h"
 
 namespace tolvane::detail {
 
 namespace {
 
 using Kind = UploadOutcome::Kind;
+
+// A fast upload's writer works in the blocks of its connection's large-buffer grant.
+static_assert(UploadWriter::MEMORY_SIZE <= LargeBufferGrant::WRITER_SIZE);
+static_assert(LargeBufferGrant::WRITER_ALIGNMENT % UploadWriter::ALIGNMENT == 0);
 
 bool expects_continue(const http::request_header<>& req) {
   return req.version() >= 11 && ascii_iequals(req[http::field::expect], "100-continue");
@@ -101,13 +108,12 @@ bool keeps_partial(const UploadOutcome& outcome) {
 
 }  // namespace
 
-void upload(Exchange& ex) {
-  const std::uint64_t limit = ex.server().settings.max_content_length;
+void upload(Exchange& ex, const UploadServices& services) {
+  const std::uint64_t limit = services.max_content_length;
   auto length = ex.parser().content_length();
   if (!ex.parser().chunked() && length && *length > limit) return answer(ex, {Kind::BodyTooLarge});
   // Refused before the body is asked for: the whole upload would eat into the disk reserve.
-  ReserveKeeper reserve(ex.server().received_folder, ex.server().partials,
-                        ex.server().settings.disk_reserve);
+  ReserveKeeper reserve(services.received_folder, services.partials, services.disk_reserve);
   if (!ex.parser().chunked() && length && !reserve.body_fits(*length))
     return answer(ex, {Kind::ReserveReached});
 
@@ -125,7 +131,7 @@ void upload(Exchange& ex) {
   // sink; a resumable upload's partial stays hidden, to be resumed).
   std::optional<std::uint64_t> body_length;
   if (!ex.parser().chunked() && length) body_length = *length;
-  FilePartSink sink(ex.server(), ex.body_buffer(), reserve, ex.client_address(), ex.socket(),
+  FilePartSink sink(services, ex.body_buffer(), reserve, ex.client_address(), ex.socket(),
                     body_length);
   const UploadOutcome outcome = receive(ex, limit, *boundary, sink);
   // The file goes with the sink (a partial keeps what the phone was told), and the rest of a
@@ -134,16 +140,16 @@ void upload(Exchange& ex) {
   answer(ex, outcome);
 }
 
-Response upload_status(Exchange& ex, const std::string& id) {
+Response upload_status(Exchange& ex, const std::string& id, PartialUploads& partials) {
   if (ex.request().method() == http::verb::delete_) {
-    if (is_upload_id(id)) ex.server().partials.drop(id);
+    if (is_upload_id(id)) partials.drop(id);
     return ex.response(http::status::no_content, "text/plain; charset=utf-8", "");
   }
   // A phone asks after a cut. The rest of the file then goes on a fresh connection, which a
   // browser never sends again by itself when it breaks in turn: the page learns of every
   // cut and resumes from what is held, instead of the browser sending the piece again whole.
   ex.close_after();
-  auto held = is_upload_id(id) ? ex.server().partials.held(id) : std::nullopt;
+  auto held = is_upload_id(id) ? partials.held(id) : std::nullopt;
   if (!held) return ex.error_response(http::status::not_found);
   return ex.response(http::status::ok, "application/json",
                      held_json(held->bytes, held->finished, held->name),

@@ -9,6 +9,7 @@
 
 #include "desktop/cards/about_card.h"
 #include "desktop/cards/link_label.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "product/product.h"
 #include "tests/desktop/support/url_recorder.h"
@@ -142,7 +143,7 @@ class AboutCardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     for (const char* name : {"about_description", "about_licence_text"}) {
       auto* label = card.findChild<QLabel*>(QLatin1String(name));
-      QCOMPARE(label->width(), AboutCard::TEXT_WRAP_PX);
+      QCOMPARE(label->width(), Metrics::about_text_width);
       QVERIFY(label->wordWrap());
       const int lines = line_count(label);
       QVERIFY(lines > 1);

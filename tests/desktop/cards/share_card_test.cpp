@@ -19,6 +19,7 @@
 #include "desktop/cards/file_type_icon.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/cards/share_card.h"
+#include "desktop/style/metrics.h"
 #include "desktop/style/palette.h"
 #include "server/share_registry.h"
 #include "tests/desktop/support/harness.h"
@@ -72,7 +73,9 @@ class ShareCardTest : public QObject {
   }
   // A card on its own, 420 px wide, with its log lines going to logged_.
   ShareCard* open_card() {
-    card_ = std::make_unique<ShareCard>(*shares_, [this](const QStringList& m) { logged_ << m; });
+    card_ = std::make_unique<ShareCard>(*shares_);
+    connect(card_.get(), &ShareCard::log_lines, this,
+            [this](const QStringList& m) { logged_ << m; });
     card_->resize(420, card_->sizeHint().height());
     card_->show();
     return card_.get();
@@ -106,7 +109,7 @@ class ShareCardTest : public QObject {
     QCOMPARE(button(card, "choose_button")->text(), QStringLiteral("\uFF0B  Choose Files"));
     QCOMPARE(button(card, "share_button")->text(), QStringLiteral("Share with Mobile  \u2192"));
     auto* area = card->findChild<QFrame*>(QStringLiteral("queue_area"));
-    QCOMPARE(area->height(), ShareCard::QUEUE_AREA_HEIGHT);
+    QCOMPARE(area->height(), Metrics::queue_area_height);
     const QImage img = area->grab().toImage();
     QCOMPARE(img.pixel(0, 0), QColor(Palette::border).rgb());
     QCOMPARE(img.pixel(5, 5), QColor(Palette::inset).rgb());
@@ -201,7 +204,7 @@ class ShareCardTest : public QObject {
     QApplication::processEvents();
     auto* area = card->findChild<QFrame*>(QStringLiteral("queue_area"));
     auto* scroll = card->findChild<QScrollArea*>(QStringLiteral("queue_scroll"));
-    QCOMPARE(area->height(), ShareCard::QUEUE_AREA_HEIGHT);
+    QCOMPARE(area->height(), Metrics::queue_area_height);
     QScrollBar* bar = scroll->verticalScrollBar();
     QVERIFY(bar->isVisible());
     QTRY_VERIFY(bar->maximum() > 0);

@@ -50,7 +50,9 @@ class SharesDialogTest : public QObject {
   }
   // A card that has shared a.txt (1 byte), <b>.pdf (2 KiB) and c.jpg, through its own button.
   ShareCard* share_three() {
-    card_ = std::make_unique<ShareCard>(*shares_, [this](const QStringList& m) { logged_ << m; });
+    card_ = std::make_unique<ShareCard>(*shares_);
+    connect(card_.get(), &ShareCard::log_lines, this,
+            [this](const QStringList& m) { logged_ << m; });
     card_->resize(420, card_->sizeHint().height());
     card_->show();
     card_->add_files({make_file(QStringLiteral("a.txt"), "a"),
@@ -87,7 +89,7 @@ class SharesDialogTest : public QObject {
   }
 
   void the_card_counts_what_is_shared() {
-    card_ = std::make_unique<ShareCard>(*shares_, [](const QStringList&) {});
+    card_ = std::make_unique<ShareCard>(*shares_);
     card_->show();
     auto* count = card_->findChild<QLabel*>(QStringLiteral("shared_count"));
     QCOMPARE(count->text(), QStringLiteral("Nothing shared now"));

@@ -174,7 +174,7 @@ class ThumbnailTest : public QObject {
   // Sharing a picture through the card: its thumbnail reaches the registry from a worker.
   void the_card_makes_thumbnails_when_it_shares() {
     ShareRegistry shares;
-    ShareCard card(shares, [](const QStringList&) {});
+    ShareCard card(shares);
     const QString photo = dir_.filePath(QStringLiteral("photo.png"));
     QVERIFY(two_halves(QSize(800, 600)).save(photo));
     const QString text = write_file(QStringLiteral("readme.txt"), "text");

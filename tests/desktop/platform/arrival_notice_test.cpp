@@ -20,6 +20,7 @@
 #include "tests/desktop/support/harness.h"
 #include "tests/desktop/support/notification_service.h"
 #include "tests/desktop/support/private_bus.h"
+#include "tests/desktop/support/url_recorder.h"
 #include "tests/desktop/support/window_test_base.h"
 #include "tests/support/http_client.h"
 
@@ -65,14 +66,12 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
  private:
   std::unique_ptr<NotificationService> service_;
   std::unique_ptr<QWidget> other_;  // another window of the desktop that takes the focus
-  std::vector<QUrl> opened_;
+  std::unique_ptr<tolvane::test::UrlRecorder> opener_;  // the folders and links opened
 
-  // The window, shown, with another window active, and its folder opener recorded.
+  // The window, shown, with another window active.
   MainWindow* open_inactive() {
     open();
     if (!QTest::qWaitForWindowExposed(app_)) return nullptr;
-    app_->findChild<ArrivalNotifier*>()->set_folder_opener(
-        [this](const QUrl& u) { opened_.push_back(u); });
     other_ = std::make_unique<QWidget>();
     other_->resize(200, 100);
     other_->show();
@@ -97,11 +96,13 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
   void init() {
     WindowTestBase::init();
     service_->clear();
-    opened_.clear();
+    opener_ = std::make_unique<tolvane::test::UrlRecorder>(
+        QStringList{QStringLiteral("file"), QStringLiteral("https")});
   }
   void cleanup() {
     other_.reset();
     WindowTestBase::cleanup();
+    opener_.reset();
   }
 
   void notice_text_data() {
@@ -213,15 +214,15 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     service_->send_action_invoked(id + 1000, QStringLiteral("default"));  // not ours
     service_->send_action_invoked(id, QStringLiteral("other"));
     service_->send_action_invoked(id, QStringLiteral("default"));
-    QTRY_COMPARE_WITH_TIMEOUT(opened_.size(), std::size_t(1), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(opener_->opened().size(), qsizetype(1), 5000);
     const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(harness_->dir().string()));
-    QCOMPARE(opened_[0], folder);
+    QCOMPARE(opener_->opened()[0], folder);
 
     service_->send_closed(id);
     service_->send_action_invoked(id, QStringLiteral("default"));
     service_->send_action_invoked(id, QStringLiteral("default"));
     QTest::qWait(500);
-    QCOMPARE(opened_.size(), std::size_t(1));
+    QCOMPARE(opener_->opened().size(), qsizetype(1));
   }
 
   // A text from a phone while another window is active: one notice that says it is on the
@@ -244,10 +245,10 @@ class ArrivalNoticeTest : public tolvane::test::WindowTestBase {
     service_->send_action_invoked(plain.id, QStringLiteral("default"));
     service_->send_action_invoked(link.id, QStringLiteral("default"));
     service_->send_action_invoked(link.id, QStringLiteral("open-link"));
-    QTRY_COMPARE_WITH_TIMEOUT(opened_.size(), std::size_t(1), 5000);
-    QCOMPARE(opened_[0], QUrl(QStringLiteral("https://example.org/a?b=1")));
+    QTRY_COMPARE_WITH_TIMEOUT(opener_->opened().size(), qsizetype(1), 5000);
+    QCOMPARE(opener_->opened()[0], QUrl(QStringLiteral("https://example.org/a?b=1")));
     QTest::qWait(300);
-    QCOMPARE(opened_.size(), std::size_t(1));
+    QCOMPARE(opener_->opened().size(), qsizetype(1));
   }
 
   // Without a notification service on the bus, an arrival is logged as always, and nothing

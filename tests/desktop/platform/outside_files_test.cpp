@@ -20,7 +20,7 @@
 #include "desktop/cards/log_box.h"
 #include "desktop/cards/log_card.h"
 #include "desktop/cards/share_card.h"
-#include "desktop/platform/launch_handover.h"
+#include "desktop/launch_delivery.h"
 #include "desktop/platform/outside_files.h"
 #include "desktop/platform/single_instance.h"
 #include "desktop/style/nav_bar.h"
@@ -168,9 +168,9 @@ class OutsideFilesTest : public tolvane::test::WindowTestBase {
       else
         want_log.push_back(not_queued(c.path, c.why));
     }
-    QStringList logged;
-    QCOMPARE(queueable_files(paths, [&](const QString& m) { logged.push_back(m); }), want_files);
-    QCOMPARE(logged, want_log);
+    const QueueablePaths sorted = queueable_files(paths);
+    QCOMPARE(sorted.files, want_files);
+    QCOMPARE(sorted.refused, want_log);
   }
 
   void dropped_files_join_the_queue_in_order_data() {

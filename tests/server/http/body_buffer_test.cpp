@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/internal/upload/upload_writer.h"
+
 namespace tolvane::test {
 namespace {
 

@@ -116,6 +116,22 @@ int tcp_pair(int& client, bool fill) {
   return server;
 }
 
+TEST(Admission, AConnectionWaitingAfterItsAnswerCountsAsIdle) {
+  constexpr int CAP = 2;
+  Admission admission(16);
+  ConnectionSlot* slow = take(admission, A, CAP);
+  ConnectionSlot* waiting = take(admission, A, CAP);
+  read_now(*slow, ConnectionPhase::Header, 1);
+  read_now(*waiting, ConnectionPhase::Waiting, 0);
+  // Its thread still holds it, so it is shut down for that thread to close, not closed here.
+  ASSERT_NE(take(admission, B, CAP), nullptr);
+  EXPECT_TRUE(waiting->displaced());
+  EXPECT_FALSE(slow->displaced());
+  EXPECT_EQ(admission.open(), CAP + 1);
+  admission.close(waiting);
+  EXPECT_EQ(admission.open(), CAP);
+}
+
 TEST(Admission, AnAnswerItsClientStoppedReadingMayBeDisplacedOneGoingOutNot) {
   constexpr int CAP = 2;
   Admission admission(16);

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 namespace tolvane::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/internal/http/utf8.h"
+#include "server/internal/text/utf8.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "server/internal/net/connection.h"
+#include "server/internal/http/connection.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,12 +18,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "server/internal/http/failure_log.h"
-#include "server/internal/http/private_link.h"
 #include "server/internal/http/request_guard.h"
 #include "server/internal/http/route_match.h"
-#include "server/internal/http/routes.h"
-#include "server/internal/http/text_routes.h"
 #include "server/internal/net/disconnect.h"
 
 namespace tolvane::detail {
@@ -38,6 +34,11 @@ constexpr std::size_t HEADER_BUFFER_SIZE = 64 * 1024;
 // the socket closes; closing on unread bytes sends a reset that can destroy the answer.
 constexpr auto LINGER_TIME = std::chrono::seconds(2);
 constexpr std::size_t LINGER_BYTES = 64u << 20;
+// After an answer the thread waits this long for the connection's next request before it
+// leaves the connection to the listener: a run of uploads sends each one as the last is
+// answered, and keeping the thread saves starting a new one (and waking the listener) for
+// every request.
+constexpr auto NEXT_REQUEST_WAIT = std::chrono::milliseconds(20);
 
 // An answer to a request whose header could not be parsed (so there is no version to echo).
 void send_bare_error(PollStream& stream, http::status status) {
@@ -107,56 +108,31 @@ void linger_close(int fd) {
   }
 }
 
-void dispatch(Exchange& ex, std::string_view local) {
-  if (auto refusal =
-          check_request(ex.request(), ex.parser().chunked(), ex.server().host_names, local)) {
+void dispatch(Exchange& ex, const ConnectionServices& server, std::string_view local) {
+  if (auto refusal = check_request(ex.request(), ex.parser().chunked(), server.host_names, local)) {
     if (*refusal == http::status::bad_request) ex.close_after();
     return ex.send_error(*refusal);
   }
-  if (auto refusal = private_link_refusal(ex)) return ex.send(std::move(*refusal));
+  if (auto refusal = private_link_refusal(ex, server.private_link))
+    return ex.send(std::move(*refusal));
   RouteMatch match = match_route(origin_form(ex.request().target()));
   if (match.route == Route::None) return ex.send_error(http::status::not_found);
   if (!route_allows(match.route, ex.request().method()))
     return ex.send_error(http::status::method_not_allowed, allowed_methods(match.route));
-  switch (match.route) {
-    case Route::Index:
-      return ex.send(index(ex));
-    case Route::Upload:
-      return upload(ex);
-    case Route::UploadStatus:
-      return ex.send(upload_status(ex, match.token));
-    case Route::DesktopFiles:
-      return ex.send(desktop_files(ex));
-    case Route::Download:
-      return download(ex, match.token);
-    case Route::Favicon:
-      return ex.send(favicon(ex));
-    case Route::Text:
-      return post_text(ex);
-    case Route::DesktopTexts:
-      return ex.send(desktop_texts(ex));
-    case Route::DownloadAll:
-      return download_all(ex);
-    case Route::Thumb:
-      return ex.send(thumb(ex, match.token));
-    case Route::View:
-      return view(ex, match.token);
-    case Route::None:
-      break;
-  }
+  server.routes.serve(match.route, ex, match.token);
 }
 
 }  // namespace
 
-ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noexcept {
+ConnectionEnd serve_connection(ConnectionSlot& slot, const ConnectionServices& server) noexcept {
   const int fd = slot.fd();
-  const ServerSettings& settings = server.settings;
+  const ConnectionLimits& limits = server.limits;
   PollStream stream(fd);
-  stream.write_inactivity(settings.send_timeout);
+  stream.write_inactivity(limits.send_timeout);
   stream.count_reads_into(&slot.read_bytes());
-  boost::beast::flat_buffer buffer(std::max(HEADER_BUFFER_SIZE, settings.header_limit + 4096));
+  boost::beast::flat_buffer buffer(std::max(HEADER_BUFFER_SIZE, limits.header_limit + 4096));
   const std::uint64_t body_bytes_per_window =
-      settings.min_body_rate * static_cast<std::uint64_t>(settings.rate_window.count()) / 1000;
+      limits.min_body_rate * static_cast<std::uint64_t>(limits.rate_window.count()) / 1000;
   bool drain = false;
   const std::string client = peer_text(fd);
   const std::string local = local_authority(fd);
@@ -171,13 +147,13 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noex
       // the header time to finish its header.
       slot.enter(ConnectionPhase::Header);
       if (buffer.capacity() < HEADER_BUFFER_SIZE) buffer.reserve(HEADER_BUFFER_SIZE);
-      stream.read_deadline(std::chrono::steady_clock::now() + settings.header_timeout);
+      stream.read_deadline(std::chrono::steady_clock::now() + limits.header_timeout);
       stream.read_inactivity(std::chrono::milliseconds::max());
       stream.read_min_rate(0, {});
 
       request_line = "-";
       RequestParser parser;  // one per request: Beast's parsers are not reusable
-      parser.header_limit(static_cast<std::uint32_t>(settings.header_limit));
+      parser.header_limit(static_cast<std::uint32_t>(limits.header_limit));
       // Content-Length is judged by the upload route itself, against the body limit.
       parser.body_limit(std::numeric_limits<std::uint64_t>::max());
       boost::system::error_code ec;
@@ -211,14 +187,13 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noex
       const bool has_body = parser.chunked() || parser.content_length().value_or(0) > 0;
       slot.enter(has_body ? ConnectionPhase::Body : ConnectionPhase::Answer);
       stream.read_deadline(std::chrono::steady_clock::time_point::max());
-      stream.read_inactivity(settings.body_timeout);
-      stream.read_min_rate(body_bytes_per_window, settings.rate_window,
-                           has_body ? buffer.size() : 0);
+      stream.read_inactivity(limits.body_timeout);
+      stream.read_min_rate(body_bytes_per_window, limits.rate_window, has_body ? buffer.size() : 0);
       // Per request: a large-buffer grant goes back as soon as its request ends.
       BodyBuffer body_buffer(server.large_buffers);
-      Exchange ex(stream, buffer, parser, server, body_buffer);
+      Exchange ex(stream, buffer, parser, body_buffer);
       try {
-        dispatch(ex, local);
+        dispatch(ex, server, local);
       } catch (const std::exception& e) {
         // A write failure (a full disk, say) or a surprise: the reason says which.
         fail(ex.response_started() ? 0 : 500, exception_reason(e));
@@ -237,8 +212,12 @@ ConnectionEnd serve_connection(ConnectionSlot& slot, ServerContext& server) noex
         drain = ex.response_started() && !ex.keep_alive();
         break;
       }
-      // Nothing more sent yet: the connection waits for its next request in the listener.
-      if (buffer.size() == 0 && !readable_now(fd)) return ConnectionEnd::Park;
+      // Nothing more sent yet: the connection waits for its next request in the listener,
+      // unless it comes at once.
+      if (buffer.size() == 0 && !readable_now(fd)) {
+        slot.enter(ConnectionPhase::Waiting);
+        if (!stream.wait_readable(NEXT_REQUEST_WAIT)) return ConnectionEnd::Park;
+      }
     }
   } catch (const std::exception& e) {
     // a write that failed or timed out: the connection is gone either way
