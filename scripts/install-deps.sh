@@ -23,7 +23,7 @@ test_pkgs=(libgtest-dev locales-all libzxing-dev xvfb xauth chromium curl zbar-t
 # (a stand-in user database, strace, curl).
 package_pkgs=(dpkg-dev file lintian devscripts desktop-file-utils appstream libxml2-utils
               libnss-wrapper strace curl)
-bench_pkgs=(curl iperf3 nginx)
+bench_pkgs=(curl iperf3 nginx python3)  # bench/run.sh: the benchmark is a Python program
 walk_pkgs=(xdotool iproute2 util-linux)  # scripts/walk.sh drives the real window
 # libFuzzer and the sanitizer runtimes come with Debian's clang 14.
 fuzz_pkgs=(clang libclang-rt-14-dev)

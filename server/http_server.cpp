@@ -13,13 +13,14 @@
 #include <boost/asio/ip/address_v4.hpp>
 #include <cerrno>
 #include <csignal>
-#include <mutex>
 #include <stop_token>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "core/mutex.h"
+#include "core/mutex_lock.h"
 #include "server/internal/http/connection.h"
 #include "server/internal/net/admission.h"
 #include "server/internal/net/descriptor_limit.h"
@@ -97,18 +98,18 @@ struct HttpServer::Impl {
   std::atomic<std::uint16_t> port{0};
   std::atomic<int> cap{0};             // the global connection cap, set by bind()
   detail::RefusedConnections refused;  // listener thread only
-  std::mutex life_mutex;               // serialises start() and stop()
-  bool stopped = false;                // guarded by life_mutex
-  std::jthread listener;               // guarded by life_mutex
-  std::uint16_t wanted_port = 0;       // guarded by life_mutex: what bind() opens
-  mutable std::mutex failure_mutex;
-  std::error_code failure;  // guarded by failure_mutex
-  std::string reason;       // guarded by failure_mutex
+  Mutex life_mutex;                    // serialises start() and stop()
+  bool stopped GUARDED_BY(life_mutex) = false;
+  std::jthread listener GUARDED_BY(life_mutex);
+  std::uint16_t wanted_port GUARDED_BY(life_mutex) = 0;  // what bind() opens
+  mutable Mutex failure_mutex;
+  std::error_code failure GUARDED_BY(failure_mutex);
+  std::string reason GUARDED_BY(failure_mutex);
 
   // `why` words the failure when the error's own message says too little.
   void fail(std::error_code error, std::string why = {}) {
     {
-      std::lock_guard lock(failure_mutex);
+      MutexLock lock(failure_mutex);
       failure = error;
       reason = why.empty() ? error.message() : std::move(why);
     }
@@ -116,7 +117,7 @@ struct HttpServer::Impl {
   }
 
   // Opens the listening socket; false, with the failure set, when it cannot.
-  bool bind();
+  bool bind() REQUIRES(life_mutex);
   // The listener thread's work: accepts and serves connections until a stop is requested.
   void listen(const std::stop_token& stop);
   // Accepts one connection, if any is waiting; false when none was.
@@ -139,7 +140,7 @@ HttpServer::~HttpServer() { stop(); }
 bool HttpServer::start() { return start_on(impl_->shared->pieces.settings().port); }
 
 bool HttpServer::start_on(std::uint16_t port) {
-  std::lock_guard life(impl_->life_mutex);
+  MutexLock life(impl_->life_mutex);
   if (impl_->stopped) return false;
   if (impl_->listener.joinable()) return true;
   impl_->wanted_port = port;
@@ -157,7 +158,7 @@ bool HttpServer::start_on(std::uint16_t port) {
 }
 
 void HttpServer::stop(std::chrono::milliseconds grace) {
-  std::lock_guard life(impl_->life_mutex);
+  MutexLock life(impl_->life_mutex);
   impl_->stopped = true;
   if (impl_->listener.joinable()) {
     impl_->listener.request_stop();
@@ -207,7 +208,7 @@ bool HttpServer::Impl::bind() {
   listen_fd = fd;
   cap = detail::connection_cap(settings.max_connections, detail::raise_descriptor_limit());
   {
-    std::lock_guard lock(failure_mutex);  // a try that failed before is over
+    MutexLock lock(failure_mutex);  // a try that failed before is over
     failure.clear();
     reason.clear();
   }
@@ -310,12 +311,12 @@ void HttpServer::Impl::listen(const std::stop_token& stop) {
 ListenerState HttpServer::state() const { return impl_->state; }
 
 std::error_code HttpServer::failure() const {
-  std::lock_guard lock(impl_->failure_mutex);
+  MutexLock lock(impl_->failure_mutex);
   return impl_->failure;
 }
 
 std::string HttpServer::failure_reason() const {
-  std::lock_guard lock(impl_->failure_mutex);
+  MutexLock lock(impl_->failure_mutex);
   return impl_->reason;
 }
 

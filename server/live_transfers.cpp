@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/mutex_lock.h"
+
 namespace tolvane {
 
 LiveTransfers::Handle::Handle(Handle&& other) noexcept
@@ -33,7 +35,7 @@ LiveTransfers::Handle LiveTransfers::begin(TransferDirection direction, std::str
   entry->fixed.started = std::chrono::steady_clock::now();
   entry->done.store(done, std::memory_order_relaxed);
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     entry->fixed.id = next_id_++;
     entries_.push_back(entry);
   }
@@ -41,7 +43,7 @@ LiveTransfers::Handle LiveTransfers::begin(TransferDirection direction, std::str
 }
 
 void LiveTransfers::end(const Entry* entry) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   const auto it = std::find_if(entries_.begin(), entries_.end(),
                                [entry](const auto& e) { return e.get() == entry; });
   if (it != entries_.end()) entries_.erase(it);
@@ -49,7 +51,7 @@ void LiveTransfers::end(const Entry* entry) {
 
 std::vector<LiveTransfer> LiveTransfers::snapshot() const {
   std::vector<LiveTransfer> out;
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   out.reserve(entries_.size());
   for (const auto& entry : entries_) {
     LiveTransfer t = entry->fixed;

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/mutex.h"
 #include "server/transfer_direction.h"
 
 namespace tolvane {
@@ -75,9 +75,9 @@ class LiveTransfers {
  private:
   void end(const Entry* entry);
 
-  mutable std::mutex mutex_;
-  std::vector<std::shared_ptr<Entry>> entries_;  // guarded by mutex_, oldest first
-  std::uint64_t next_id_ = 1;                    // guarded by mutex_
+  mutable Mutex mutex_;
+  std::vector<std::shared_ptr<Entry>> entries_ GUARDED_BY(mutex_);  // oldest first
+  std::uint64_t next_id_ GUARDED_BY(mutex_) = 1;
 };
 
 }  // namespace tolvane

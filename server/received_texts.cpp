@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "core/constants.h"
+#include "core/mutex_lock.h"
 
 namespace tolvane {
 
 void ReceivedTexts::put(std::string text) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (texts_.size() >= MAX_TEXTS_KEPT) {
     texts_.pop_front();
     ++dropped_;
@@ -19,7 +20,7 @@ ReceivedTexts::Batch ReceivedTexts::take() {
   std::deque<std::string> waiting;
   Batch batch;
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     waiting.swap(texts_);
     batch.dropped = dropped_;
     dropped_ = 0;

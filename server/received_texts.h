@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "core/mutex.h"
 
 namespace tolvane {
 
@@ -27,9 +28,9 @@ class ReceivedTexts {
   Batch take();
 
  private:
-  std::mutex mutex_;
-  std::deque<std::string> texts_;  // guarded by mutex_
-  std::uint64_t dropped_ = 0;      // guarded by mutex_
+  Mutex mutex_;
+  std::deque<std::string> texts_ GUARDED_BY(mutex_);
+  std::uint64_t dropped_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace tolvane

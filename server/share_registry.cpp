@@ -1,44 +1,46 @@
 #include "server/share_registry.h"
 
+#include "core/mutex_lock.h"
+
 namespace tolvane {
 
 void ShareRegistry::add(std::string token, std::string path, std::string name, bool folder) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (index_.contains(token) || withdrawn_.contains(token)) return;
   index_.emplace(token, shares_.size());
   shares_.emplace_back(std::move(token), ShareEntry{std::move(path), std::move(name), 0, folder});
 }
 
 std::optional<ShareEntry> ShareRegistry::find(std::string_view token) const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = index_.find(std::string(token));
   if (it == index_.end()) return std::nullopt;
   return shares_[it->second].second;
 }
 
 bool ShareRegistry::contains(std::string_view token) const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return index_.contains(std::string(token));
 }
 
 std::vector<std::pair<std::string, ShareEntry>> ShareRegistry::list() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return shares_;
 }
 
 std::size_t ShareRegistry::size() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return shares_.size();
 }
 
 void ShareRegistry::count_fetch(std::string_view token) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = index_.find(std::string(token));
   if (it != index_.end()) ++shares_[it->second].second.fetches;
 }
 
 std::optional<ShareEntry> ShareRegistry::withdraw(std::string_view token) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = index_.find(std::string(token));
   if (it == index_.end()) return std::nullopt;
   const std::size_t at = it->second;
@@ -51,7 +53,7 @@ std::optional<ShareEntry> ShareRegistry::withdraw(std::string_view token) {
 }
 
 std::vector<std::pair<std::string, ShareEntry>> ShareRegistry::withdraw_all() {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   std::vector<std::pair<std::string, ShareEntry>> out;
   out.swap(shares_);
   index_.clear();
@@ -62,7 +64,7 @@ std::vector<std::pair<std::string, ShareEntry>> ShareRegistry::withdraw_all() {
 }
 
 bool ShareRegistry::set_thumbnail(std::string_view token, std::string jpeg) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = index_.find(std::string(token));
   if (it == index_.end()) return false;
   drop_thumbnail(it->first);
@@ -77,7 +79,7 @@ bool ShareRegistry::set_thumbnail(std::string_view token, std::string jpeg) {
 }
 
 std::shared_ptr<const std::string> ShareRegistry::thumbnail(std::string_view token) const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = thumbnails_.find(std::string(token));
   return it == thumbnails_.end() ? nullptr : it->second;
 }

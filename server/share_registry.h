@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/mutex.h"
 #include "server/shared_texts.h"
 
 namespace tolvane {
@@ -68,17 +68,17 @@ class ShareRegistry {
   const SharedTexts& texts() const { return texts_; }
 
  private:
-  void reindex();                                 // index_ anew from shares_; mutex_ held
-  void drop_thumbnail(const std::string& token);  // mutex_ held
+  void reindex() REQUIRES(mutex_);  // index_ anew from shares_
+  void drop_thumbnail(const std::string& token) REQUIRES(mutex_);
 
-  mutable std::mutex mutex_;
-  std::vector<std::pair<std::string, ShareEntry>> shares_;  // guarded by mutex_
-  std::unordered_map<std::string, std::size_t> index_;      // guarded by mutex_
-  SharedTexts texts_;                                       // locks itself
-  std::unordered_set<std::string> withdrawn_;               // guarded by mutex_
-  std::unordered_map<std::string, std::shared_ptr<const std::string>>
-      thumbnails_;                   // guarded by mutex_
-  std::size_t thumbnail_bytes_ = 0;  // guarded by mutex_
+  mutable Mutex mutex_;
+  std::vector<std::pair<std::string, ShareEntry>> shares_ GUARDED_BY(mutex_);
+  std::unordered_map<std::string, std::size_t> index_ GUARDED_BY(mutex_);
+  SharedTexts texts_;  // locks itself
+  std::unordered_set<std::string> withdrawn_ GUARDED_BY(mutex_);
+  std::unordered_map<std::string, std::shared_ptr<const std::string>> thumbnails_
+      GUARDED_BY(mutex_);
+  std::size_t thumbnail_bytes_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace tolvane

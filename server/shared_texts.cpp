@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/constants.h"
+#include "core/mutex_lock.h"
 #include "server/internal/text/utf8.h"
 
 namespace tolvane {
@@ -14,7 +15,7 @@ SharedTexts::Added SharedTexts::add(std::string text) {
   if (text.size() > MAX_TEXT_BYTES) return {std::nullopt, Refusal::TooLarge};
   if (!detail::is_valid_utf8(text)) return {std::nullopt, Refusal::NotUtf8};
   const auto now = std::chrono::system_clock::now();
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   std::string id = std::to_string(++last_id_);
   if (texts_.size() >= MAX_TEXTS_KEPT) texts_.pop_front();
   texts_.push_back({id, std::move(text), now});
@@ -22,7 +23,7 @@ SharedTexts::Added SharedTexts::add(std::string text) {
 }
 
 bool SharedTexts::remove(std::string_view id) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = std::find_if(texts_.begin(), texts_.end(),
                          [id](const SharedText& shared) { return shared.id == id; });
   if (it == texts_.end()) return false;
@@ -31,12 +32,12 @@ bool SharedTexts::remove(std::string_view id) {
 }
 
 void SharedTexts::clear() {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   texts_.clear();
 }
 
 std::vector<SharedText> SharedTexts::list() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return {texts_.rbegin(), texts_.rend()};
 }
 

@@ -3,11 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/mutex.h"
 
 namespace tolvane {
 
@@ -43,9 +44,9 @@ class SharedTexts {
   std::vector<SharedText> list() const;
 
  private:
-  mutable std::mutex mutex_;
-  std::deque<SharedText> texts_;  // guarded by mutex_; oldest first
-  std::uint64_t last_id_ = 0;     // guarded by mutex_
+  mutable Mutex mutex_;
+  std::deque<SharedText> texts_ GUARDED_BY(mutex_);  // oldest first
+  std::uint64_t last_id_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace tolvane

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/mutex_lock.h"
+
 namespace tolvane {
 
 TransferEvents::TransferEvents(std::size_t capacity) : capacity_(capacity) {
@@ -10,7 +12,7 @@ TransferEvents::TransferEvents(std::size_t capacity) : capacity_(capacity) {
 }
 
 void TransferEvents::put(TransferEvent event) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (events_.size() >= capacity_) {
     events_.pop_front();
     ++dropped_since_batch_;
@@ -22,7 +24,7 @@ TransferEvents::Batch TransferEvents::take_batch(std::size_t max) {
   std::deque<TransferEvent> pending;
   Batch batch;
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     pending.swap(events_);
     batch.not_shown = dropped_since_batch_;
     dropped_since_batch_ = 0;

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/mutex.h"
 #include "server/live_transfers.h"
 #include "server/received_texts.h"
 #include "server/transfer_direction.h"
@@ -59,10 +59,10 @@ class TransferEvents {
 
  private:
   const std::size_t capacity_;
-  std::mutex mutex_;
-  std::deque<TransferEvent> events_;       // guarded by mutex_
-  std::uint64_t dropped_since_batch_ = 0;  // guarded by mutex_
-  ReceivedTexts texts_;                    // locks itself
+  Mutex mutex_;
+  std::deque<TransferEvent> events_ GUARDED_BY(mutex_);
+  std::uint64_t dropped_since_batch_ GUARDED_BY(mutex_) = 0;
+  ReceivedTexts texts_;  // locks itself
   LiveTransfers live_;
 };
 

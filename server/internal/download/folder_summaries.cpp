@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/mutex_lock.h"
 #include "server/internal/download/folder_tree.h"
 
 namespace tolvane::detail {
@@ -10,7 +11,7 @@ std::optional<FolderSummaries::Summary> FolderSummaries::get(const std::string& 
                                                              const std::string& path) {
   const auto now = std::chrono::steady_clock::now();
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     auto it = counted_.find(token);
     if (it != counted_.end() && it->second.path == path && now - it->second.when < MAX_AGE)
       return it->second.summary;
@@ -20,11 +21,11 @@ std::optional<FolderSummaries::Summary> FolderSummaries::get(const std::string& 
     const FolderTree tree = read_folder_tree(path, false);
     summary = {tree.files, tree.bytes};
   } catch (const std::system_error&) {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     counted_.erase(token);
     return std::nullopt;
   }
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   counted_[token] = {summary, path, now};
   return summary;
 }

@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "core/mutex.h"
 
 namespace tolvane::detail {
 
@@ -33,8 +34,8 @@ class FolderSummaries {
     std::string path;
     std::chrono::steady_clock::time_point when;
   };
-  std::mutex mutex_;
-  std::unordered_map<std::string, Counted> counted_;  // guarded by mutex_
+  Mutex mutex_;
+  std::unordered_map<std::string, Counted> counted_ GUARDED_BY(mutex_);
 };
 
 }  // namespace tolvane::detail

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <utility>
 
+#include "core/mutex_lock.h"
+
 namespace tolvane::detail {
 
 namespace {
@@ -65,7 +67,7 @@ void FailureLog::write_line(std::string_view client, std::string_view request_li
   const auto now = clock_();
   const std::int64_t second =
       std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (second != second_) {
     second_ = second;
     written_ = 0;

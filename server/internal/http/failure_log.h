@@ -3,9 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
+
+#include "core/mutex.h"
 
 namespace tolvane::detail {
 
@@ -40,14 +41,14 @@ class FailureLog {
  private:
   void write_line(std::string_view client, std::string_view request_line, int status,
                   std::string_view reason);
-  void write(std::string_view line);  // mutex_ held
+  void write(std::string_view line) REQUIRES(mutex_);
 
   const Sink sink_;
   const Clock clock_;
-  std::mutex mutex_;
-  std::int64_t second_ = 0;     // guarded by mutex_: the second the counts are for
-  int written_ = 0;             // guarded by mutex_: lines written in second_
-  std::uint64_t left_out_ = 0;  // guarded by mutex_: lines not written since the last one
+  Mutex mutex_;
+  std::int64_t second_ GUARDED_BY(mutex_) = 0;     // the second the counts are for
+  int written_ GUARDED_BY(mutex_) = 0;             // lines written in second_
+  std::uint64_t left_out_ GUARDED_BY(mutex_) = 0;  // lines not written since the last one
 };
 
 }  // namespace tolvane::detail

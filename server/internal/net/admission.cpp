@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/mutex_lock.h"
+
 namespace tolvane::detail {
 
 namespace {
@@ -65,7 +67,7 @@ Admission::Admission(int per_address) : per_address_(per_address) {
 }
 
 Admission::Decision Admission::admit(int fd, std::uint32_t peer, int cap) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto mine_it = per_peer_.find(peer);
   const int mine = mine_it == per_peer_.end() ? 0 : mine_it->second;
   if (mine >= per_address_) return {nullptr, "too many connections from this address"};
@@ -110,14 +112,14 @@ ConnectionSlot* Admission::least_progress(int busiest) const {
 void Admission::activate(ConnectionSlot* slot) { slot->enter(ConnectionPhase::Header); }
 
 bool Admission::park(ConnectionSlot* slot) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (!parking_ || slot->displaced()) return false;
   slot->enter(ConnectionPhase::Parked);
   return true;
 }
 
 void Admission::close(ConnectionSlot* slot) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (!slot->displaced()) release_place(*slot);
   erase(slot);
 }
@@ -136,7 +138,7 @@ void Admission::erase(ConnectionSlot* slot) {
 
 void Admission::parked(std::vector<pollfd>& fds, std::vector<ConnectionSlot*>& slots,
                        std::chrono::milliseconds idle, Clock::time_point& earliest_expiry) const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   for (const auto& [raw, slot] : slots_) {
     if (slot->phase() != ConnectionPhase::Parked) continue;
     fds.push_back({slot->fd(), POLLIN, 0});
@@ -146,7 +148,7 @@ void Admission::parked(std::vector<pollfd>& fds, std::vector<ConnectionSlot*>& s
 }
 
 void Admission::stop_parking() {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   parking_ = false;
   std::vector<ConnectionSlot*> idle;
   for (const auto& [raw, slot] : slots_)
@@ -158,22 +160,22 @@ void Admission::stop_parking() {
 }
 
 void Admission::shut_down_all() {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   for (const auto& [raw, slot] : slots_) ::shutdown(slot->fd(), SHUT_RDWR);
 }
 
 bool Admission::wait_all_closed(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(mutex_);
-  return all_closed_.wait_for(lock, timeout, [&] { return slots_.empty(); });
+  MutexLock lock(mutex_);
+  return all_closed_.wait_for(lock, timeout, [&]() REQUIRES(mutex_) { return slots_.empty(); });
 }
 
 int Admission::open() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return static_cast<int>(slots_.size());
 }
 
 int Admission::live() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return live_;
 }
 

@@ -3,14 +3,14 @@
 #include <poll.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/condition_variable.h"
+#include "core/mutex.h"
 #include "server/internal/net/connection_slot.h"
 
 namespace tolvane::detail {
@@ -70,17 +70,18 @@ class Admission {
  private:
   // The connection of the busiest address that made the least progress; nullptr when none
   // may be displaced.
-  ConnectionSlot* least_progress(int busiest) const;
-  void release_place(const ConnectionSlot& slot);  // with mutex_ held
-  void erase(ConnectionSlot* slot);                // with mutex_ held
+  ConnectionSlot* least_progress(int busiest) const REQUIRES(mutex_);
+  void release_place(const ConnectionSlot& slot) REQUIRES(mutex_);
+  void erase(ConnectionSlot* slot) REQUIRES(mutex_);
 
   const int per_address_;
-  mutable std::mutex mutex_;
-  std::condition_variable all_closed_;
-  std::unordered_map<ConnectionSlot*, std::unique_ptr<ConnectionSlot>> slots_;  // by mutex_
-  std::unordered_map<std::uint32_t, int> per_peer_;  // by mutex_: live places; no zeros kept
-  int live_ = 0;                                     // by mutex_
-  bool parking_ = true;                              // by mutex_
+  mutable Mutex mutex_;
+  ConditionVariable all_closed_;
+  std::unordered_map<ConnectionSlot*, std::unique_ptr<ConnectionSlot>> slots_ GUARDED_BY(mutex_);
+  std::unordered_map<std::uint32_t, int> per_peer_
+      GUARDED_BY(mutex_);  // live places; no zeros kept
+  int live_ GUARDED_BY(mutex_) = 0;
+  bool parking_ GUARDED_BY(mutex_) = true;
 };
 
 }  // namespace tolvane::detail

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/mutex_lock.h"
 #include "server/internal/upload/disk_reserve.h"
 
 namespace tolvane::detail {
@@ -23,12 +24,12 @@ std::uint64_t DiskRoom::room_locked(int fd, std::optional<std::uint64_t> setting
 }
 
 std::uint64_t DiskRoom::room(int fd, std::optional<std::uint64_t> setting) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return room_locked(fd, setting);
 }
 
 bool DiskRoom::take(int fd, std::uint64_t bytes, std::optional<std::uint64_t> setting) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   if (bytes > room_locked(fd, setting)) {
     // A refusal is never made on an old reading: room freed since (a partial given up, a
     // file deleted) counts.

@@ -4,8 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
+
+#include "core/mutex.h"
 
 namespace tolvane::detail {
 
@@ -27,13 +28,13 @@ class DiskRoom {
   bool take(int fd, std::uint64_t bytes, std::optional<std::uint64_t> setting);
 
  private:
-  std::uint64_t room_locked(int fd, std::optional<std::uint64_t> setting);
+  std::uint64_t room_locked(int fd, std::optional<std::uint64_t> setting) REQUIRES(mutex_);
 
-  std::mutex mutex_;
-  std::chrono::steady_clock::time_point read_at_;  // guarded by mutex_
-  bool read_ = false;                              // guarded by mutex_
-  struct statvfs fs_ {};                           // guarded by mutex_; the last reading
-  std::uint64_t taken_ = 0;                        // guarded by mutex_; bytes since it
+  Mutex mutex_;
+  std::chrono::steady_clock::time_point read_at_ GUARDED_BY(mutex_);
+  bool read_ GUARDED_BY(mutex_) = false;
+  struct statvfs fs_ GUARDED_BY(mutex_) {};     // the last reading
+  std::uint64_t taken_ GUARDED_BY(mutex_) = 0;  // bytes since it
 };
 
 }  // namespace tolvane::detail

@@ -2,10 +2,12 @@
 
 #include <system_error>
 
+#include "core/mutex_lock.h"
+
 namespace tolvane::detail {
 
 void GroupSync::sync() {
-  std::unique_lock lock(mutex_);
+  MutexLock lock(mutex_);
   if (!next_) next_ = std::make_shared<Round>();
   const std::shared_ptr<Round> mine = next_;
   while (!mine->done) {
@@ -30,7 +32,7 @@ void GroupSync::sync() {
 }
 
 std::uint64_t GroupSync::flushes() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return flushes_;
 }
 

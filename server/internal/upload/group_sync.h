@@ -1,10 +1,11 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
+
+#include "core/condition_variable.h"
+#include "core/mutex.h"
 
 namespace tolvane::detail {
 
@@ -28,17 +29,18 @@ class GroupSync {
   std::uint64_t flushes() const;
 
  private:
+  // Read and written under mutex_ too, though through copies of next_ the analysis cannot follow.
   struct Round {
     bool done = false;
     int error = 0;
   };
 
   const std::function<int()> flush_;
-  mutable std::mutex mutex_;
-  std::condition_variable ended_;
-  std::shared_ptr<Round> next_;  // guarded by mutex_; the callers the next flush will answer
-  bool flushing_ = false;        // guarded by mutex_
-  std::uint64_t flushes_ = 0;    // guarded by mutex_
+  mutable Mutex mutex_;
+  ConditionVariable ended_;
+  std::shared_ptr<Round> next_ GUARDED_BY(mutex_);  // the callers the next flush will answer
+  bool flushing_ GUARDED_BY(mutex_) = false;
+  std::uint64_t flushes_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace tolvane::detail

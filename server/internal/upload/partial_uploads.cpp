@@ -12,6 +12,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/mutex_lock.h"
 #include "server/internal/upload/disk_reserve.h"
 #include "server/internal/upload/partial_eviction.h"
 
@@ -84,7 +85,7 @@ PartialUploads::PartialUploads(const std::filesystem::path& dir,
     ::closedir(listing);
   }
   const auto now = std::chrono::system_clock::now();
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   for (const std::string& name : names) {
     struct stat st {};
     if (::lstat((dir_ / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
@@ -166,12 +167,12 @@ bool PartialUploads::could_fit_locked(std::uint64_t bytes, std::string_view exce
 }
 
 bool PartialUploads::could_fit(std::uint64_t bytes, std::string_view except) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return could_fit_locked(bytes, except);
 }
 
 bool PartialUploads::reclaim(std::uint64_t bytes) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   for (;;) {
     const auto free = room();
     if (!free || bytes <= *free) return true;
@@ -203,11 +204,11 @@ bool PartialUploads::quiet(const Entry& entry) {
   return since >= QUIET;
 }
 
-bool PartialUploads::cut_off(std::unique_lock<std::mutex>& lock, const std::string& id) {
+bool PartialUploads::cut_off(MutexLock& lock, const std::string& id) {
   const auto it = entries_.find(id);
   // Still live, its socket is still open: the request ends (under this lock) before it closes.
   if (it->second.fd >= 0) ::shutdown(it->second.fd, SHUT_RDWR);
-  return ended_.wait_for(lock, CUT_OFF_WAIT, [&] {
+  return ended_.wait_for(lock, CUT_OFF_WAIT, [&]() REQUIRES(mutex_) {
     const auto now = entries_.find(id);
     return now == entries_.end() || !now->second.live;
   });
@@ -216,7 +217,7 @@ bool PartialUploads::cut_off(std::unique_lock<std::mutex>& lock, const std::stri
 PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint64_t size,
                                             std::uint64_t offset, std::uint32_t address, int fd) {
   const std::string id(id_view);
-  std::unique_lock lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = entries_.find(id);
   bool sent_again = false;
   if (it != entries_.end() && it->second.live) {
@@ -279,7 +280,7 @@ PartialUploads::Start PartialUploads::begin(std::string_view id_view, std::uint6
 
 void PartialUploads::end(std::string_view id_view, End how) {
   const std::string id(id_view);
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   Entry& entry = it->second;
@@ -308,14 +309,14 @@ void PartialUploads::finish(std::string_view id_view, const FinishedUploads::Rec
   } catch (const std::system_error&) {
     // The file is saved all the same; a phone that lost its "ok" may then send it again.
   }
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   entries_.erase(id);
   ended_.notify_all();
 }
 
 std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_view) {
   const std::string id(id_view);
-  std::unique_lock lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = entries_.find(id);
   if (it != entries_.end() && it->second.live && quiet(it->second)) {
     cut_off(lock, id);
@@ -340,7 +341,7 @@ std::optional<PartialUploads::Held> PartialUploads::held(std::string_view id_vie
 
 void PartialUploads::drop(std::string_view id_view) {
   const std::string id(id_view);
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   if (it->second.live) {
@@ -352,7 +353,7 @@ void PartialUploads::drop(std::string_view id_view) {
 }
 
 std::size_t PartialUploads::count() const {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return entries_.size();
 }
 

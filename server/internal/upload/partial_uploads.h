@@ -2,17 +2,17 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/condition_variable.h"
+#include "core/mutex.h"
 #include "server/internal/upload/finished_uploads.h"
 
 // The resumable uploads of the received folder. An upload that carries an id keeps its bytes
@@ -133,26 +133,25 @@ class PartialUploads {
   };
   using Entries = std::map<std::string, Entry>;
 
-  // Caller holds mutex_.
-  bool expired(const std::string& id, const Entry& entry) const;
-  std::uint64_t bytes_of(const std::string& id, const Entry& entry) const;
-  void remove_entry(Entries::iterator it);
-  void remove_expired();
-  bool make_room(std::uint32_t address);
+  bool expired(const std::string& id, const Entry& entry) const REQUIRES(mutex_);
+  std::uint64_t bytes_of(const std::string& id, const Entry& entry) const REQUIRES(mutex_);
+  void remove_entry(Entries::iterator it) REQUIRES(mutex_);
+  void remove_expired() REQUIRES(mutex_);
+  bool make_room(std::uint32_t address) REQUIRES(mutex_);
   std::optional<std::uint64_t> room() const;
-  bool could_fit_locked(std::uint64_t bytes, std::string_view except) const;
+  bool could_fit_locked(std::uint64_t bytes, std::string_view except) const REQUIRES(mutex_);
   std::optional<std::uint64_t> synced_size(const std::string& name) const;
   // Cuts off the live request on `id` and waits (releasing the lock) until it has ended;
   // false when it is still live after CUT_OFF_WAIT.
-  bool cut_off(std::unique_lock<std::mutex>& lock, const std::string& id);
+  bool cut_off(MutexLock& lock, const std::string& id) REQUIRES(mutex_);
   static bool quiet(const Entry& entry);
 
   const std::filesystem::path dir_;
   const std::optional<std::uint64_t> reserve_;
   const FinishedUploads finished_;
-  mutable std::mutex mutex_;
-  std::condition_variable ended_;  // a live request ended
-  Entries entries_;                // by id; guarded by mutex_
+  mutable Mutex mutex_;
+  ConditionVariable ended_;             // a live request ended
+  Entries entries_ GUARDED_BY(mutex_);  // by id
 };
 
 }  // namespace tolvane::detail

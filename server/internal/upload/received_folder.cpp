@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/mutex_lock.h"
+
 namespace tolvane::detail {
 
 namespace {
@@ -33,7 +35,7 @@ ReceivedFolder::Open::~Open() { ::close(fd_); }
 ReceivedFolder::ReceivedFolder(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
 std::shared_ptr<ReceivedFolder::Open> ReceivedFolder::held() {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return open_;
 }
 
@@ -49,7 +51,7 @@ std::shared_ptr<ReceivedFolder::Open> ReceivedFolder::open() {
     throw std::system_error(err, std::system_category(), "open received folder");
   }
   auto fresh = std::make_shared<Open>(fd, st);
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   open_ = fresh;
   return fresh;
 }

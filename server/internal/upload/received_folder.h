@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 
+#include "core/mutex.h"
 #include "server/internal/upload/disk_room.h"
 #include "server/internal/upload/group_sync.h"
 
@@ -68,8 +68,8 @@ class ReceivedFolder {
 
   const std::filesystem::path dir_;
   DiskRoom room_;
-  std::mutex mutex_;
-  std::shared_ptr<Open> open_;  // guarded by mutex_
+  Mutex mutex_;
+  std::shared_ptr<Open> open_ GUARDED_BY(mutex_);
 };
 
 }  // namespace tolvane::detail

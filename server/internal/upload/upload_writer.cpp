@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/mutex_lock.h"
 #include "server/internal/upload/stream_copy.h"
 
 namespace tolvane::detail {
@@ -26,7 +27,7 @@ UploadWriter::~UploadWriter() { stop(); }
 void UploadWriter::stop() {
   if (!thread_.joinable()) return;
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     stopping_ = true;
     full_.clear();  // a failed or abandoned upload: what is queued is not written
   }
@@ -35,8 +36,8 @@ void UploadWriter::stop() {
 }
 
 UploadWriter::Block* UploadWriter::take_free_block() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !free_.empty() || !error_.ok(); });
+  MutexLock lock(mutex_);
+  changed_.wait(lock, [this]() REQUIRES(mutex_) { return !free_.empty() || !error_.ok(); });
   if (!error_.ok()) return nullptr;
   Block* block = free_.back();
   free_.pop_back();
@@ -51,7 +52,7 @@ void UploadWriter::hand_off(Block* block) {
     thread_ = std::thread([this] { run(); });
   }
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     full_.push_back(block);
   }
   changed_.notify_all();
@@ -66,7 +67,7 @@ WriteResult UploadWriter::append(std::string_view data) {
   }
   while (!data.empty()) {
     if (current_ == nullptr && (current_ = take_free_block()) == nullptr) {
-      std::lock_guard lock(mutex_);
+      MutexLock lock(mutex_);
       return error_;
     }
     const std::size_t n = std::min(data.size(), BLOCK_SIZE - current_->size);
@@ -91,7 +92,7 @@ WriteResult UploadWriter::finish() {
     return result;
   }
   {
-    std::lock_guard lock(mutex_);
+    MutexLock lock(mutex_);
     stream_copy_done();
     if (current_ != nullptr && current_->size > 0 && error_.ok()) full_.push_back(current_);
     current_ = nullptr;
@@ -99,7 +100,7 @@ WriteResult UploadWriter::finish() {
   }
   changed_.notify_all();
   thread_.join();
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   return error_;
 }
 
@@ -108,8 +109,8 @@ void UploadWriter::run() {
     Block* block = nullptr;
     bool failed = false;
     {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return !full_.empty() || stopping_; });
+      MutexLock lock(mutex_);
+      changed_.wait(lock, [this]() REQUIRES(mutex_) { return !full_.empty() || stopping_; });
       if (full_.empty()) return;
       block = full_.front();
       full_.pop_front();
@@ -119,7 +120,7 @@ void UploadWriter::run() {
     if (!failed) result = write_block(*block);
     block->size = 0;
     {
-      std::lock_guard lock(mutex_);
+      MutexLock lock(mutex_);
       if (!result.ok() && error_.ok()) error_ = result;
       free_.push_back(block);
     }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "core/condition_variable.h"
+#include "core/mutex.h"
 #include "server/internal/upload/received_file.h"
 #include "server/internal/upload/reserve_keeper.h"
 #include "server/internal/upload/write_result.h"
@@ -93,12 +93,12 @@ class UploadWriter {
   bool direct_ = false;  // O_DIRECT is on; set before the writer starts, then its alone
   std::uint64_t direct_bytes_ = 0;
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Block*> free_;  // guarded by mutex_
-  std::deque<Block*> full_;   // guarded by mutex_, in file order
-  WriteResult error_;         // guarded by mutex_; the first failure
-  bool stopping_ = false;     // guarded by mutex_
+  Mutex mutex_;
+  ConditionVariable changed_;
+  std::vector<Block*> free_ GUARDED_BY(mutex_);
+  std::deque<Block*> full_ GUARDED_BY(mutex_);  // in file order
+  WriteResult error_ GUARDED_BY(mutex_);        // the first failure
+  bool stopping_ GUARDED_BY(mutex_) = false;
   std::thread thread_;
 };
 
