@@ -234,6 +234,35 @@ describe('send run', () => {
     }
   });
 
+  test('a file added while the last upload awaits its answer joins the run', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await open(proxy);
+      const first = bytes(50_000, 12);
+      const late = bytes(5_000, 13);
+      await page.setInputFiles('#fileInput', [{ name: 'first.bin', mimeType: 'application/octet-stream', buffer: first }]);
+      proxy.holdAnswers();
+      await page.locator('#sendBtn').tap();
+      // The whole body has gone out, and the desktop's answer is kept from the page.
+      await until(() => page.evaluate(() => window.rec.widths.includes('100%')), 'the body sent');
+      await new Promise(r => setTimeout(r, 300));
+      await page.setInputFiles('#fileInput', [{ name: 'late.bin', mimeType: 'application/octet-stream', buffer: late }]);
+      proxy.releaseAll();
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/1: first.bin', 'Sending 2/2: late.bin']);
+      assert.deepEqual(r.toasts, [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual(received(server), { 'first.bin': first, 'late.bin': late });
+      assert.deepEqual(await endState(page), IDLE);
+      await page.context().close();
+    } finally {
+      await proxy.close();
+      await server.stop();
+    }
+  });
+
   test('removing a sent entry during a run skips no later entry', async () => {
     const server = await startServer();
     try {
