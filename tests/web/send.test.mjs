@@ -1,7 +1,7 @@
 // Send runs with real uploads into the server's received folder.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, until, useBrowser } from './harness.mjs';
+import { bytes, limitUploads, phonePage, receivedFiles, startCuttingProxy, startServer, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
@@ -10,12 +10,7 @@ const fx = useBrowser();
 // flight at once. uploadBps slows uploads down so that a run can be watched.
 async function open(server, { uploadBps } = {}) {
   const page = await phonePage(fx.browser);
-  if (uploadBps) {
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions',
-      { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: uploadBps });
-  }
+  if (uploadBps) await limitUploads(page, uploadBps);
   await page.goto(server.url + '/');
   await page.evaluate(() => {
     const $ = id => document.getElementById(id);
