@@ -2,7 +2,7 @@
 // entry that is being sent.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, receivedFiles, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
+import { bytes, limitUploads, phonePage, receivedFiles, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
@@ -77,10 +77,7 @@ describe('faults during a send run', () => {
     const server = await startServer();
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 256 * 1024 });
+      await limitUploads(page, 256 * 1024);
       await page.goto(server.url + '/');
       await watch(page);
       const files = [['a.bin', bytes(5_000, 3)], ['b.bin', bytes(2_000_000, 4)], ['c.bin', bytes(5_000, 5)]];
