@@ -67,22 +67,23 @@ class Processes:
     def stop(self, proc):
         if proc.poll() is None:
             proc.terminate()
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+            _wait_or_kill(proc)
 
     def stop_all(self):
         for proc in reversed(self._started):
             if proc.poll() is None:
                 proc.terminate()
         for proc in self._started:
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+            _wait_or_kill(proc)
+
+
+def _wait_or_kill(proc):
+    """Gives a process that was asked to end ten seconds, then kills it."""
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
 
 
 def cpu_secs(pid):

@@ -16,6 +16,9 @@ class QueueRow;
 // widgets: the list is as tall as all rows together, and as it scrolls the same few rows are
 // moved and handed the items that come into sight. The model's Qt::DisplayRole is the name; a
 // row's "✕" removes its row from the model. GUI thread only.
+// Not a QListView with a painted delegate: each row's "✕" is a real button, a Tab stop with
+// the focus ring that screen readers announce as "Remove <name>"; a delegate's painted button
+// is in no accessibility tree, and persistent editors would make a widget for every file.
 class QueueView : public QScrollArea {
   Q_OBJECT
 

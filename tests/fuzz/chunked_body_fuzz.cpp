@@ -103,8 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::optional<BodyError::Kind> error;
       try {
         BodyReader reader(ex, BODY_LIMIT);
-        for (std::string_view piece = reader.next(); !piece.empty(); piece = reader.next()) {
-          got.append(piece);
+        for (BodyPiece piece = reader.next(); piece.kind != BodyPiece::Kind::End;
+             piece = reader.next()) {
+          FUZZ_CHECK(piece.kind == BodyPiece::Kind::Bytes);  // no writer blocks are lent here
+          FUZZ_CHECK(!piece.bytes.empty());
+          got.append(piece.bytes);
           FUZZ_CHECK(got.size() <= BODY_LIMIT || !parser.chunked());
           FUZZ_CHECK(buffer.size() <= READ_BUFFER_LIMIT);
         }

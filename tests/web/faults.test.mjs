@@ -2,7 +2,7 @@
 // entry that is being sent.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, receivedFiles, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
+import { bytes, limitUploads, phonePage, receivedFiles, startServer, startStallingProxy, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
@@ -32,12 +32,16 @@ describe('faults during a send run', () => {
     const proxy = await startStallingProxy(server.url, { passBytes: 512 * 1024, times: 1 });
     try {
       const page = await phonePage(fx.browser);
-      await page.clock.install();  // page time moves only when the test says so
+      await page.clock.install({ time: 0 });
       await page.goto(proxy.url + '/');
       await watch(page);
       const big = bytes(8 << 20, 1);
       const small = bytes(20_000, 2);
       await choose(page, [['stalls.bin', big], ['after.bin', small]]);
+      // Page time stands still from here until the stall has been judged: the waits below for
+      // the buffered bytes to settle take real time, which on a loaded machine would otherwise
+      // eat into the five quiet seconds before the pill turns amber.
+      await page.clock.pauseAt(100_000);
       await page.locator('#sendBtn').tap();
       await until(() => proxy.stalled() === 1, 'the proxy to stall the upload');
       // Let the last progress events of the bytes already buffered come in, in real time.
@@ -60,6 +64,7 @@ describe('faults during a send run', () => {
       await page.clock.fastForward(1_500);
       await until(async () => (await page.locator('.live-pill').textContent()) === 'Reconnecting…',
         'the pill to say the page reconnects');
+      await page.clock.resume();
       proxy.dropStalled();
       await page.clock.fastForward(1_000);  // the first wait before the next try
       await runEnded(page);
@@ -77,10 +82,7 @@ describe('faults during a send run', () => {
     const server = await startServer();
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 256 * 1024 });
+      await limitUploads(page, 256 * 1024);
       await page.goto(server.url + '/');
       await watch(page);
       const files = [['a.bin', bytes(5_000, 3)], ['b.bin', bytes(2_000_000, 4)], ['c.bin', bytes(5_000, 5)]];

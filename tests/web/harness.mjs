@@ -131,6 +131,15 @@ export async function phonePage(browser, options = {}) {
   return page;
 }
 
+// Holds the page's uploads to bytesPerSecond (Chromium's network emulation), so that a run can
+// be watched or cut while its bodies are still going out.
+export async function limitUploads(page, bytesPerSecond) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: bytesPerSecond });
+}
+
 // The whole program (TOLVANE_PROGRAM) serving on a loopback port of its own: `args` follow
 // --port, `env` is its environment, `input` goes to its standard input. Another process may
 // take the free port before the program binds it; the program then prints no address, and a

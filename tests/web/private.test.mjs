@@ -4,7 +4,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, tempDir, until,
+import { bytes, limitUploads, phonePage, receivedFiles, startCuttingProxy, startServer, tempDir, until,
   useBrowser } from './harness.mjs';
 
 const REFUSAL = 'This desktop shares privately — scan its QR code again.';
@@ -80,10 +80,7 @@ describe('private link', () => {
     const proxy = await startCuttingProxy(server.url);
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 2 << 20 });
+      await limitUploads(page, 2 << 20);
       await page.goto(proxy.url + server.link);
       await page.evaluate(() => {
         window.toasts = [];

@@ -3,7 +3,7 @@
 // sent and failed entries carry until the run ends.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, startServer, until, useBrowser } from './harness.mjs';
+import { bytes, limitUploads, phonePage, startServer, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 const UPLOAD_BPS = 512 * 1024;
@@ -15,10 +15,7 @@ test('numbers under the progress text, and marks on the entries already done', a
   const server = await startServer({ limit: 2_000_000 });
   try {
     const page = await phonePage(fx.browser);
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions',
-      { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: UPLOAD_BPS });
+    await limitUploads(page, UPLOAD_BPS);
     await page.goto(server.url + '/');
     await page.evaluate(() => {
       const $ = id => document.getElementById(id);

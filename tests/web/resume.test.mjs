@@ -2,8 +2,8 @@
 // upload under its id and the file lands whole, once.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, startStallingProxy, tempDir, until,
-  useBrowser } from './harness.mjs';
+import { bytes, limitUploads, phonePage, receivedFiles, startCuttingProxy, startServer, startStallingProxy,
+  tempDir, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
@@ -106,10 +106,7 @@ describe('resumed uploads', () => {
     const proxy = await startCuttingProxy(server.url);
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 4 << 20 });
+      await limitUploads(page, 4 << 20);
       await page.goto(proxy.url + '/');
       await watch(page);
       await page.evaluate(() => {
@@ -188,10 +185,7 @@ describe('resumed uploads', () => {
     const proxy = await startCuttingProxy(server.url);
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 3 << 20 });
+      await limitUploads(page, 3 << 20);
       await page.goto(proxy.url + '/');
       await watch(page);
       const file = bytes(12 << 20, 13);
@@ -224,10 +218,7 @@ describe('resumed uploads', () => {
     const proxy = await startCuttingProxy(server.url);
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 8 << 20 });
+      await limitUploads(page, 8 << 20);
       await page.goto(proxy.url + '/');
       await watch(page);
       await recordAnswers(page);
@@ -293,10 +284,7 @@ describe('resumed uploads', () => {
     const proxy = await startCuttingProxy(server.url);
     try {
       const page = await phonePage(fx.browser);
-      const cdp = await page.context().newCDPSession(page);
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions',
-        { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 4 << 20 });
+      await limitUploads(page, 4 << 20);
       await page.goto(proxy.url + '/');
       await watch(page);
       const file = bytes(16 << 20, 23);

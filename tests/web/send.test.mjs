@@ -1,7 +1,7 @@
 // Send runs with real uploads into the server's received folder.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytes, phonePage, receivedFiles, startCuttingProxy, startServer, until, useBrowser } from './harness.mjs';
+import { bytes, limitUploads, phonePage, receivedFiles, startCuttingProxy, startServer, until, useBrowser } from './harness.mjs';
 
 const fx = useBrowser();
 
@@ -10,12 +10,7 @@ const fx = useBrowser();
 // flight at once. uploadBps slows uploads down so that a run can be watched.
 async function open(server, { uploadBps } = {}) {
   const page = await phonePage(fx.browser);
-  if (uploadBps) {
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions',
-      { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: uploadBps });
-  }
+  if (uploadBps) await limitUploads(page, uploadBps);
   await page.goto(server.url + '/');
   await page.evaluate(() => {
     const $ = id => document.getElementById(id);
@@ -230,6 +225,35 @@ describe('send run', () => {
       assert.deepEqual(await endState(page), IDLE);
       await page.context().close();
     } finally {
+      await server.stop();
+    }
+  });
+
+  test('a file added while the last upload awaits its answer joins the run', async () => {
+    const server = await startServer();
+    const proxy = await startCuttingProxy(server.url);
+    try {
+      const page = await open(proxy);
+      const first = bytes(50_000, 12);
+      const late = bytes(5_000, 13);
+      await page.setInputFiles('#fileInput', [{ name: 'first.bin', mimeType: 'application/octet-stream', buffer: first }]);
+      proxy.holdAnswers();
+      await page.locator('#sendBtn').tap();
+      // The whole body has gone out, and the desktop's answer is kept from the page.
+      await until(() => page.evaluate(() => window.rec.widths.includes('100%')), 'the body sent');
+      await new Promise(r => setTimeout(r, 300));
+      await page.setInputFiles('#fileInput', [{ name: 'late.bin', mimeType: 'application/octet-stream', buffer: late }]);
+      proxy.releaseAll();
+      await runEnded(page);
+
+      const r = await rec(page);
+      assert.deepEqual(r.texts.map(t => t.text), ['Sending 1/1: first.bin', 'Sending 2/2: late.bin']);
+      assert.deepEqual(r.toasts, [['toast show ok', 'Files sent successfully!']]);
+      assert.deepEqual(received(server), { 'first.bin': first, 'late.bin': late });
+      assert.deepEqual(await endState(page), IDLE);
+      await page.context().close();
+    } finally {
+      await proxy.close();
       await server.stop();
     }
   });

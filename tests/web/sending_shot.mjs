@@ -1,17 +1,14 @@
 // Not a test: a screenshot of the phone page in the middle of a send run on a slow link, for
 // the README. Usage: TOLVANE_TEST_SERVER=... node sending_shot.mjs OUT.png
 // The second file is over the test server's limit, so it shows the ✗ of a failed file.
-import { bytes, launchBrowser, phonePage, startServer } from './harness.mjs';
+import { bytes, launchBrowser, limitUploads, phonePage, startServer } from './harness.mjs';
 
 const out = process.argv[2];
 const browser = await launchBrowser();
 const server = await startServer({ limit: 3_000_000 });
 try {
   const page = await phonePage(browser);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions',
-    { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: 1024 * 1024 });
+  await limitUploads(page, 1024 * 1024);
   await page.goto(server.url + '/');
   await page.setInputFiles('#fileInput', [
     { name: 'holiday_photo.jpg', mimeType: 'image/jpeg', buffer: bytes(500_000, 1) },

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "server/internal/http/large_buffer_grant.h"
@@ -19,9 +18,10 @@ namespace tolvane::detail {
 // A grant is held only while the body comes fast enough to need it: it goes back when a
 // window of GRANT_WINDOW brings less than GRANT_MIN_BYTES, when the reader has waited
 // GRANT_WINDOW for the next byte (give_back_grant()), and at the end of the request. While
-// it is held, its writer blocks are lent to the request's upload (writer_blocks()), so only a
-// connection that reads fast enough to have earned a large buffer writes through a writer
-// thread; the others write on their own thread.
+// it is held, its writer blocks may be lent to the request's upload (lend_writer_blocks()), so
+// only a connection that reads fast enough to have earned a large buffer writes through a
+// writer thread; the others write on their own thread. A grant whose blocks are out on loan
+// goes back only once they are returned: the body reader asks for them (body_reader.h).
 class BodyBuffer {
  public:
   static constexpr std::size_t SMALL_SIZE = 64 * 1024;
@@ -44,23 +44,26 @@ class BodyBuffer {
   }
 
   bool holds_grant() const { return grant_ != nullptr; }
+  // True when the grant held has brought less than GRANT_MIN_BYTES in a window that has passed,
+  // and so is due back; a window that brought enough starts the next one.
+  bool grant_due_back();
   // Gives the grant back now (the body is slow): the large buffer and the writer blocks are
-  // freed, after `on_release` has been called. The next data() is a small buffer again.
+  // freed, and the next data() is a small buffer again. Throws std::logic_error while the
+  // writer blocks are lent.
   void give_back_grant();
-  // Called before a grant's memory goes while the request still runs, so that whatever
-  // writes from writer_blocks() stops first; it may throw. Empty: none.
-  void on_release(std::function<void()> hook) { on_release_ = std::move(hook); }
 
-  // The grant's writer blocks (LargeBufferGrant::writer_blocks()); nullptr while this buffer
-  // holds no grant.
-  char* writer_blocks() { return grant_ ? grant_->writer_blocks() : nullptr; }
+  // Lends the grant's writer blocks (LargeBufferGrant::writer_blocks()) until
+  // return_writer_blocks(); nullptr while this buffer holds no grant.
+  char* lend_writer_blocks();
+  void return_writer_blocks() { lent_ = false; }
+  bool writer_blocks_lent() const { return lent_; }
 
  private:
   LargeBufferBudget& budget_;
   std::unique_ptr<char[]> small_;
   std::unique_ptr<LargeBufferGrant> grant_;
   char* data_ = nullptr;  // small_'s or grant_'s read buffer; null before the first read
-  std::function<void()> on_release_;
+  bool lent_ = false;     // the writer blocks are out on loan
   std::size_t size_ = 0;
   bool last_full_ = false;
   std::chrono::steady_clock::time_point window_end_{};

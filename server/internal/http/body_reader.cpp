@@ -11,6 +11,12 @@
 
 namespace tolvane::detail {
 
+namespace {
+
+constexpr BodyPiece BLOCKS_WANTED{BodyPiece::Kind::BlocksWanted, {}};
+
+}  // namespace
+
 BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
     : exchange_(exchange), chunked_(exchange.parser().chunked()) {
   if (chunked_) {
@@ -22,18 +28,26 @@ BodyReader::BodyReader(Exchange& exchange, std::uint64_t limit)
   if (exchange_.parser().is_done()) done_ = true;
 }
 
-std::string_view BodyReader::next() {
+BodyPiece BodyReader::next() {
   if (pending_consume_ > 0) {
     exchange_.buffer().consume(pending_consume_);
     pending_consume_ = 0;
   }
   if (done_) return {};
-  std::string_view piece = chunked_ ? next_chunked() : next_sized();
-  if (piece.empty() && !done_) throw BodyError(BodyError::Kind::Broken, "empty read");
+  BodyPiece piece = chunked_ ? next_chunked() : next_sized();
+  if (piece.kind == BodyPiece::Kind::Bytes && piece.bytes.empty()) {
+    if (!done_) throw BodyError(BodyError::Kind::Broken, "empty read");
+    return {};
+  }
   return piece;
 }
 
-std::string_view BodyReader::next_sized() {
+bool BodyReader::grant_may_stay() {
+  auto& buf = exchange_.body_buffer();
+  return !buf.writer_blocks_lent() || !buf.grant_due_back();
+}
+
+BodyPiece BodyReader::next_sized() {
   // What the header read already pulled in is handed out in place.
   auto& flat = exchange_.buffer();
   if (flat.size() > 0) {
@@ -41,9 +55,9 @@ std::string_view BodyReader::next_sized() {
     pending_consume_ = n;
     remaining_ -= n;
     if (remaining_ == 0) done_ = true;
-    return {static_cast<const char*>(flat.data().data()), n};
+    return {BodyPiece::Kind::Bytes, {static_cast<const char*>(flat.data().data()), n}};
   }
-  wait_for_data();
+  if (!wait_for_data() || !grant_may_stay()) return BLOCKS_WANTED;
   auto& buf = exchange_.body_buffer();
   char* data = buf.data();
   std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), remaining_));
@@ -53,24 +67,34 @@ std::string_view BodyReader::next_sized() {
   buf.filled(got);
   remaining_ -= got;
   if (remaining_ == 0) done_ = true;
-  return {data, got};
+  return {BodyPiece::Kind::Bytes, {data, got}};
 }
 
-void BodyReader::wait_for_data() {
+bool BodyReader::wait_for_data() {
   // A client this far behind the reader needs no large buffer: the grant goes to another.
   auto& buf = exchange_.body_buffer();
-  if (buf.holds_grant() && !exchange_.stream().wait_readable(BodyBuffer::GRANT_WINDOW))
+  if (give_back_) {
+    give_back_ = false;
     buf.give_back_grant();
+  } else if (buf.holds_grant() && !exchange_.stream().wait_readable(BodyBuffer::GRANT_WINDOW)) {
+    if (buf.writer_blocks_lent()) {
+      give_back_ = true;
+      return false;
+    }
+    buf.give_back_grant();
+  }
   boost::system::error_code ec;
   exchange_.stream().wait_read(ec);
   if (ec) throw BodyError(BodyError::Kind::Broken, "body cut off");
+  return true;
 }
 
-std::string_view BodyReader::next_chunked() {
+BodyPiece BodyReader::next_chunked() {
   auto& parser = exchange_.parser();
   auto& buf = exchange_.body_buffer();
   for (;;) {
-    if (exchange_.buffer().size() == 0) wait_for_data();
+    if (exchange_.buffer().size() == 0 && !wait_for_data()) return BLOCKS_WANTED;
+    if (!grant_may_stay()) return BLOCKS_WANTED;
     char* data = buf.data();
     parser.get().body().data = data;
     parser.get().body().size = buf.size();
@@ -85,7 +109,7 @@ std::string_view BodyReader::next_chunked() {
     std::size_t got = buf.size() - parser.get().body().size;
     buf.filled(got);
     if (parser.is_done()) done_ = true;
-    if (got > 0 || done_) return {data, got};
+    if (got > 0 || done_) return {BodyPiece::Kind::Bytes, {data, got}};
   }
 }
 

@@ -119,12 +119,7 @@ void append_json_string(std::string& out, std::string_view text) {
     pos = run;
     const auto c = static_cast<unsigned char>(text[pos]);
     if (c >= 0x80) {
-      const Utf8Char decoded = decode_utf8(text, pos);
-      if (decoded.valid)
-        out.append(text.substr(pos, decoded.length));
-      else
-        append_utf8(out, U'\uFFFD');
-      pos += decoded.length;
+      pos += append_valid_utf8_char(out, text, pos);
       continue;
     }
     switch (c) {

@@ -71,8 +71,9 @@ void post_text(Exchange& ex, ReceivedTexts& received) {
   std::string text;
   BodyReader body(ex, MAX_TEXT_BYTES);
   try {
-    for (std::string_view piece = body.next(); !piece.empty(); piece = body.next())
-      text.append(piece);
+    // No writer blocks are lent here, so the body brings only bytes and its end.
+    for (BodyPiece piece = body.next(); piece.kind == BodyPiece::Kind::Bytes; piece = body.next())
+      text.append(piece.bytes);
   } catch (const BodyError& e) {
     if (e.kind() == BodyError::Kind::TooLarge)
       return ex.send_error(http::status::payload_too_large);

@@ -73,17 +73,19 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
+std::size_t append_valid_utf8_char(std::string& out, std::string_view text, std::size_t pos) {
+  const Utf8Char c = decode_utf8(text, pos);
+  if (c.valid)
+    out.append(text.substr(pos, c.length));
+  else
+    append_utf8(out, U'\uFFFD');
+  return c.length;
+}
+
 std::string to_valid_utf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const Utf8Char c = decode_utf8(text, pos);
-    if (c.valid)
-      out.append(text.substr(pos, c.length));
-    else
-      append_utf8(out, U'\uFFFD');
-    pos += c.length;
-  }
+  for (std::size_t pos = 0; pos < text.size();) pos += append_valid_utf8_char(out, text, pos);
   return out;
 }
 

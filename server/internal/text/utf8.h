@@ -23,6 +23,10 @@ Utf8Char decode_utf8(std::string_view text, std::size_t pos);
 // Appends code_point (at most U+10FFFF, not a surrogate) to out as UTF-8.
 void append_utf8(std::string& out, char32_t code_point);
 
+// Appends the character that starts at text[pos] (pos < text.size()) to out as it stands, or
+// U+FFFD for an invalid sequence; returns the bytes it took from text.
+std::size_t append_valid_utf8_char(std::string& out, std::string_view text, std::size_t pos);
+
 // Whether text is well-formed UTF-8 throughout (the empty text is).
 bool is_valid_utf8(std::string_view text);
 

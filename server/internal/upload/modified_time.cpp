@@ -1,5 +1,7 @@
 #include "server/internal/upload/modified_time.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cstdint>
 
@@ -22,6 +24,16 @@ std::optional<std::chrono::system_clock::time_point> parse_modified_time(
     return std::nullopt;
   return system_clock::time_point(
       duration_cast<system_clock::duration>(milliseconds(static_cast<std::int64_t>(ms))));
+}
+
+void set_modified_time(int fd, std::chrono::system_clock::time_point when) noexcept {
+  using namespace std::chrono;
+  const auto since_epoch = duration_cast<nanoseconds>(when.time_since_epoch()).count();
+  timespec times[2] = {};
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(since_epoch / 1000000000);
+  times[1].tv_nsec = static_cast<long>(since_epoch % 1000000000);
+  ::futimens(fd, times);
 }
 
 }  // namespace tolvane::detail

@@ -19,4 +19,8 @@ inline constexpr std::size_t MAX_MODIFIED_TIME_BYTES = 20;
 std::optional<std::chrono::system_clock::time_point> parse_modified_time(
     std::string_view text, std::chrono::system_clock::time_point now);
 
+// Sets the modification time of the open file `fd` (the access time stays). Best effort: on
+// failure the file keeps its time and nothing is reported.
+void set_modified_time(int fd, std::chrono::system_clock::time_point when) noexcept;
+
 }  // namespace tolvane::detail

@@ -1,19 +1,16 @@
 #include "server/internal/upload/received_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <random>
 #include <system_error>
 
 #include "server/internal/upload/file_naming.h"
-#include "server/internal/upload/stale_temps.h"
+#include "server/internal/upload/modified_time.h"
+#include "server/internal/upload/name_claim.h"
+#include "server/internal/upload/temp_file.h"
 
 namespace tolvane::detail {
 
@@ -24,24 +21,6 @@ constexpr std::uint64_t WRITEBACK_STEP = 8u << 20;
 
 [[noreturn]] void throw_errno(const char* what) {
   throw std::system_error(errno, std::system_category(), what);
-}
-
-std::string random_suffix() {
-  static constexpr char ALPHABET[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937 rng{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof(ALPHABET) - 2);
-  std::string out(TEMP_RANDOM_LENGTH, 'x');
-  for (char& c : out) c = ALPHABET[pick(rng)];
-  return out;
-}
-
-// Locks a new hidden temp until it is closed: the start-up clean-up (remove_stale_temps)
-// leaves a locked temp alone, so only the temps of a killed run go. True when the clean-up
-// took this one in the instant before the lock; the caller then tries a fresh name.
-bool lost_to_clean_up(int fd) {
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK;  // no flock here: go on
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
 }  // namespace
@@ -61,28 +40,10 @@ ReceivedFile::ReceivedFile(const std::filesystem::path& dir, TempKind prefer)
 }
 
 void ReceivedFile::create_temp(TempKind prefer) {
-  if (prefer == TempKind::Unnamed) {
-    fd_ = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-      throw_errno("create temp file");
-  }
-  if (fd_ < 0) {
-    kind_ = TempKind::Hidden;
-    for (int attempt = 0; fd_ < 0; ++attempt) {
-      std::string name = std::string(TEMP_PREFIX) + random_suffix() + std::string(TEMP_SUFFIX);
-      fd_ = ::openat(dir_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd_ < 0) {
-        if (errno == EEXIST && attempt < 100) continue;
-        throw_errno("create temp file");
-      }
-      if (lost_to_clean_up(fd_)) {
-        ::close(fd_);
-        fd_ = -1;
-        continue;
-      }
-      hidden_name_ = std::move(name);
-    }
-  }
+  OpenTemp temp = open_temp(dir_fd_, prefer == TempKind::Unnamed);
+  fd_ = temp.fd;
+  hidden_name_ = std::move(temp.hidden_name);
+  kind_ = hidden_name_.empty() ? TempKind::Unnamed : TempKind::Hidden;
 }
 
 ReceivedFile::ReceivedFile(ReceivedFolder& folder, const Partial& partial)
@@ -92,32 +53,10 @@ ReceivedFile::ReceivedFile(ReceivedFolder& folder, const Partial& partial)
       dir_fd_(folder_->fd()),
       kind_(TempKind::Hidden),
       keep_on_failure_(true) {
-  for (;;) {
-    fd_ =
-        ::openat(dir_fd_, partial.name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    struct stat st {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
-      const int err = errno;
-      if (fd_ >= 0) ::close(fd_);
-      throw std::system_error(err, std::system_category(), "open partial upload");
-    }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      ::close(fd_);
-      throw std::system_error(EBUSY, std::system_category(), "partial upload held elsewhere");
-    }
-    if (::fstat(fd_, &st) == 0 && st.st_nlink == 0) {  // removed in the instant before the lock
-      ::close(fd_);
-      continue;
-    }
-    written_ = synced_ = static_cast<std::uint64_t>(st.st_size);
-    if (::lseek(fd_, static_cast<off_t>(written_), SEEK_SET) < 0) {
-      const int err = errno;
-      ::close(fd_);
-      throw std::system_error(err, std::system_category(), "open partial upload");
-    }
-    hidden_name_ = partial.name;
-    return;
-  }
+  OpenTemp opened = open_partial(dir_fd_, partial.name);
+  fd_ = opened.fd;
+  hidden_name_ = std::move(opened.hidden_name);
+  written_ = synced_ = opened.size;
 }
 
 ReceivedFile::~ReceivedFile() {
@@ -138,26 +77,7 @@ std::uint64_t ReceivedFile::sync() {
   return written_;
 }
 
-void ReceivedFile::keep_reserve(std::optional<std::uint64_t> setting, Reclaim reclaim) {
-  keeps_reserve_ = true;
-  reserve_setting_ = setting;
-  reclaim_ = std::move(reclaim);
-}
-
-void ReceivedFile::check_room(std::size_t bytes) {
-  // The room is shared by every upload into the folder and read from the file system at most
-  // every DiskRoom::FRESH, so a write seldom needs a system call for it.
-  if (!keeps_reserve_) return;
-  DiskRoom& room = home_.disk_room();
-  if (room.take(dir_fd_, bytes, reserve_setting_)) return;
-  // At the reserve: idle partials give way to an upload that is sending now, and the room is
-  // read again.
-  if (reclaim_ && reclaim_(bytes) && room.take(dir_fd_, bytes, reserve_setting_)) return;
-  throw ReserveReached();
-}
-
 void ReceivedFile::write(std::string_view data) {
-  check_room(data.size());
   while (!data.empty()) {
     ssize_t n = ::write(fd_, data.data(), data.size());
     if (n < 0) {
@@ -182,62 +102,12 @@ bool ReceivedFile::set_direct_io(bool on) {
 }
 
 void ReceivedFile::set_modified_time(std::chrono::system_clock::time_point when) noexcept {
-  using namespace std::chrono;
-  const auto since_epoch = duration_cast<nanoseconds>(when.time_since_epoch()).count();
-  timespec times[2] = {};
-  times[0].tv_nsec = UTIME_OMIT;
-  times[1].tv_sec = static_cast<time_t>(since_epoch / 1000000000);
-  times[1].tv_nsec = static_cast<long>(since_epoch % 1000000000);
-  ::futimens(fd_, times);
-}
-
-bool ReceivedFile::claim(const std::string& name) {
-  if (kind_ == TempKind::Unnamed) {
-    // linkat(fd, "", AT_EMPTY_PATH) needs CAP_DAC_READ_SEARCH; the /proc link does not.
-    std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, self.c_str(), dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return true;
-    if (errno == EEXIST) return false;
-    throw_errno("name received file");
-  }
-  if (::renameat2(dir_fd_, hidden_name_.c_str(), dir_fd_, name.c_str(), RENAME_NOREPLACE) == 0) {
-    hidden_name_.clear();
-    return true;
-  }
-  if (errno == EEXIST) return false;
-  if (errno != EINVAL && errno != ENOSYS) throw_errno("name received file");
-  // No RENAME_NOREPLACE here: link() is exclusive too, then the temp name goes.
-  if (::linkat(dir_fd_, hidden_name_.c_str(), dir_fd_, name.c_str(), 0) != 0) {
-    if (errno == EEXIST) return false;
-    throw_errno("name received file");
-  }
-  ::unlinkat(dir_fd_, hidden_name_.c_str(), 0);
-  hidden_name_.clear();
-  return true;
+  detail::set_modified_time(fd_, when);
 }
 
 void ReceivedFile::remove_claimed() {
   if (!claimed_.empty()) ::unlinkat(dir_fd_, claimed_.c_str(), 0);
   claimed_.clear();
-}
-
-std::vector<std::uint64_t> ReceivedFile::taken_candidates(std::string_view reduced_name) const {
-  // Only when the wanted name is taken: one read of the folder instead of one failed claim per
-  // taken name, since with thousands of photos named alike trying each candidate in turn grew
-  // with the square of their number. A free name never reads the folder, which grows for years.
-  std::vector<std::uint64_t> taken;
-  const NameParts parts = split_name(reduced_name);
-  const int fd = ::openat(dir_fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
-  if (listing == nullptr) {  // the claims alone then find the free name
-    if (fd >= 0) ::close(fd);
-    return taken;
-  }
-  while (const dirent* entry = ::readdir(listing))
-    if (auto n = candidate_number(parts, entry->d_name)) taken.push_back(*n);
-  ::closedir(listing);
-  std::sort(taken.begin(), taken.end());
-  return taken;
 }
 
 bool ReceivedFile::folder_still_at_path() const {
@@ -270,8 +140,9 @@ ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
     in_place = folder_still_at_path();
   }
   claimed_ = claim_free_name(
-      reduced_name, [this](const std::string& name) { return claim(name); },
-      [this, reduced_name] { return taken_candidates(reduced_name); });
+      reduced_name,
+      [this](const std::string& name) { return claim_name(dir_fd_, fd_, hidden_name_, name); },
+      [this, reduced_name] { return taken_candidates(dir_fd_, reduced_name); });
   // Past this point a failure removes the claimed name again (the destructor does).
   try {
     folder_->sync();

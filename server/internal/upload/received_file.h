@@ -3,30 +3,21 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "server/internal/upload/received_folder.h"
 
 namespace tolvane::detail {
 
-// Thrown by ReceivedFile::write when the bytes would leave less than the disk reserve free.
-class ReserveReached : public std::runtime_error {
- public:
-  ReserveReached() : std::runtime_error("the disk reserve is reached") {}
-};
-
 // A file being received into the received folder. Its bytes go into an unnamed temp file
-// inside the folder (O_TMPFILE), which gets a name only in commit(), once the whole upload
-// has arrived; destroyed without commit() it leaves nothing in the folder. Where the file
-// system has no O_TMPFILE a hidden ".tolvane-XXXXXX.part" file stands in, removed on every
-// failure path and locked while open; one that a killed run left is removed by
-// remove_stale_temps (stale_temps.h) when the next server starts. Every failure throws std::system_error with the OS's error.
+// inside the folder (O_TMPFILE, temp_file.h), which gets a name only in commit(), once the
+// whole upload has arrived (name_claim.h); destroyed without commit() it leaves nothing in the
+// folder. Where the file system has no O_TMPFILE a hidden ".tolvane-XXXXXX.part" file stands
+// in, removed on every failure path and locked while open; one that a killed run left is
+// removed by remove_stale_temps (stale_temps.h) when the next server starts. Every failure
+// throws std::system_error with the OS's error.
 class ReceivedFile {
  public:
   enum class TempKind { Unnamed, Hidden };
@@ -58,15 +49,11 @@ class ReceivedFile {
 
   TempKind kind() const { return kind_; }
 
-  // From now on write() keeps the disk reserve (disk_reserve.h; nullopt: the default rule)
-  // free on the folder's file system. `reclaim`, when given, is asked to free room for the
-  // bytes of a write that would reach the reserve (true when they fit now); it may be called
-  // from whichever thread writes.
-  using Reclaim = std::function<bool(std::uint64_t bytes)>;
-  void keep_reserve(std::optional<std::uint64_t> setting, Reclaim reclaim = {});
+  // The descriptor of the folder the file is in (the disk reserve is measured on it).
+  int folder_fd() const { return dir_fd_; }
 
-  // Appends bytes, whole. Throws ReserveReached, writing nothing of `data`, when they would
-  // leave less than the reserve free, and std::system_error when a write fails.
+  // Appends bytes, whole; throws std::system_error when a write fails. The disk reserve is the
+  // caller's (reserve_keeper.h).
   void write(std::string_view data);
 
   // Bytes in the file so far.
@@ -97,14 +84,9 @@ class ReceivedFile {
 
  private:
   void create_temp(TempKind prefer);
-  void check_room(std::size_t bytes);
   bool folder_still_at_path() const;
   void reopen_removed_folder();
-  // The candidate numbers of `reduced_name` that the folder holds now, sorted.
-  std::vector<std::uint64_t> taken_candidates(std::string_view reduced_name) const;
   std::filesystem::path held_folder_path() const;
-
-  bool claim(const std::string& name);
   void remove_claimed();
 
   std::unique_ptr<ReceivedFolder> own_folder_;  // a folder of its own, when not given one
@@ -120,9 +102,6 @@ class ReceivedFile {
   bool committed_ = false;
   std::uint64_t written_ = 0;
   std::uint64_t synced_ = 0;  // bytes handed to writeback so far
-  bool keeps_reserve_ = false;
-  std::optional<std::uint64_t> reserve_setting_;
-  Reclaim reclaim_;
 };
 
 }  // namespace tolvane::detail

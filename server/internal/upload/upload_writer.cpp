@@ -10,8 +10,10 @@
 
 namespace tolvane::detail {
 
-UploadWriter::UploadWriter(ReceivedFile& file, char* memory, bool allow_direct)
+UploadWriter::UploadWriter(ReceivedFile& file, char* memory, ReserveKeeper* reserve,
+                           bool allow_direct)
     : file_(file),
+      reserve_(reserve),
       unaligned_head_(static_cast<std::size_t>((ALIGNMENT - file.size() % ALIGNMENT) % ALIGNMENT)),
       allow_direct_(allow_direct) {
   for (std::size_t i = 0; i < BLOCK_COUNT; ++i) {
@@ -35,8 +37,8 @@ void UploadWriter::stop() {
 
 UploadWriter::Block* UploadWriter::take_free_block() {
   MutexLock lock(mutex_);
-  changed_.wait(lock, [this]() REQUIRES(mutex_) { return !free_.empty() || error_; });
-  if (error_) std::rethrow_exception(error_);
+  changed_.wait(lock, [this]() REQUIRES(mutex_) { return !free_.empty() || !error_.ok(); });
+  if (!error_.ok()) return nullptr;
   Block* block = free_.back();
   free_.pop_back();
   return block;
@@ -56,15 +58,18 @@ void UploadWriter::hand_off(Block* block) {
   changed_.notify_all();
 }
 
-void UploadWriter::append(std::string_view data) {
+WriteResult UploadWriter::append(std::string_view data) {
   if (unaligned_head_ > 0 && !data.empty()) {
     const std::size_t n = std::min(unaligned_head_, data.size());
-    file_.write(data.substr(0, n));
+    if (WriteResult head = write(data.substr(0, n)); !head.ok()) return head;
     unaligned_head_ -= n;
     data.remove_prefix(n);
   }
   while (!data.empty()) {
-    if (current_ == nullptr) current_ = take_free_block();
+    if (current_ == nullptr && (current_ = take_free_block()) == nullptr) {
+      MutexLock lock(mutex_);
+      return error_;
+    }
     const std::size_t n = std::min(data.size(), BLOCK_SIZE - current_->size);
     stream_copy(current_->bytes + current_->size, data.data(), n);
     current_->size += n;
@@ -74,26 +79,29 @@ void UploadWriter::append(std::string_view data) {
       current_ = nullptr;
     }
   }
+  // A failure the writer thread met meanwhile shows at the next append() or at finish().
+  return {};
 }
 
-void UploadWriter::finish() {
+WriteResult UploadWriter::finish() {
   if (!thread_.joinable()) {
     // Never a whole block: one ordinary write here.
-    if (current_ != nullptr && current_->size > 0) write_block(*current_);
+    WriteResult result;
+    if (current_ != nullptr && current_->size > 0) result = write_block(*current_);
     current_ = nullptr;
-    return;
+    return result;
   }
   {
     MutexLock lock(mutex_);
     stream_copy_done();
-    if (current_ != nullptr && current_->size > 0 && !error_) full_.push_back(current_);
+    if (current_ != nullptr && current_->size > 0 && error_.ok()) full_.push_back(current_);
     current_ = nullptr;
     stopping_ = true;
   }
   changed_.notify_all();
   thread_.join();
   MutexLock lock(mutex_);
-  if (error_) std::rethrow_exception(error_);
+  return error_;
 }
 
 void UploadWriter::run() {
@@ -106,49 +114,54 @@ void UploadWriter::run() {
       if (full_.empty()) return;
       block = full_.front();
       full_.pop_front();
-      failed = static_cast<bool>(error_);
+      failed = !error_.ok();
     }
-    std::exception_ptr error;
-    if (!failed) {
-      try {
-        write_block(*block);
-      } catch (...) {
-        error = std::current_exception();
-      }
-    }
+    WriteResult result;
+    if (!failed) result = write_block(*block);
     block->size = 0;
     {
       MutexLock lock(mutex_);
-      if (error && !error_) error_ = error;
+      if (!result.ok() && error_.ok()) error_ = result;
       free_.push_back(block);
     }
     changed_.notify_all();
   }
 }
 
-void UploadWriter::write_block(const Block& block) {
+WriteResult UploadWriter::write(std::string_view bytes) {
+  if (reserve_ != nullptr) return reserve_->write(file_, bytes);
+  try {
+    file_.write(bytes);
+  } catch (const std::system_error& e) {
+    return WriteResult::failed(e.code());
+  }
+  return {};
+}
+
+WriteResult UploadWriter::write_block(const Block& block) {
   std::string_view bytes(block.bytes, block.size);
   if (direct_) {
     const std::size_t aligned = bytes.size() - bytes.size() % ALIGNMENT;
     const std::uint64_t before = file_.size();
-    try {
-      file_.write(bytes.substr(0, aligned));
+    WriteResult result = write(bytes.substr(0, aligned));
+    if (result.ok()) {
       bytes.remove_prefix(aligned);
       direct_bytes_ += aligned;
-    } catch (const std::system_error& e) {
+    } else {
       // A file system that takes the flag but not the write: the page cache it is.
-      if (e.code() != std::errc::invalid_argument || file_.size() != before) throw;
+      if (result.error != std::errc::invalid_argument || file_.size() != before) return result;
       direct_ = false;
-      if (!file_.set_direct_io(false)) throw;
+      if (!file_.set_direct_io(false)) return result;
     }
     if (!bytes.empty()) {
       // The last, partial block: its tail cannot go out with O_DIRECT.
       direct_ = false;
       if (!file_.set_direct_io(false))
-        throw std::system_error(errno, std::system_category(), "clear O_DIRECT");
+        return WriteResult::failed(std::error_code(errno, std::system_category()));
     }
   }
-  if (!bytes.empty()) file_.write(bytes);
+  if (!bytes.empty()) return write(bytes);
+  return {};
 }
 
 }  // namespace tolvane::detail

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -12,6 +11,8 @@
 #include "core/condition_variable.h"
 #include "core/mutex.h"
 #include "server/internal/upload/received_file.h"
+#include "server/internal/upload/reserve_keeper.h"
+#include "server/internal/upload/write_result.h"
 
 namespace tolvane::detail {
 
@@ -27,6 +28,10 @@ namespace tolvane::detail {
 // large_buffer_grant.h), which keeps the server's memory bounded. The file may already hold
 // bytes: the few up to the next aligned offset are written on the caller's thread, so every
 // block starts aligned.
+//
+// Every write first takes its room from the ReserveKeeper, when given one. A failure, on
+// either thread, reaches the caller as the WriteResult of a later append() or of finish();
+// after one, nothing more is written.
 //
 // Used from one thread (the connection's); the writer thread starts with the first whole
 // block, so an upload smaller than a block is written by finish() on the caller's thread.
@@ -45,20 +50,21 @@ class UploadWriter {
   static constexpr std::size_t ALIGNMENT = 4096;  // of a block's memory, offset and size
 
   // `memory`: MEMORY_SIZE bytes aligned to ALIGNMENT, untouched by others until this writer
-  // is gone. `allow_direct` false keeps every write in the page cache (tests use it to cover
-  // that path).
-  UploadWriter(ReceivedFile& file, char* memory, bool allow_direct = true);
+  // is gone. `reserve`: null keeps no reserve. `allow_direct` false keeps every write in the
+  // page cache (tests use it to cover that path).
+  UploadWriter(ReceivedFile& file, char* memory, ReserveKeeper* reserve = nullptr,
+               bool allow_direct = true);
   // Stops the writer thread; bytes not yet written are dropped.
   ~UploadWriter();
   UploadWriter(const UploadWriter&) = delete;
   UploadWriter& operator=(const UploadWriter&) = delete;
 
   // Copies bytes into the current block and hands each full block to the writer thread;
-  // waits while every block is in flight. Throws the writer's first failure.
-  void append(std::string_view data);
+  // waits while every block is in flight. Returns the first failure so far, if any.
+  WriteResult append(std::string_view data);
 
-  // Writes what is left and waits until everything is written; throws the first failure.
-  void finish();
+  // Writes what is left and waits until everything is written; returns the first failure.
+  WriteResult finish();
 
   // Bytes that went out with O_DIRECT; read it after finish().
   std::uint64_t direct_bytes() const { return direct_bytes_; }
@@ -69,13 +75,17 @@ class UploadWriter {
     std::size_t size = 0;   // file bytes in it so far
   };
 
+  // A free block, or nullptr once the writer has failed.
   Block* take_free_block();
   void hand_off(Block* block);
   void run();
-  void write_block(const Block& block);
+  // Writes bytes through the reserve; a failure comes back as the result.
+  WriteResult write(std::string_view bytes);
+  WriteResult write_block(const Block& block);
   void stop();
 
   ReceivedFile& file_;
+  ReserveKeeper* const reserve_;
   std::array<Block, BLOCK_COUNT> blocks_{};
   Block* current_ = nullptr;    // being filled by append()
   std::size_t unaligned_head_;  // bytes still to write on the caller's thread before blocks
@@ -86,8 +96,8 @@ class UploadWriter {
   Mutex mutex_;
   ConditionVariable changed_;
   std::vector<Block*> free_ GUARDED_BY(mutex_);
-  std::deque<Block*> full_ GUARDED_BY(mutex_);   // in file order
-  std::exception_ptr error_ GUARDED_BY(mutex_);  // the first failure
+  std::deque<Block*> full_ GUARDED_BY(mutex_);  // in file order
+  WriteResult error_ GUARDED_BY(mutex_);        // the first failure
   bool stopping_ GUARDED_BY(mutex_) = false;
   std::thread thread_;
 };

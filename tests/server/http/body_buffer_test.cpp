@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 #include <thread>
 
 #include "server/internal/upload/upload_writer.h"
@@ -30,27 +31,27 @@ void read_full(BodyBuffer& buffer, int reads) {
 TEST(BodyBuffer, GrowsAndLendsUploadBlocksOnlyWithAGrant) {
   LargeBufferBudget budget(1);
   BodyBuffer first(budget);
-  EXPECT_EQ(first.writer_blocks(), nullptr);
+  EXPECT_EQ(first.lend_writer_blocks(), nullptr);
   first.data();
   EXPECT_EQ(first.size(), BodyBuffer::SMALL_SIZE);
   first.filled(100);  // a short read earns nothing
   first.data();
   EXPECT_EQ(first.size(), BodyBuffer::SMALL_SIZE);
-  EXPECT_EQ(first.writer_blocks(), nullptr);
+  EXPECT_EQ(first.lend_writer_blocks(), nullptr);
 
   read_full(first, 2);
   EXPECT_EQ(first.size(), LargeBufferGrant::READ_SIZE);
-  char* blocks = first.writer_blocks();
+  char* blocks = first.lend_writer_blocks();
   ASSERT_NE(blocks, nullptr);
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks) % UploadWriter::ALIGNMENT, 0u);
-  EXPECT_EQ(first.writer_blocks(), blocks);  // the same blocks for each upload on it
+  EXPECT_EQ(first.lend_writer_blocks(), blocks);  // the same blocks for each upload on it
 
   {
     // The only grant is taken: another fast connection stays small and writes on its own.
     BodyBuffer second(budget);
     read_full(second, 3);
     EXPECT_EQ(second.size(), BodyBuffer::SMALL_SIZE);
-    EXPECT_EQ(second.writer_blocks(), nullptr);
+    EXPECT_EQ(second.lend_writer_blocks(), nullptr);
   }
 }
 
@@ -59,40 +60,41 @@ TEST(BodyBuffer, AnEndedConnectionGivesItsGrantBack) {
   {
     BodyBuffer holder(budget);
     read_full(holder, 2);
-    ASSERT_NE(holder.writer_blocks(), nullptr);
+    ASSERT_NE(holder.lend_writer_blocks(), nullptr);
   }
   BodyBuffer next(budget);
   read_full(next, 2);
   EXPECT_EQ(next.size(), LargeBufferGrant::READ_SIZE);
-  EXPECT_NE(next.writer_blocks(), nullptr);
+  EXPECT_NE(next.lend_writer_blocks(), nullptr);
 }
 
-TEST(BodyBuffer, ASlowBodyGivesItsGrantBackAfterItsUserStops) {
+TEST(BodyBuffer, ASlowBodyGivesItsGrantBackOnlyOnceItsBlocksAreBack) {
   LargeBufferBudget budget(1);
   BodyBuffer slow(budget);
-  int released = 0;
-  slow.on_release([&] {
-    EXPECT_TRUE(slow.holds_grant());  // the blocks are still there while their user stops
-    ++released;
-  });
   read_full(slow, 2);
-  ASSERT_TRUE(slow.holds_grant());
-  // Far less than a window's worth in the window: the grant goes back at the next read.
+  ASSERT_NE(slow.lend_writer_blocks(), nullptr);
+  // Far less than a window's worth in the window: the grant is due back, but its blocks are
+  // still being written from, so it stays until they are returned.
   std::this_thread::sleep_for(BodyBuffer::GRANT_WINDOW + std::chrono::milliseconds(100));
   slow.data();
-  EXPECT_EQ(released, 1);
+  EXPECT_TRUE(slow.grant_due_back());
+  EXPECT_TRUE(slow.holds_grant());
+  EXPECT_THROW(slow.give_back_grant(), std::logic_error);
+  EXPECT_TRUE(slow.holds_grant());
+  slow.return_writer_blocks();
+  slow.data();
   EXPECT_FALSE(slow.holds_grant());
   EXPECT_EQ(slow.size(), BodyBuffer::SMALL_SIZE);
-  EXPECT_EQ(slow.writer_blocks(), nullptr);
+  EXPECT_EQ(slow.lend_writer_blocks(), nullptr);
 
   BodyBuffer fast(budget);
   read_full(fast, 2);
   EXPECT_TRUE(fast.holds_grant());
+  EXPECT_FALSE(fast.grant_due_back());
   fast.give_back_grant();  // as the reader does when it waited a window for a byte
   EXPECT_FALSE(fast.holds_grant());
   read_full(fast, 2);  // a body that is fast again takes one again
   EXPECT_TRUE(fast.holds_grant());
-  EXPECT_EQ(released, 1);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "server/internal/http/body_buffer.h"
 #include "tests/support/server_fixture.h"
 
 namespace tolvane::test {
@@ -81,6 +84,67 @@ TEST_F(UploadConcurrencyTest, SameNameUploadsEndUnderDifferentNamesWithEveryByte
   }
   EXPECT_EQ(upload_event_names, expected_names);
   EXPECT_EQ(download_events, DOWNLOADERS * 5);
+}
+
+// A body that comes fast, then pauses longer than a grant's window, then comes fast again:
+// the grant goes back while its writer thread is busy with the file (or has not yet started),
+// the file goes on from the connection's thread, and a grant taken again starts a writer at
+// an unaligned offset. The file comes back whole, with a Content-Length and chunked.
+using SlowStretchTest = ServerTest;
+
+TEST_F(SlowStretchTest, AGrantGivenBackMidFileLeavesTheFileWhole) {
+  struct Case {
+    const char* name;
+    bool chunked;
+    std::vector<std::size_t> pauses;  // body offsets where the client waits
+  };
+  const Case cases[] = {
+      {"paused before a whole block", false, {300 * 1024}},
+      {"paused with the writer running, twice", false, {5u << 20, (9u << 20) + 12345}},
+      {"chunked, paused with the writer running", true, {5u << 20}},
+  };
+  const std::string content = pattern_bytes((12u << 20) + 777, 42);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "s" + std::to_string(n++) + ".bin";
+    const std::string body = form_body({{"file", name, content}});
+    std::vector<std::string> stretches;
+    std::size_t at = 0;
+    for (std::size_t pause : c.pauses) {
+      stretches.push_back(body.substr(at, pause - at));
+      at = pause;
+    }
+    stretches.push_back(body.substr(at));
+    const std::string head =
+        "POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: multipart/form-data; boundary=" +
+        std::string(BOUNDARY) + "\r\n" +
+        (c.chunked ? std::string("Transfer-Encoding: chunked\r\n")
+                   : "Content-Length: " + std::to_string(body.size()) + "\r\n") +
+        "\r\n";
+    TestClient client(port());
+    ASSERT_TRUE(client.send(head));
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+      if (i > 0)
+        std::this_thread::sleep_for(detail::BodyBuffer::GRANT_WINDOW +
+                                    std::chrono::milliseconds(300));
+      std::string bytes = stretches[i];
+      if (c.chunked) {
+        char size_line[32];
+        std::snprintf(size_line, sizeof size_line, "%zx\r\n", bytes.size());
+        bytes = size_line + bytes + "\r\n";
+      }
+      ASSERT_TRUE(client.send(bytes));
+    }
+    if (c.chunked) {
+      ASSERT_TRUE(client.send("0\r\n\r\n"));
+    }
+    auto reply = client.read_reply(std::chrono::seconds(30));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_TRUE(read_received(name) == content);
+  }
 }
 
 }  // namespace

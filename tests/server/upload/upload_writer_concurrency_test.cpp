@@ -28,6 +28,7 @@ namespace {
 
 using detail::ReceivedFile;
 using detail::UploadWriter;
+using detail::WriteResult;
 using tolvane::MultipartReader;
 using tolvane::PartInfo;
 
@@ -108,10 +109,10 @@ TEST_P(UploadWriterTest, EverySizeComesBackWhole) {
     {
       ReceivedFile file(dir_);
       file.write(std::string_view(content).substr(0, c.before));
-      UploadWriter writer(file, memory(), allow_direct);
+      UploadWriter writer(file, memory(), nullptr, allow_direct);
       for (std::size_t at = c.before; at < content.size(); at += c.piece)
-        writer.append(std::string_view(content).substr(at, c.piece));
-      writer.finish();
+        ASSERT_TRUE(writer.append(std::string_view(content).substr(at, c.piece)).ok());
+      ASSERT_TRUE(writer.finish().ok());
       direct_bytes = writer.direct_bytes();
       EXPECT_EQ(file.commit(name).size, content.size());
     }
@@ -127,32 +128,31 @@ TEST_P(UploadWriterTest, EverySizeComesBackWhole) {
 
 TEST_P(UploadWriterTest, AWriteFailureReachesTheCaller) {
   // A file size limit makes the writes fail past 2 MiB, as a full disk would.
-  bool threw = false;
+  WriteResult failure;
   {
     FileSizeLimit limit(2 * BLOCK);
     ReceivedFile file(dir_);
-    UploadWriter writer(file, memory(), GetParam());
+    UploadWriter writer(file, memory(), nullptr, GetParam());
     const std::string block(BLOCK, 'x');
-    try {
-      // The failure shows at a later append once the writer has hit it, or at finish().
-      for (int i = 0; i < 16; ++i) writer.append(block);
-      writer.finish();
-    } catch (const std::system_error& e) {
-      threw = true;
-      EXPECT_EQ(e.code(), std::errc::file_too_large);
-    }
+    // The failure shows at a later append once the writer has hit it, or at finish(), and
+    // stays: nothing after it is written.
+    for (int i = 0; i < 16 && failure.ok(); ++i) failure = writer.append(block);
+    const WriteResult last = writer.finish();
+    if (failure.ok()) failure = last;
+    EXPECT_EQ(last.kind, failure.kind);
   }
-  EXPECT_TRUE(threw);
+  EXPECT_EQ(failure.kind, WriteResult::Kind::Failed);
+  EXPECT_EQ(failure.error, std::errc::file_too_large);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST_P(UploadWriterTest, AbandonedWhileBlocksAreQueuedLeavesNothing) {
   {
     ReceivedFile file(dir_);
-    UploadWriter writer(file, memory(), GetParam());
+    UploadWriter writer(file, memory(), nullptr, GetParam());
     const std::string block = pattern_bytes(BLOCK, 3);
-    for (int i = 0; i < 8; ++i) writer.append(block);
-    writer.append("and a bit");
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(writer.append(block).ok());
+    ASSERT_TRUE(writer.append("and a bit").ok());
     // No finish(): the client went away.
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
@@ -165,7 +165,7 @@ TEST_P(UploadWriterTest, PiecesFromAReusedBufferComeBackWhole) {
   struct Forward : MultipartReader::Handler {
     UploadWriter* writer = nullptr;
     bool on_part_begin(const PartInfo& part) override { return part.name == "file"; }
-    void on_part_data(std::string_view bytes) override { writer->append(bytes); }
+    void on_part_data(std::string_view bytes) override { ASSERT_TRUE(writer->append(bytes).ok()); }
     void on_part_end() override {}
   };
   // File data full of would-be delimiters, so that reads end inside them.
@@ -183,7 +183,7 @@ TEST_P(UploadWriterTest, PiecesFromAReusedBufferComeBackWhole) {
     const std::string name = "r" + std::to_string(read_size) + ".bin";
     {
       ReceivedFile file(dir_);
-      UploadWriter writer(file, memory(), GetParam());
+      UploadWriter writer(file, memory(), nullptr, GetParam());
       Forward sink;
       sink.writer = &writer;
       MultipartReader reader("XyZ");
@@ -195,7 +195,7 @@ TEST_P(UploadWriterTest, PiecesFromAReusedBufferComeBackWhole) {
         reader.feed(std::string_view(buffer.data(), n), sink);
       }
       reader.finish(sink);
-      writer.finish();
+      ASSERT_TRUE(writer.finish().ok());
       file.commit(name);
     }
     EXPECT_TRUE(read_file(dir_ / name) == data);
