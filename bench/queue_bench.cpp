@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string>
 
+#include "bench/process_memory.h"
 #include "desktop/cards/queue_row.h"
 #include "desktop/cards/share_card.h"
 #include "desktop/main_window.h"
@@ -26,27 +26,14 @@
 
 namespace {
 
+using tolvane::bench::reset_peak;
+using tolvane::bench::status_kb;
+
 constexpr double ADD_TARGET_MS = 1000;
 constexpr double ADD_TARGET_MB = 50;
 constexpr double IMMEDIATE_MS = 100;  // what a user still takes as at once
 
 const char* const KINDS[] = {"jpg", "mp4", "mp3", "pdf", "docx", "txt", "zip", "apk", "exe", "bin"};
-
-// A figure of /proc/self/status in kB (VmRSS, VmHWM).
-long status_kb(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word)
-    if (word == key) {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-  return -1;
-}
-
-// Lets the peak RSS start again from the current one.
-bool reset_peak() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 
 double thread_cpu_ms() {
   timespec t{};

@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "bench/process_memory.h"
 #include "desktop/cards/share_card.h"
 #include "desktop/main_window.h"
 #include "desktop/platform/thumbnail_jobs.h"
@@ -30,23 +30,12 @@
 
 namespace {
 
+using tolvane::bench::reset_peak;
+using tolvane::bench::status_kb;
+
 constexpr double RSS_TARGET_MB = 100;
 constexpr double STALL_TARGET_MS = 100;  // what a user still takes as a window that responds
 constexpr int TICK_MS = 10;
-
-long status_kb(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word)
-    if (word == key) {
-      long kb = 0;
-      status >> kb;
-      return kb;
-    }
-  return -1;
-}
-
-bool reset_peak() { return bool(std::ofstream("/proc/self/clear_refs") << "5"); }
 
 // A 12-megapixel camera photo: shapes under sensor-like grain, so that the JPEG is a few MB
 // and decodes as slowly as a real one.
