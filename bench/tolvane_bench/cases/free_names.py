@@ -4,12 +4,18 @@ folder should never be read), and of a name taken 10,000 times (one read of the 
 the first free name; trying each taken candidate in turn cost about 57 ms per upload on the
 development machine, one read about 6 ms). The targets are on the server's CPU per upload; the
 time per upload is mostly the two fsyncs' wait for the disk, which swings with whatever else
-writes to it, and is shown beside. The four kinds take turns over the rounds."""
+writes to it, and is shown beside. The four kinds take turns over the rounds.
+
+Every round has a server and a folder of its own, filled before the first round, and nothing is
+deleted until the last one ends: a journal-less ext4 skips each recently freed inode when it
+allocates one, so a folder emptied of the round before's uploads and refilled at once made the
+kernel's cost swing by a factor of three from run to run, whatever the folder held."""
 import os
+import shutil
 
 from .. import clients
 from ..figures import median, ratio
-from ..files import empty, random_file, touch_all
+from ..files import random_file, touch_all
 from ..processes import cpu_secs, note
 from ..report import Report
 from ..rounds import interleaved
@@ -27,17 +33,23 @@ FILLS = {
 
 def run(bench):
     note("free-name search, folders of 0, 10,000 and 50,000 files and a name taken 10,000 times")
-    tolvane, recv = bench.tolvane, bench.recv
     small = random_file(bench.work / "small.txt", 1000)
     ms = {k: [] for k in KINDS}
     cpu = {k: [] for k in KINDS}
+    servers = {}
+    for kind in KINDS:
+        for r in range(ROUNDS):
+            folder = bench.folder(f"names/{kind}{r}")
+            touch_all(folder, FILLS[kind])
+            servers[kind, r] = (bench.tolvane_server(f"names-{kind}{r}", folder), folder)
+    os.sync()  # the folders' own writeback is not the uploads' to pay
+    rounds_run = {k: 0 for k in KINDS}
     ok = True
 
     def round_of(kind):
         nonlocal ok
-        empty(recv)
-        touch_all(recv, FILLS[kind])
-        os.sync()  # the folder's own writeback is not the uploads' to pay
+        tolvane, recv = servers[kind, rounds_run[kind]]
+        rounds_run[kind] += 1
         names = ["same.txt" if kind == "copies10k" else f"note_{i}.txt" for i in range(UPLOADS)]
         requests = [["-o", "/dev/null", "-w", "%{http_code}\n",
                      *clients.form_args(tolvane.url + "/upload", small, name)] for name in names]
@@ -55,7 +67,9 @@ def run(bench):
                 (recv / f"note_{UPLOADS - 1}.txt").exists() and not (recv / "note_0_1.txt").exists()
 
     interleaved(ROUNDS, [lambda k=k: round_of(k) for k in KINDS])
-    empty(recv)
+    for server, folder in servers.values():
+        bench.processes.stop(server.proc)
+    shutil.rmtree(bench.work / "names")
     t = {k: median(v) for k, v in ms.items()}
     c = {k: round(median(v), 3) for k, v in cpu.items()}
     r10, r50 = ratio(c["unrelated10k"], c["empty"]), ratio(c["unrelated50k"], c["empty"])
