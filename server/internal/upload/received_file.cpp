@@ -139,10 +139,18 @@ ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
     reopen_removed_folder();
     in_place = folder_still_at_path();
   }
-  claimed_ = claim_free_name(
-      reduced_name,
-      [this](const std::string& name) { return claim_name(dir_fd_, fd_, hidden_name_, name); },
-      [this, reduced_name] { return taken_candidates(dir_fd_, reduced_name); });
+  // Every candidate met taken, and the one claimed, is told to what the folder's last read
+  // found, so that the next copy of the name starts past them without reading it again.
+  TakenNames& known = folder_->taken_names();
+  const NameParts parts = split_name(reduced_name);
+  auto try_claim = [&](const std::string& name) {
+    const bool claimed = claim_name(dir_fd_, fd_, hidden_name_, name);
+    if (auto n = candidate_number(parts, name)) known.add(reduced_name, *n);
+    return claimed;
+  };
+  claimed_ = claim_free_name(reduced_name, try_claim, [&] {
+    return known.taken(reduced_name, [&] { return taken_candidates(dir_fd_, reduced_name); });
+  });
   // Past this point a failure removes the claimed name again (the destructor does).
   try {
     folder_->sync();

@@ -28,7 +28,8 @@ ReceivedFolder::Open::Open(int fd, const struct stat& st)
     : fd_(fd),
       dev_(st.st_dev),
       ino_(st.st_ino),
-      sync_([fd] { return ::fsync(fd) == 0 ? 0 : errno; }) {}
+      sync_([fd] { return ::fsync(fd) == 0 ? 0 : errno; }),
+      taken_names_(fd) {}
 
 ReceivedFolder::Open::~Open() { ::close(fd_); }
 

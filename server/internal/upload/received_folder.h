@@ -10,6 +10,7 @@
 #include "core/mutex.h"
 #include "server/internal/upload/disk_room.h"
 #include "server/internal/upload/group_sync.h"
+#include "server/internal/upload/taken_names.h"
 
 namespace tolvane::detail {
 
@@ -36,12 +37,15 @@ class ReceivedFolder {
     void sync() { sync_.sync(); }
     // Folder fsyncs run so far.
     std::uint64_t syncs() const { return sync_.flushes(); }
+    // What reads of this folder found taken of the names wanted again.
+    TakenNames& taken_names() { return taken_names_; }
 
    private:
     const int fd_;
     const dev_t dev_;
     const ino_t ino_;
     GroupSync sync_;
+    TakenNames taken_names_;
   };
 
   // `dir` is absolute; nothing is opened yet.
