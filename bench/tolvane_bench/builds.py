@@ -62,6 +62,11 @@ class Builds:
                             ["-Wall", "-Wextra", "-Werror"])
 
     @cached_property
+    def durable_writes(self):
+        return self._helper("durable_writes", [self.root / "bench/durable_writes.cpp"],
+                            ["-pthread", "-Wall", "-Wextra", "-Werror"])
+
+    @cached_property
     def delimiter_search_bench(self):
         return self._helper("delimiter_search_bench",
                             [self.root / "bench/delimiter_search_bench.cpp",

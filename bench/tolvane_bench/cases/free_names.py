@@ -1,8 +1,9 @@
 """A received folder that fills over the years: the cost per upload of a 1000-byte file into an
 empty folder, into one of 10,000 and one of 50,000 unrelated files (the name is free, so the
-folder should never be read), and of a name taken 10,000 times (one read of the folder finds
-the first free name; trying each taken candidate in turn cost about 57 ms per upload on the
-development machine, one read about 6 ms). The targets are on the server's CPU per upload; the
+folder should never be read), and of a name taken 10,000 times (the first copy reads the folder
+once and the ones after start from what it found, until an entry leaves the folder; trying each
+taken candidate in turn cost about 57 ms per upload on the development machine, a read of the
+folder for each about 3 to 6 ms). The targets are on the server's CPU per upload; the
 time per upload is mostly the two fsyncs' wait for the disk, which swings with whatever else
 writes to it, and is shown beside. The four kinds take turns over the rounds.
 

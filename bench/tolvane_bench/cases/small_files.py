@@ -26,7 +26,7 @@ from ..rounds import interleaved
 ROUNDS = int(os.environ.get("TOLVANE_BENCH_SMALL_RUNS", "3"))
 UPLOADS = 2000
 CPU_TARGET, TIME_TARGET = 2.0, 3.0
-FIGURES = ("t_ms", "t_cpu", "n_ms", "n_cpu", "n_sync_ms", "n_sync_cpu")
+FIGURES = ("t_ms", "t_cpu", "n_ms", "n_cpu", "n_sync_ms", "n_sync_cpu", "d_ms", "d_cpu")
 
 
 def own_cpu_secs():
@@ -39,6 +39,8 @@ def run(bench):
     tolvane, nginx, recv = bench.tolvane, bench.nginx, bench.recv
     small = random_file(bench.work / "small16k.bin", 16384)
     put = bench.folder("put/small")
+    floor = bench.folder("small-floor")
+    durable_writes = bench.builds.durable_writes
     worker = nginx.worker
     rounds = count()
     ok = True
@@ -94,17 +96,29 @@ def run(bench):
         f["n_cpu"].append(per_upload(c1 - c0))
         f["n_sync_cpu"].append(per_upload(c1 - c0 + f1 - f0))
 
+    def floor_round(f, emptied):
+        """The same durable steps with no server (durable_writes.cpp): the file system's part."""
+        prefix = f"r{next(rounds)}_"
+        if emptied:
+            empty(floor)
+        os.sync()
+        out = subprocess.run([durable_writes, floor, prefix, str(UPLOADS // 2), "16384"],
+                             capture_output=True, text=True, check=True).stdout.split()
+        f["d_cpu"].append(float(out[0]))
+        f["d_ms"].append(float(out[1]))
+
     def medians(emptied):
         f = {k: [] for k in FIGURES}
-        interleaved(ROUNDS, [lambda: tolvane_round(f, emptied), lambda: nginx_round(f, emptied)])
+        interleaved(ROUNDS, [lambda: tolvane_round(f, emptied), lambda: nginx_round(f, emptied),
+                             lambda: floor_round(f, emptied)])
         return {k: round(median(v), 4) for k, v in f.items()}
 
-    empty(recv)
-    empty(put)
+    for folder in (recv, put, floor):
+        empty(folder)
     m = medians(emptied=False)
     e = medians(emptied=True)
-    empty(recv)
-    empty(put)
+    for folder in (recv, put, floor):
+        empty(folder)
     gib = UPLOADS * 16384 / GIB
 
     def per_gib(ms):
@@ -121,11 +135,16 @@ def run(bench):
              f"{m['n_sync_ms']:.4f} ms; its worker's CPU and the flush's "
              f"{m['n_sync_cpu']:.4f} ms per upload, {ratio(m['t_cpu'], m['n_sync_cpu']):.2f} x) ("
              + ("all saved, each answered once durable" if ok else "NOT all saved") + ")")
+    out.line(f"small files, the file system's own part: the same durable steps with no server "
+             f"(two writers, O_TMPFILE, fsync, link, a shared folder fsync) cost {m['d_cpu']:.4f} "
+             f"ms of CPU per file = {ratio(m['d_cpu'], m['n_cpu']):.2f} x nginx PUT's and "
+             f"{ratio(m['d_cpu'], m['t_cpu']):.2f} x Tolvane's, {m['d_ms']:.4f} ms per file")
     out.line(f"small files into folders just emptied of the round before (not judged): server "
              f"CPU {e['t_cpu']:.4f} ms per upload = {ratio(e['t_cpu'], e['n_cpu']):.2f} x nginx "
              f"PUT's {e['n_cpu']:.4f} ms; time {e['t_ms']:.4f} ms = "
              f"{ratio(e['t_ms'], e['n_ms']):.2f} x nginx PUT's {e['n_ms']:.4f} ms "
-             f"({ratio(e['t_ms'], e['n_sync_ms']):.2f} x nginx PUT then flushed)")
+             f"({ratio(e['t_ms'], e['n_sync_ms']):.2f} x nginx PUT then flushed); the same steps "
+             f"with no server {e['d_cpu']:.4f} ms of CPU per file")
     out.verdict(ok and cpu_ratio <= CPU_TARGET,
                 f"{UPLOADS} x 16 KiB: server CPU per upload <= 2 x nginx PUT's, every file durable")
     out.verdict(ok and ms_ratio <= TIME_TARGET,
