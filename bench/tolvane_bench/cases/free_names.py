@@ -8,11 +8,10 @@ time per upload is mostly the two fsyncs' wait for the disk, which swings with w
 writes to it, and is shown beside. The four kinds take turns over the rounds.
 
 Every round has a server and a folder of its own, filled before the first round, and nothing is
-deleted until the last one ends: a journal-less ext4 skips each recently freed inode when it
+deleted until the run ends: a journal-less ext4 skips each recently freed inode when it
 allocates one, so a folder emptied of the round before's uploads and refilled at once made the
 kernel's cost swing by a factor of three from run to run, whatever the folder held."""
 import os
-import shutil
 
 from .. import clients
 from ..figures import median, ratio
@@ -68,9 +67,9 @@ def run(bench):
                 (recv / f"note_{UPLOADS - 1}.txt").exists() and not (recv / "note_0_1.txt").exists()
 
     interleaved(ROUNDS, [lambda k=k: round_of(k) for k in KINDS])
+    # The folders stay until the run ends and the work folder goes, for the reason above.
     for server, folder in servers.values():
         bench.processes.stop(server.proc)
-    shutil.rmtree(bench.work / "names")
     t = {k: median(v) for k, v in ms.items()}
     c = {k: round(median(v), 3) for k, v in cpu.items()}
     r10, r50 = ratio(c["unrelated10k"], c["empty"]), ratio(c["unrelated50k"], c["empty"])

@@ -36,7 +36,10 @@ def own_cpu_secs():
 
 def run(bench):
     note(f"{UPLOADS} uploads of 16 KiB, tolvane and nginx PUT taking turns")
-    tolvane, nginx, recv = bench.tolvane, bench.nginx, bench.recv
+    # A server and folders of the case's own, which stay until the run ends and the work folder
+    # goes: removing 12,000 files here would cost the cases after it in the kernel as well.
+    recv = bench.folder("small-recv")
+    tolvane, nginx = bench.tolvane_server("small", recv), bench.nginx
     small = random_file(bench.work / "small16k.bin", 16384)
     put = bench.folder("put/small")
     floor = bench.folder("small-floor")
@@ -113,12 +116,9 @@ def run(bench):
                              lambda: floor_round(f, emptied)])
         return {k: round(median(v), 4) for k, v in f.items()}
 
-    for folder in (recv, put, floor):
-        empty(folder)
     m = medians(emptied=False)
     e = medians(emptied=True)
-    for folder in (recv, put, floor):
-        empty(folder)
+    bench.processes.stop(tolvane.proc)
     gib = UPLOADS * 16384 / GIB
 
     def per_gib(ms):
