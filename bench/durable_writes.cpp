@@ -79,8 +79,7 @@ int main(int argc, char** argv) {
     for (long i = 0; i < count; ++i) {
       const int fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
       if (fd < 0) fail("O_TMPFILE");
-      if (::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size()))
-        fail("write");
+      if (::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size())) fail("write");
       if (::fsync(fd) != 0) fail("fsync file");
       const std::string self = "/proc/self/fd/" + std::to_string(fd);
       const std::string name =

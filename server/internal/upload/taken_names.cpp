@@ -32,8 +32,7 @@ bool TakenNames::watching() {
   // Set up only once a name is wanted twice, since a user's inotify instances are few.
   inotify_fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   const std::string self = "/proc/self/fd/" + std::to_string(dir_fd_);
-  if (inotify_fd_ < 0 ||
-      ::inotify_add_watch(inotify_fd_, self.c_str(), LEAVING | IN_ONLYDIR) < 0) {
+  if (inotify_fd_ < 0 || ::inotify_add_watch(inotify_fd_, self.c_str(), LEAVING | IN_ONLYDIR) < 0) {
     usable_ = false;
     return false;
   }

@@ -39,7 +39,7 @@ class TakenNamesTest : public ::testing::Test {
 
   // A read of the folder that counts how often it runs and returns `found`.
   std::function<std::vector<std::uint64_t>()> counted(std::vector<std::uint64_t> found,
-                                                       std::function<void()> meanwhile = {}) {
+                                                      std::function<void()> meanwhile = {}) {
     return [this, found, meanwhile] {
       ++reads_;
       if (meanwhile) meanwhile();
@@ -70,7 +70,10 @@ TEST_F(TakenNamesTest, ANameWantedAgainIsNotReadAgainUntilSomethingLeavesTheFold
   // Removed, or moved away (out of the folder or within it): read again.
   const std::vector<std::function<void()>> leaving = {
       [&] { std::filesystem::remove(dir_ / "a.txt"); },
-      [&] { std::filesystem::rename(dir_ / "b.txt", dir_.parent_path() / (dir_.filename().string() + "-b")); },
+      [&] {
+        std::filesystem::rename(dir_ / "b.txt",
+                                dir_.parent_path() / (dir_.filename().string() + "-b"));
+      },
       [&] { std::filesystem::rename(dir_ / "c.txt", dir_ / "c2.txt"); },
   };
   for (std::size_t i = 0; i < leaving.size(); ++i) {
