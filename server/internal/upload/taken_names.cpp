@@ -1,6 +1,8 @@
 #include "server/internal/upload/taken_names.h"
 
+#include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,22 @@ constexpr std::uint32_t LEAVING = IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF | I
 
 }  // namespace
 
+bool TakenNames::watchable(int dir_fd) {
+  struct statfs fs {};
+  if (::fstatfs(dir_fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:  // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:  // a container's: its changes too go through this kernel
+      return true;
+    default:
+      return false;
+  }
+}
+
 TakenNames::TakenNames(int dir_fd) : dir_fd_(dir_fd) {}
 
 TakenNames::~TakenNames() {
@@ -29,7 +47,12 @@ TakenNames::~TakenNames() {
 bool TakenNames::watching() {
   if (!usable_) return false;
   if (inotify_fd_ >= 0) return true;
-  // Set up only once a name is wanted twice, since a user's inotify instances are few.
+  // Set up only when a wanted name is first found taken, since a user's inotify instances are
+  // few.
+  if (!watchable(dir_fd_)) {
+    usable_ = false;
+    return false;
+  }
   inotify_fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   const std::string self = "/proc/self/fd/" + std::to_string(dir_fd_);
   if (inotify_fd_ < 0 || ::inotify_add_watch(inotify_fd_, self.c_str(), LEAVING | IN_ONLYDIR) < 0) {

@@ -17,7 +17,8 @@ namespace tolvane::detail {
 // a read of every entry in the folder. What was read stays true while nothing leaves the
 // folder: an inotify watch reports every entry removed or moved away, and any such report, a
 // lost one among them, forgets everything. An entry someone adds meanwhile is met by the
-// exclusive claim, which then tries the next candidate. Any thread.
+// exclusive claim, which then tries the next candidate. Only on a local file system (a network
+// share's other clients reach no watch here); elsewhere every copy reads the folder. Any thread.
 class TakenNames {
  public:
   // `dir_fd` is the folder's, open for as long as this lives; the watch is set up the first
@@ -31,6 +32,10 @@ class TakenNames {
   // else `read()` (the folder now), which is remembered when nothing left the folder meanwhile.
   std::vector<std::uint64_t> taken(std::string_view reduced_name,
                                    const std::function<std::vector<std::uint64_t>()>& read);
+  // Whether the folder's file system is one that no other machine changes, so that a watch here
+  // hears of every removal (not a network share or a FUSE daemon's); elsewhere nothing is kept.
+  static bool watchable(int dir_fd);
+
   // Candidate `n` of `reduced_name` was found taken, or claimed, since.
   void add(std::string_view reduced_name, std::uint64_t n);
 

@@ -31,6 +31,8 @@ class TakenNamesTest : public ::testing::Test {
     dir_ = templ;
     dir_fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(dir_fd_, 0);
+    if (!TakenNames::watchable(dir_fd_))
+      GTEST_SKIP() << dir_ << " is on a file system where every copy reads the folder";
   }
   void TearDown() override {
     ::close(dir_fd_);
