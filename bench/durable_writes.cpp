@@ -2,20 +2,21 @@
 // received file, with no network and no HTTP. Two threads (the two connections of the small
 // files case) each write COUNT files of SIZE bytes: an unnamed temp (O_TMPFILE) in FOLDER,
 // write, fsync, a link to its name, and an fsync of the folder that the files linked by then
-// share. Usage: durable_writes FOLDER PREFIX COUNT SIZE
+// share (the server's own GroupSync). Usage: durable_writes FOLDER PREFIX COUNT SIZE
 // Prints "<CPU ms per file> <ms per file>", CPU being the process's user and system time.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "server/internal/upload/group_sync.h"
 
 namespace {
 
@@ -23,37 +24,6 @@ namespace {
   std::perror(what);
   std::exit(2);
 }
-
-// One fsync of the folder for every file linked before it began.
-class FolderSync {
- public:
-  explicit FolderSync(int fd) : fd_(fd) {}
-  void sync() {
-    std::unique_lock lock(mutex_);
-    const std::uint64_t mine = asked_++;
-    while (done_ <= mine) {
-      if (flushing_) {
-        ended_.wait(lock);
-        continue;
-      }
-      const std::uint64_t covers = asked_;
-      flushing_ = true;
-      lock.unlock();
-      if (::fsync(fd_) != 0) fail("fsync folder");
-      lock.lock();
-      flushing_ = false;
-      done_ = covers;
-      ended_.notify_all();
-    }
-  }
-
- private:
-  const int fd_;
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  std::uint64_t asked_ = 0, done_ = 0;
-  bool flushing_ = false;
-};
 
 double cpu_seconds() {
   rusage usage{};
@@ -74,7 +44,7 @@ int main(int argc, char** argv) {
   const std::vector<char> data(static_cast<std::size_t>(std::atol(argv[4])), 'x');
   const int dir = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) fail("open folder");
-  FolderSync folder(dir);
+  tolvane::detail::GroupSync folder([dir] { return ::fsync(dir) == 0 ? 0 : errno; });
   auto writer = [&](int connection) {
     for (long i = 0; i < count; ++i) {
       const int fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);

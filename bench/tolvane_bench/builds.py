@@ -63,8 +63,10 @@ class Builds:
 
     @cached_property
     def durable_writes(self):
-        return self._helper("durable_writes", [self.root / "bench/durable_writes.cpp"],
-                            ["-pthread", "-Wall", "-Wextra", "-Werror"])
+        return self._helper("durable_writes",
+                            [self.root / "bench/durable_writes.cpp",
+                             self.root / "server/internal/upload/group_sync.cpp"],
+                            ["-pthread", "-Wall", "-Wextra", "-Werror", f"-I{self.root}"])
 
     @cached_property
     def delimiter_search_bench(self):

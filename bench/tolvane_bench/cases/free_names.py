@@ -68,7 +68,7 @@ def run(bench):
 
     interleaved(ROUNDS, [lambda k=k: round_of(k) for k in KINDS])
     # The folders stay until the run ends and the work folder goes, for the reason above.
-    for server, folder in servers.values():
+    for server, _ in servers.values():
         bench.processes.stop(server.proc)
     t = {k: median(v) for k, v in ms.items()}
     c = {k: round(median(v), 3) for k, v in cpu.items()}

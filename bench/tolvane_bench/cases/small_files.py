@@ -12,7 +12,6 @@ refilled at once costs the next writer far more in the kernel. That cost is meas
 in rounds that empty both servers' folders first, and not judged: it is the file system's, not
 the server's, and nginx's unsynced files do not leave it behind."""
 import os
-import resource
 import subprocess
 import time
 from itertools import count
@@ -27,11 +26,6 @@ ROUNDS = int(os.environ.get("TOLVANE_BENCH_SMALL_RUNS", "3"))
 UPLOADS = 2000
 CPU_TARGET, TIME_TARGET = 2.0, 3.0
 FIGURES = ("t_ms", "t_cpu", "n_ms", "n_cpu", "n_sync_ms", "n_sync_cpu", "d_ms", "d_cpu")
-
-
-def own_cpu_secs():
-    usage = resource.getrusage(resource.RUSAGE_SELF)
-    return usage.ru_utime + usage.ru_stime
 
 
 def run(bench):
@@ -89,9 +83,9 @@ def run(bench):
         answered = two_connections(lambda name: ["-T", small, f"{nginx.url}/put/small/{name}"],
                                    prefix)
         end, c1 = time.monotonic(), cpu_secs(worker)
-        f0 = own_cpu_secs()
+        f0 = cpu_secs(os.getpid())  # the flush is the benchmark's own
         fsync(*put.glob(f"{prefix}*"), put)
-        flushed, f1 = time.monotonic(), own_cpu_secs()
+        flushed, f1 = time.monotonic(), cpu_secs(os.getpid())
         if answered != UPLOADS:
             raise Broken(f"nginx took {answered} of {UPLOADS} small PUTs")
         f["n_ms"].append(per_upload(end - start))

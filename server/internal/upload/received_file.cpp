@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "server/internal/upload/file_naming.h"
@@ -139,16 +140,19 @@ ReceivedFile::Saved ReceivedFile::commit(std::string_view reduced_name) {
     reopen_removed_folder();
     in_place = folder_still_at_path();
   }
-  // Every candidate met taken, and the one claimed, is told to what the folder's last read
-  // found, so that the next copy of the name starts past them without reading it again.
+  // Once the wanted name is found taken, every candidate met taken after it, and the one
+  // claimed, is told to what the folder's last read found, so that the next copy of the name
+  // starts past them without reading the folder again. A free name touches none of this.
   TakenNames& known = folder_->taken_names();
-  const NameParts parts = split_name(reduced_name);
+  std::optional<NameParts> parts;  // set once the taken candidates were asked for
   auto try_claim = [&](const std::string& name) {
     const bool claimed = claim_name(dir_fd_, fd_, hidden_name_, name);
-    if (auto n = candidate_number(parts, name)) known.add(reduced_name, *n);
+    if (parts)
+      if (auto n = candidate_number(*parts, name)) known.add(reduced_name, *n);
     return claimed;
   };
   claimed_ = claim_free_name(reduced_name, try_claim, [&] {
+    parts = split_name(reduced_name);
     return known.taken(reduced_name, [&] { return taken_candidates(dir_fd_, reduced_name); });
   });
   // Past this point a failure removes the claimed name again (the destructor does).

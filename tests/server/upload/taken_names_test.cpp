@@ -23,7 +23,8 @@ using detail::ReceivedFile;
 using detail::ReceivedFolder;
 using detail::TakenNames;
 
-class TakenNamesTest : public ::testing::Test {
+// A temp folder, held open.
+class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string templ = (std::filesystem::temp_directory_path() / "tolvane-tn-XXXXXX").string();
@@ -31,12 +32,22 @@ class TakenNamesTest : public ::testing::Test {
     dir_ = templ;
     dir_fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(dir_fd_, 0);
-    if (!TakenNames::watchable(dir_fd_))
-      GTEST_SKIP() << dir_ << " is on a file system where every copy reads the folder";
   }
   void TearDown() override {
     ::close(dir_fd_);
     std::filesystem::remove_all(dir_);
+  }
+
+  std::filesystem::path dir_;
+  int dir_fd_ = -1;
+};
+
+class TakenNamesTest : public TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    if (!HasFatalFailure() && !TakenNames::watchable(dir_fd_))
+      GTEST_SKIP() << dir_ << " is on a file system where every copy reads the folder";
   }
 
   // A read of the folder that counts how often it runs and returns `found`.
@@ -49,8 +60,6 @@ class TakenNamesTest : public ::testing::Test {
     };
   }
 
-  std::filesystem::path dir_;
-  int dir_fd_ = -1;
   int reads_ = 0;
 };
 
@@ -95,13 +104,10 @@ TEST_F(TakenNamesTest, AReadThatAnEntryLeftDuringIsNotKept) {
   EXPECT_EQ(reads_, 2);
 }
 
-TEST(TakenNamesInUse, TheFirstFreeNameIsTakenAgainOnceItsFileIsGone) {
-  std::string templ = (std::filesystem::temp_directory_path() / "tolvane-tn-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-  const std::filesystem::path dir = templ;
-  write_file(dir / "photo.jpg", "old");
-  write_file(dir / "photo_1.jpg", "old");
-  ReceivedFolder folder(dir);
+TEST_F(TempFolderTest, TheFirstFreeNameIsTakenAgainOnceItsFileIsGone) {
+  write_file(dir_ / "photo.jpg", "old");
+  write_file(dir_ / "photo_1.jpg", "old");
+  ReceivedFolder folder(dir_);
   auto receive = [&] {
     ReceivedFile file(folder);
     file.write("new");
@@ -109,13 +115,12 @@ TEST(TakenNamesInUse, TheFirstFreeNameIsTakenAgainOnceItsFileIsGone) {
   };
   EXPECT_EQ(receive(), "photo_2.jpg");
   EXPECT_EQ(receive(), "photo_3.jpg");
-  write_file(dir / "photo_4.jpg", "put there by the user meanwhile");
+  write_file(dir_ / "photo_4.jpg", "put there by the user meanwhile");
   EXPECT_EQ(receive(), "photo_5.jpg");
-  std::filesystem::remove(dir / "photo_1.jpg");
+  std::filesystem::remove(dir_ / "photo_1.jpg");
   EXPECT_EQ(receive(), "photo_1.jpg");
   EXPECT_EQ(receive(), "photo_6.jpg");
-  EXPECT_EQ(read_file(dir / "photo_4.jpg"), "put there by the user meanwhile");
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(read_file(dir_ / "photo_4.jpg"), "put there by the user meanwhile");
 }
 
 }  // namespace
